@@ -1,0 +1,410 @@
+// tabrin-lex: compiles the lexicon sources (UTF-8 text, one record per line)
+// into the lexicon file that the analyser and the drill read.
+//
+//   tabrin-lex [--listes PREFIXE] [--sans-provisoire] DONNEES SORTIE
+//
+// DONNEES holds desinences/, irreguliers/ and lexique/, each a folder of
+// .txt files read in name order. Every fault is reported as
+// "fichier:ligne: message" on stderr and makes the exit status 1; nothing is
+// written then.
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "lexique/ULex.h"
+#include "lexique/cp1252.h"
+#include "lexique/fichier.h"
+#include "lexique/flux.h"
+#include "morpho/Ulistes.h"
+#include "morpho/listes_de_mots.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kUsage[] =
+    "Usage : tabrin-lex [--listes PREFIXE] [--sans-provisoire] DONNEES SORTIE\n"
+    "  DONNEES  dossier des sources (desinences/, irreguliers/, lexique/)\n"
+    "  SORTIE   fichier lexique \xC3\xA0 \xC3\xA9" "crire (dorvantica.lex)\n"
+    "  --listes PREFIXE   ajoute les listes de mots PREFIXE<mod\xC3\xA8le>.txt\n"
+    "  --sans-provisoire  refuse tout sens encore provisoire\n";
+
+constexpr std::string_view kProvisoire = "(provisoire) ";
+
+// One line of a source file, already in Windows-1252, split at TAB.
+struct TLigne {
+  std::string fichier;
+  int numero;
+  std::vector<std::string> champs;
+};
+
+class TCompilateur {
+ public:
+  explicit TCompilateur(bool sans_provisoire) : sans_provisoire_(sans_provisoire) {}
+
+  void Erreur(const TLigne& l, const std::string& message_utf8) {
+    std::cerr << l.fichier << ":" << l.numero << ": " << message_utf8 << "\n";
+    ++erreurs_;
+  }
+  int Erreurs() const { return erreurs_; }
+
+  std::vector<TLigne> LitDossier(const fs::path& dossier, size_t nb_champs) {
+    std::vector<TLigne> lignes;
+    std::vector<fs::path> fichiers;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dossier, ec))
+      if (e.is_regular_file() && e.path().extension() == ".txt")
+        fichiers.push_back(e.path());
+    if (ec) {
+      std::cerr << dossier.string() << ": dossier illisible\n";
+      ++erreurs_;
+      return lignes;
+    }
+    std::sort(fichiers.begin(), fichiers.end());
+    for (const fs::path& f : fichiers) {
+      std::string contenu;
+      try {
+        contenu = lexique::LitFichier(f.string());
+      } catch (const std::exception&) {
+        std::cerr << f.string() << ": fichier illisible\n";
+        ++erreurs_;
+        continue;
+      }
+      int numero = 0;
+      for (const std::string& brut : lexique::DecoupeLignes(contenu)) {
+        ++numero;
+        if (brut.empty() || brut[0] == '#') continue;
+        TLigne l{f.string(), numero, {}};
+        if (!lexique::Cp1252DeUtf8Strict(brut)) {
+          Erreur(l, "ligne qui n'est pas en UTF-8");
+          continue;
+        }
+        const std::string texte = lexique::Cp1252DeUtf8(brut);
+        size_t debut = 0;
+        for (;;) {
+          const size_t tab = texte.find('\t', debut);
+          l.champs.push_back(texte.substr(debut, tab == std::string::npos ? std::string::npos : tab - debut));
+          if (tab == std::string::npos) break;
+          debut = tab + 1;
+        }
+        if (l.champs.size() != nb_champs) {
+          Erreur(l, std::to_string(nb_champs) + " champs attendus (séparés par une tabulation), " +
+                        std::to_string(l.champs.size()) + " trouvés");
+          continue;
+        }
+        lignes.push_back(std::move(l));
+      }
+    }
+    return lignes;
+  }
+
+  std::optional<int> Modele(const TLigne& l, const std::string& nom) {
+    for (int m = 0; m < 31; ++m)
+      if (nom == morpho::Modeles[m]) return m;
+    Erreur(l, "modèle inconnu : " + lexique::Utf8DeCp1252(nom));
+    return std::nullopt;
+  }
+
+  // A reading written with the French terms, in any order.
+  std::optional<uint32_t> Lecture(const TLigne& l, const std::string& texte) {
+    static const std::vector<std::pair<std::string, uint32_t>> termes = [] {
+      std::vector<std::pair<std::string, uint32_t>> t;
+      auto groupe = [&t](const auto& tab, int bit) {
+        for (size_t k = 0; k < tab.size(); ++k) t.emplace_back(tab[k], morpho::Masques[bit + k]);
+      };
+      groupe(morpho::Cas, morpho::kBitCas);
+      groupe(morpho::Nombres, morpho::kBitNombres);
+      groupe(morpho::Genres, morpho::kBitGenres);
+      groupe(morpho::Personnes, morpho::kBitPersonnes);
+      groupe(morpho::Temps, morpho::kBitTemps);
+      groupe(morpho::Modes, morpho::kBitModes);
+      groupe(morpho::Voix, morpho::kBitVoix);
+      groupe(morpho::Degres, morpho::kBitDegres);
+      // Longest first, so "futur antérieur" wins over "futur".
+      std::sort(t.begin(), t.end(), [](const auto& a, const auto& b) {
+        return a.first.size() > b.first.size();
+      });
+      return t;
+    }();
+    uint32_t code = 0;
+    size_t i = 0;
+    while (i < texte.size()) {
+      if (texte[i] == ' ') {
+        ++i;
+        continue;
+      }
+      bool trouve = false;
+      for (const auto& [terme, masque] : termes) {
+        if (texte.compare(i, terme.size(), terme) == 0 &&
+            (i + terme.size() == texte.size() || texte[i + terme.size()] == ' ')) {
+          code |= masque;
+          i += terme.size();
+          trouve = true;
+          break;
+        }
+      }
+      if (!trouve) {
+        const size_t fin = texte.find(' ', i);
+        Erreur(l, "terme inconnu : «" + lexique::Utf8DeCp1252(texte.substr(i, fin - i)) + "»");
+        return std::nullopt;
+      }
+    }
+    return code;
+  }
+
+  void Desinences(const std::vector<TLigne>& lignes) {
+    std::set<std::tuple<int, std::string, int, uint32_t>> vues;
+    for (const TLigne& l : lignes) {
+      const auto m = Modele(l, l.champs[0]);
+      const std::string& des = l.champs[1];
+      const auto code = Lecture(l, l.champs[3]);
+      if (!m || !code) continue;
+      if (des.empty() || std::any_of(des.begin(), des.end(), [](char c) { return c == ' '; })) {
+        Erreur(l, "désinence vide ou avec un blanc");
+        continue;
+      }
+      if (l.champs[2] != "1" && l.champs[2] != "2" && l.champs[2] != "3") {
+        Erreur(l, "radical 1, 2 ou 3 attendu");
+        continue;
+      }
+      const int radical = l.champs[2][0] - '0';
+      if (*m >= 29) {
+        Erreur(l, "le modèle " + std::string(morpho::Modeles[*m]) + " n'a pas de désinences");
+        continue;
+      }
+      if (radical != 1 && *m < 17) {
+        Erreur(l, "seuls les verbes ont des radicaux 2 et 3");
+        continue;
+      }
+      if (!vues.emplace(*m, des, radical, *code).second) {
+        Erreur(l, "désinence donnée deux fois");
+        continue;
+      }
+      std::string cle(des.rbegin(), des.rend());
+      auto& liste = par_cle_[cle];
+      liste.emplace_back(*m, radical, *code);
+    }
+  }
+
+  void Lexique(const std::vector<TLigne>& lignes) {
+    for (const TLigne& l : lignes) {
+      const std::string& vedette = l.champs[0];
+      const auto m = Modele(l, l.champs[1]);
+      if (!m) continue;
+      int genre = -1;
+      if (l.champs[2] == "m") genre = 0;
+      else if (l.champs[2] == "f") genre = 1;
+      else if (l.champs[2] == "n") genre = 2;
+      else if (l.champs[2] != "-") {
+        Erreur(l, "genre m, f, n ou - attendu");
+        continue;
+      }
+      const std::string& radicaux = l.champs[3];
+      const std::string& supins = l.champs[4];
+      const std::string& sens = l.champs[5];
+      if (vedette.empty()) {
+        Erreur(l, "vedette vide");
+        continue;
+      }
+      const bool lit_radicaux = (*m >= 5 && *m <= 9) || *m == 14 || *m == 15 || (*m >= 17 && *m <= 28);
+      if (!radicaux.empty() && !lit_radicaux) {
+        Erreur(l, "le modèle " + std::string(morpho::Modeles[*m]) + " n'utilise pas de liste de radicaux");
+        continue;
+      }
+      if (!supins.empty() && !(*m >= 17 && *m <= 28)) {
+        Erreur(l, "seuls les verbes ont des radicaux de supin");
+        continue;
+      }
+      if (!FinOk(vedette, *m)) {
+        Erreur(l, "la vedette «" + lexique::Utf8DeCp1252(vedette) + "» ne finit pas comme le modèle " +
+                      morpho::Modeles[*m]);
+        continue;
+      }
+      if (sens.rfind(kProvisoire, 0) == 0) {
+        ++provisoires_;
+        if (sans_provisoire_) {
+          Erreur(l, "sens provisoire : écrire le sens français");
+          continue;
+        }
+      }
+      if (sens.empty()) {
+        Erreur(l, "sens vide");
+        continue;
+      }
+      entrees_.push_back({l, vedette, *m, genre, radicaux, supins, sens});
+    }
+  }
+
+  void Irreguliers(const std::vector<TLigne>& lignes) {
+    for (const TLigne& l : lignes) {
+      const auto m = Modele(l, l.champs[2]);
+      const auto code = Lecture(l, l.champs[3]);
+      if (!m || !code) continue;
+      if (l.champs[0].empty()) {
+        Erreur(l, "forme vide");
+        continue;
+      }
+      irreguliers_.push_back({l, l.champs[0], l.champs[1], *m, *code});
+    }
+  }
+
+  // Builds the three tables; checks what needs the whole lexicon.
+  lexique::TTablesLexicales Construit() {
+    lexique::TTablesLexicales t;
+    t.Lexique = std::make_unique<lexique::TLexique>();
+    std::set<std::pair<std::string, int>> vedettes;
+    for (const TEntree& e : entrees_) {
+      vedettes.emplace(e.vedette, e.modele);
+      t.Lexique->Ajoute(e.vedette, std::make_unique<lexique::TDonneesLexicales>(
+                                       e.modele, e.genre, e.sens, e.radicaux, e.supins));
+    }
+    for (const TEntree& e : entrees_) {
+      const auto ref = lexique::TexteDeReference(e.sens);
+      if (ref && !t.Lexique->Cherche(*ref).trouve)
+        Erreur(e.ligne, "renvoi vers une vedette absente : «" +
+                            lexique::Utf8DeCp1252(std::string(*ref)) + "»");
+    }
+    t.Lexique->PeupleRadicaux();
+    t.ListeDes = std::make_unique<lexique::TListeDes>();
+    for (auto& [cle, lectures] : par_cle_)
+      t.ListeDes->Ajoute(cle, std::make_unique<lexique::TListeDefs>(lectures));
+    t.ListeIrreg = std::make_unique<lexique::TListeIrreg>();
+    for (const TIrreg& i : irreguliers_) {
+      if (!vedettes.count({i.lemme, i.modele})) {
+        Erreur(i.ligne, "lemme absent du lexique avec le modèle " + std::string(morpho::Modeles[i.modele]) +
+                            " : «" + lexique::Utf8DeCp1252(i.lemme) + "»");
+        continue;
+      }
+      t.ListeIrreg->Ajoute(i.forme, i.lemme, i.code, i.modele);
+    }
+    return t;
+  }
+
+  int Provisoires() const { return provisoires_; }
+
+ private:
+  static bool FinOk(const std::string& vedette, int m) {
+    static const std::map<int, std::string> fins = {
+        {0, "a"}, {1, "us"}, {2, "er"}, {3, "er"}, {4, "um"}, {9, "us"}, {10, "es"},
+        {11, "us"}, {12, "er"}, {13, "er"}, {16, "er"}, {17, "o"}, {18, "eo"},
+        {19, "o"}, {20, "io"}, {21, "io"}, {22, "sum"}, {23, "eo"}, {24, "or"},
+        {25, "eor"}, {26, "or"}, {27, "ior"}, {28, "ior"}};
+    const auto f = fins.find(m);
+    if (f == fins.end()) return true;
+    return vedette.size() >= f->second.size() &&
+           vedette.compare(vedette.size() - f->second.size(), f->second.size(), f->second) == 0;
+  }
+
+  struct TEntree {
+    TLigne ligne;
+    std::string vedette;
+    int modele;
+    int genre;
+    std::string radicaux, supins, sens;
+  };
+  struct TIrreg {
+    TLigne ligne;
+    std::string forme, lemme;
+    int modele;
+    uint32_t code;
+  };
+
+  bool sans_provisoire_;
+  int erreurs_ = 0;
+  int provisoires_ = 0;
+  std::map<std::string, lexique::TListeDefs> par_cle_;
+  std::vector<TEntree> entrees_;
+  std::vector<TIrreg> irreguliers_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> positionnels;
+  std::vector<std::string> listes;
+  bool sans_provisoire = false;
+  for (int k = 1; k < argc; ++k) {
+    const std::string a = argv[k];
+    if (a == "--listes") {
+      if (k + 1 >= argc) {
+        std::cerr << kUsage;
+        return 2;
+      }
+      listes.emplace_back(argv[++k]);
+    } else if (a == "--sans-provisoire") {
+      sans_provisoire = true;
+    } else if (a == "--aide" || a == "--help" || a == "-h") {
+      std::cout << kUsage;
+      return 0;
+    } else if (a.rfind("--", 0) == 0) {
+      std::cerr << "tabrin-lex : option inconnue : " << a << "\n" << kUsage;
+      return 2;
+    } else {
+      positionnels.push_back(a);
+    }
+  }
+  if (positionnels.size() != 2) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  const fs::path donnees = positionnels[0];
+  const std::string sortie = positionnels[1];
+
+  TCompilateur c(sans_provisoire);
+  c.Desinences(c.LitDossier(donnees / "desinences", 4));
+  c.Irreguliers(c.LitDossier(donnees / "irreguliers", 4));
+  c.Lexique(c.LitDossier(donnees / "lexique", 6));
+  lexique::TTablesLexicales tables = c.Construit();
+  for (const std::string& prefixe : listes) {
+    for (int m = 0; m < 31; ++m) {
+      const std::string chemin = prefixe + morpho::Modeles[m] + ".txt";
+      if (!fs::exists(chemin)) continue;
+      try {
+        morpho::ChargeAPartirDe(*tables.Lexique, prefixe, m);
+      } catch (const std::exception&) {
+        std::cerr << chemin << ": liste de mots illisible\n";
+        return 1;
+      }
+    }
+  }
+  if (c.Erreurs() > 0) {
+    std::cerr << "tabrin-lex : " << c.Erreurs() << " erreur(s), lexique non écrit\n";
+    return 1;
+  }
+
+  lexique::TWriter w;
+  tables.Lexique->Ecris(w);
+  tables.ListeDes->Ecris(w);
+  tables.ListeIrreg->Ecris(w);
+  const std::string provisoire = sortie + ".tmp";
+  {
+    std::ofstream f(provisoire, std::ios::binary | std::ios::trunc);
+    f.write(w.Octets().data(), static_cast<std::streamsize>(w.Octets().size()));
+    if (!f) {
+      std::cerr << "tabrin-lex : impossible d'écrire " << provisoire << "\n";
+      return 1;
+    }
+  }
+  std::error_code ec;
+  fs::rename(provisoire, sortie, ec);
+  if (ec) {
+    std::cerr << "tabrin-lex : impossible d'écrire " << sortie << "\n";
+    return 1;
+  }
+  std::cerr << "tabrin-lex : " << tables.Lexique->Compte() << " entrées, "
+            << tables.ListeDes->Compte() << " désinences, " << tables.ListeIrreg->Compte()
+            << " formes irrégulières";
+  if (c.Provisoires() > 0) std::cerr << " (" << c.Provisoires() << " sens provisoires)";
+  std::cerr << "\n";
+  return 0;
+}

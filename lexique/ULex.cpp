@@ -1,0 +1,225 @@
+#include "lexique/ULex.h"
+
+#include <exception>
+
+#include "lexique/Token.h"
+#include "lexique/fichier.h"
+#include "lexique/flux.h"
+
+namespace lexique {
+
+// Defined in the reverse of their release order: statics are destroyed last
+// first, so at exit Lexique goes, then ListeDes, then ListeIrreg.
+std::unique_ptr<TListeIrreg> ListeIrreg;
+std::unique_ptr<TListeDes> ListeDes;
+std::unique_ptr<TLexique> Lexique;
+
+const char kLexiqueIllisible[] =
+    "Lexique illisible ou absent.cr\xE9" "ation d'un nouveau lexique";
+
+TDonneesLexicales::TDonneesLexicales(TReader& lecteur)
+    : Modele(lecteur.LitEntier()),
+      Genre(lecteur.LitEntier()),
+      Radicaux(lecteur.LitChaine()),
+      RadicauxSupin(lecteur.LitChaine()),
+      Sens(lecteur.LitChaine()) {}
+
+void TDonneesLexicales::Ecris(TWriter& ecrivain) const {
+  ecrivain.EcritEntier(Modele);
+  ecrivain.EcritEntier(Genre);
+  ecrivain.EcritChaine(Radicaux);
+  ecrivain.EcritChaine(RadicauxSupin);
+  ecrivain.EcritChaine(Sens);
+}
+
+void TRadicaux::Ajoute(std::string_view radical, std::string canon,
+                       int32_t numero) {
+  if (radical.empty()) return;
+  TListeTriee::Ajoute(std::string(radical),
+                      std::make_unique<TK>(numero, std::move(canon)));
+}
+
+TListeK TRadicaux::CanonDe(std::string_view radical) const {
+  TListeK liste;
+  const TPlace place = Cherche(radical);
+  if (!place.trouve) return liste;
+  const int fin = FinDeSerie(place.position, radical);
+  for (int i = place.position; i < fin; ++i)
+    if (Cle(i) == radical) liste.AjouteIndexe(&Objet(i));
+  return liste;
+}
+
+std::optional<std::string_view> TexteDeReference(std::string_view sens) {
+  constexpr std::string_view kMarque = "cf. ";
+  if (sens.substr(0, 4) == kMarque) return sens.substr(4);
+  if (sens.size() >= 5 && sens.substr(1, 4) == kMarque) return sens.substr(5);
+  return std::nullopt;
+}
+
+TLexique::TLexique(TReader& lecteur) : TLexique() {
+  const int32_t nb = lecteur.LitEntier();
+  for (int32_t k = 0; k < nb; ++k) {
+    std::string vedette = lecteur.LitChaine();
+    auto donnees = std::make_unique<TDonneesLexicales>(lecteur);
+    Ajoute(std::move(vedette), std::move(donnees));
+  }
+  PeupleRadicaux();
+}
+
+void TLexique::Ecris(TWriter& ecrivain) const {
+  ecrivain.EcritEntier(Compte());
+  for (int i = 0; i < Compte(); ++i) {
+    ecrivain.EcritChaine(Cle(i));
+    Objet(i).Ecris(ecrivain);
+  }
+}
+
+int TLexique::Reference(int i) const {
+  const auto texte = TexteDeReference(Objet(i).Sens);
+  if (!texte) return -1;
+  const TPlace place = Cherche(*texte);
+  return place.trouve ? place.position : -1;
+}
+
+const TDonneesLexicales& TLexique::Donnees(int i, bool direct) const {
+  if (direct) return Objet(i);
+  const int r = Reference(i);
+  return Objet(r >= 0 ? r : i);
+}
+
+void TLexique::PeupleRadicaux() {
+  radices_.Vide();
+  parfaits_.Vide();
+  supins_.Vide();
+  for (int i = 0; i < Compte(); ++i) {
+    const TDonneesLexicales& d = Objet(i);
+    const std::string& h = Cle(i);
+    const int m = d.Modele;
+    if ((m >= 5 && m <= 9) || m == 14 || m == 15) {
+      for (int k = 1; k <= NbChamps(d.Radicaux, ','); ++k)
+        radices_.Ajoute(Champ(d.Radicaux, ',', k), h, i);
+    } else if (m >= 17 && m <= 28) {
+      for (int k = 1; k <= NbChamps(d.Radicaux, ','); ++k)
+        parfaits_.Ajoute(Champ(d.Radicaux, ',', k), h, i);
+      for (int k = 1; k <= NbChamps(d.RadicauxSupin, ','); ++k)
+        supins_.Ajoute(Champ(d.RadicauxSupin, ',', k), h, i);
+    }
+  }
+}
+
+TListeK TLexique::CanonDe(std::string_view radical, int32_t modele) const {
+  TListeK liste;
+  const char* fin = nullptr;
+  switch (modele) {
+    case 0: fin = "a"; break;
+    case 1: case 9: case 11: fin = "us"; break;
+    case 2: case 3: case 12: case 13: case 16: fin = "er"; break;
+    case 4: fin = "um"; break;
+    case 10: fin = "es"; break;
+    case 17: case 19: fin = "o"; break;
+    case 18: case 23: fin = "eo"; break;
+    case 20: case 21: fin = "io"; break;
+    case 22: fin = "sum"; break;
+    case 24: case 26: fin = "or"; break;
+    case 25: fin = "eor"; break;
+    case 27: case 28: fin = "ior"; break;
+    case 5: case 6: case 7: case 8: case 14: case 15:
+      return radices_.CanonDe(radical);
+    default:
+      return liste;
+  }
+  std::string canon;
+  canon.reserve(radical.size() + 3);
+  canon.append(radical).append(fin);
+  liste.AjouteConstruit(TK(-1, std::move(canon)));
+  return liste;
+}
+
+std::vector<std::string> TLexique::Canons(std::string_view forme) const {
+  std::vector<std::string> lignes{std::string(forme)};
+  const TPlace place = Cherche(forme);
+  if (!place.trouve) return lignes;
+  const int fin = FinDeSerie(place.position, forme);
+  for (int i = place.position; i < fin; ++i)
+    if (Cle(i) == forme) lignes.push_back(" - " + Cle(i) + ", " + Objet(i).Sens);
+  return lignes;
+}
+
+std::string TLexique::CanonNumero(int i) const {
+  const int r = Reference(i);
+  return Cle(r >= 0 ? r : i);
+}
+
+bool TLexique::Trouve(std::string_view forme, int& index,
+                      int32_t modele) const {
+  const TPlace place = Cherche(forme);
+  index = place.position;
+  if (!place.trouve) return false;
+  const int fin = FinDeSerie(place.position, forme);
+  for (int i = place.position; i < fin; ++i) {
+    if (Cle(i) == forme && Donnees(i, false).Modele == modele) {
+      index = i;
+      return true;
+    }
+  }
+  index = fin;
+  return false;
+}
+
+namespace {
+
+bool Charge(TReader* lecteur, const std::string* chemin,
+            TTablesLexicales& tables, TNotification& notification) {
+  std::unique_ptr<TLexique> lexique;
+  std::unique_ptr<TListeDes> des;
+  std::unique_ptr<TListeIrreg> irreg;
+  try {
+    std::unique_ptr<TFichierExclusif> fichier;
+    std::unique_ptr<TReader> lecteur_fichier;
+    if (chemin) {
+      fichier = std::make_unique<TFichierExclusif>(*chemin);
+      lecteur_fichier = std::make_unique<TReader>(fichier->Descripteur(), 1024);
+      lecteur = lecteur_fichier.get();
+    }
+    lexique = std::make_unique<TLexique>(*lecteur);
+    des = std::make_unique<TListeDes>(*lecteur);
+    irreg = std::make_unique<TListeIrreg>(*lecteur);
+  } catch (const std::exception&) {
+    // Every failure (read, tag, duplicate key, opening, memory) ends here.
+    notification.Information(kLexiqueIllisible);
+    tables.Lexique = std::make_unique<TLexique>();
+    tables.ListeDes = des ? std::move(des) : std::make_unique<TListeDes>();
+    tables.ListeIrreg = std::make_unique<TListeIrreg>();
+    return false;
+  }
+  tables.Lexique = std::move(lexique);
+  tables.ListeDes = std::move(des);
+  tables.ListeIrreg = std::move(irreg);
+  return true;
+}
+
+}  // namespace
+
+bool ChargeLexique(const std::string& chemin, TTablesLexicales& tables,
+                   TNotification& notification) {
+  return Charge(nullptr, &chemin, tables, notification);
+}
+
+bool ChargeLexiqueMemoire(std::string_view octets, TTablesLexicales& tables,
+                          TNotification& notification) {
+  TReader lecteur(octets);
+  return Charge(&lecteur, nullptr, tables, notification);
+}
+
+bool ChargeLexique(const std::string& chemin, TNotification& notification) {
+  TTablesLexicales tables;
+  const bool ok = ChargeLexique(chemin, tables, notification);
+  Lexique = std::move(tables.Lexique);
+  ListeDes = std::move(tables.ListeDes);
+  ListeIrreg = std::move(tables.ListeIrreg);
+  return ok;
+}
+
+TTables TablesGlobales() { return {*Lexique, *ListeDes, *ListeIrreg}; }
+
+}  // namespace lexique

@@ -1,0 +1,193 @@
+#ifndef LEXIQUE_ULEX_H_
+#define LEXIQUE_ULEX_H_
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lexique/UDes.h"
+#include "lexique/UIrreg.h"
+#include "lexique/liste_triee.h"
+
+namespace lexique {
+
+class TReader;
+class TWriter;
+
+// The data of one lexicon entry; the headword is the entry's key, not a
+// field. Values are kept as read: nothing checks their range. A Genre
+// outside 0..2 means no gender.
+class TDonneesLexicales {
+ public:
+  TDonneesLexicales(int32_t modele, int32_t genre, std::string sens,
+                    std::string radicaux, std::string radicaux_supin)
+      : Modele(modele),
+        Genre(genre),
+        Radicaux(std::move(radicaux)),
+        RadicauxSupin(std::move(radicaux_supin)),
+        Sens(std::move(sens)) {}
+  // Reads Modele, Genre, Radicaux, RadicauxSupin, Sens, in this order.
+  explicit TDonneesLexicales(TReader& lecteur);
+  void Ecris(TWriter& ecrivain) const;
+
+  int32_t Modele;
+  int32_t Genre;
+  std::string Radicaux;
+  std::string RadicauxSupin;
+  std::string Sens;
+};
+
+// One candidate headword for a radical: the entry number that listed the
+// radical (-1 for a headword rebuilt from a radical) and the headword.
+class TK {
+ public:
+  TK(int32_t numero, std::string canon)
+      : Numero(numero), Canon(std::move(canon)) {}
+
+  int32_t Numero;
+  std::string Canon;
+};
+
+// The candidates that CanonDe gives: items of an index, which stay owned by
+// the index and must not outlive it, or one rebuilt item owned by the list.
+class TListeK {
+ public:
+  void AjouteIndexe(const TK* k) { indexes_.push_back(k); }
+  void AjouteConstruit(TK k) { construit_.emplace(std::move(k)); }
+
+  int Compte() const {
+    return construit_ ? 1 : static_cast<int>(indexes_.size());
+  }
+  // Requires: 0 <= i < Compte().
+  const TK& Item(int i) const { return construit_ ? *construit_ : *indexes_[i]; }
+
+ private:
+  std::vector<const TK*> indexes_;
+  std::optional<TK> construit_;
+};
+
+// A radical index: radical -> TK, duplicates accepted (the item added last
+// stands first among equal radicals). Owns its items.
+class TRadicaux : public TListeTriee<TK> {
+ public:
+  TRadicaux() : TListeTriee(TDoublons::Acceptes) {}
+
+  void Vide() { Efface(); }
+  // Adds (radical, TK(numero, canon)); adds nothing for an empty radical.
+  void Ajoute(std::string_view radical, std::string canon, int32_t numero);
+  // The items whose radical is byte for byte the given one, in index order.
+  [[nodiscard]] TListeK CanonDe(std::string_view radical) const;
+};
+
+// The lexicon: headword -> TDonneesLexicales, duplicates accepted, so
+// entries with equal headwords stand in the reverse order of insertion. An
+// entry number is a position in the list. Owns its entries and its three
+// radical indexes, whose entry numbers are those of the last PeupleRadicaux.
+class TLexique : public TListeTriee<TDonneesLexicales> {
+ public:
+  TLexique() : TListeTriee(TDoublons::Acceptes) {}
+  // Reads the entries section and builds the radical indexes.
+  explicit TLexique(TReader& lecteur);
+
+  // Writes the entries section: count, then headword and own data of each
+  // entry in list order.
+  void Ecris(TWriter& ecrivain) const;
+
+  // The data of entry i or, unless direct, of the entry its reference names
+  // (followed one level only). The lexicon keeps ownership.
+  // Requires: 0 <= i < Compte().
+  [[nodiscard]] const TDonneesLexicales& Donnees(int i, bool direct) const;
+
+  // Rebuilds Radices, Parfaits and Supins from the entries.
+  void PeupleRadicaux();
+
+  // The candidate headwords of a radical under a model.
+  [[nodiscard]] TListeK CanonDe(std::string_view radical, int32_t modele) const;
+
+  // The form, then one line " - key, meaning" per entry spelled like form.
+  [[nodiscard]] std::vector<std::string> Canons(std::string_view forme) const;
+
+  // The headword to show for entry i: that of the entry its reference names,
+  // when the reference resolves. Requires: 0 <= i < Compte().
+  [[nodiscard]] std::string CanonNumero(int i) const;
+
+  // Whether an entry spelled byte for byte like forme has the model (its
+  // referenced entry's model when the reference resolves). index: that entry
+  // on success; else just past the run of keys that compare equal to forme
+  // (the insertion place when none does).
+  [[nodiscard]] bool Trouve(std::string_view forme, int& index,
+                            int32_t modele) const;
+
+  const TRadicaux& Radices() const { return radices_; }
+  const TRadicaux& Parfaits() const { return parfaits_; }
+  const TRadicaux& Supins() const { return supins_; }
+
+ private:
+  // Position of the entry that entry i's reference names, or -1.
+  int Reference(int i) const;
+
+  TRadicaux radices_;
+  TRadicaux parfaits_;
+  TRadicaux supins_;
+};
+
+// The referenced headword of a meaning: the text after "cf. " when it stands
+// at position 1 or 2 of the meaning; nullopt otherwise.
+std::optional<std::string_view> TexteDeReference(std::string_view sens);
+
+// Read-only view of the three lexical tables, passed to the analyser.
+struct TTables {
+  const TLexique& Lexique;
+  const TListeDes& ListeDes;
+  const TListeIrreg& ListeIrreg;
+};
+
+// Owner of a set of the three tables.
+struct TTablesLexicales {
+  std::unique_ptr<TLexique> Lexique;
+  std::unique_ptr<TListeDes> ListeDes;
+  std::unique_ptr<TListeIrreg> ListeIrreg;
+
+  // Requires: all three tables exist.
+  TTables Vue() const { return {*Lexique, *ListeDes, *ListeIrreg}; }
+};
+
+// How the loader tells the user that the file could not be read: the window
+// shows an information box, the command-line program writes to stderr.
+class TNotification {
+ public:
+  virtual ~TNotification() = default;
+  // message is Windows-1252 text. Returns once the user has seen it.
+  virtual void Information(const std::string& message) = 0;
+};
+
+// "Lexique illisible ou absent.création d'un nouveau lexique", Windows-1252.
+extern const char kLexiqueIllisible[];
+
+// Loads the lexicon file into tables. Never throws. On any failure the
+// message is passed to notification and the tables fall back: an empty
+// lexicon, the endings table as read when that section was read whole (else
+// empty), an empty irregular-forms table. Returns whether loading succeeded.
+bool ChargeLexique(const std::string& chemin, TTablesLexicales& tables,
+                   TNotification& notification);
+// The same on bytes in memory.
+bool ChargeLexiqueMemoire(std::string_view octets, TTablesLexicales& tables,
+                          TNotification& notification);
+
+// The three global tables of the program, released at exit in the order
+// Lexique, ListeDes, ListeIrreg. They exist once ChargeLexique has run.
+extern std::unique_ptr<TLexique> Lexique;
+extern std::unique_ptr<TListeDes> ListeDes;
+extern std::unique_ptr<TListeIrreg> ListeIrreg;
+
+// Loads the file into the three globals; true on success.
+bool ChargeLexique(const std::string& chemin, TNotification& notification);
+// Requires: ChargeLexique has run.
+TTables TablesGlobales();
+
+}  // namespace lexique
+
+#endif  // LEXIQUE_ULEX_H_

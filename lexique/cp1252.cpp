@@ -1,0 +1,127 @@
+#include "lexique/cp1252.h"
+
+#include <array>
+
+namespace lexique {
+namespace {
+
+// Code points of the bytes 0x80..0x9F; the undefined ones map to themselves.
+constexpr std::array<char32_t, 32> kHaut = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void AjouteUtf8(std::string& sortie, char32_t p) {
+  if (p < 0x80) {
+    sortie += static_cast<char>(p);
+  } else if (p < 0x800) {
+    sortie += static_cast<char>(0xC0 | (p >> 6));
+    sortie += static_cast<char>(0x80 | (p & 0x3F));
+  } else {
+    sortie += static_cast<char>(0xE0 | (p >> 12));
+    sortie += static_cast<char>(0x80 | ((p >> 6) & 0x3F));
+    sortie += static_cast<char>(0x80 | (p & 0x3F));
+  }
+}
+
+// Length of the sequence that a lead byte starts, 0 when it starts none.
+int LongueurSequence(unsigned char c) {
+  if (c < 0x80) return 1;
+  if (c < 0xC0) return 0;
+  if (c < 0xE0) return 2;
+  if (c < 0xF0) return 3;
+  if (c < 0xF8) return 4;
+  return 0;
+}
+
+// Decodes the sequence at s[i]; false on a fault. Advances i.
+bool DecodeUn(std::string_view s, size_t& i, char32_t& point) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  const int n = LongueurSequence(c);
+  if (n == 0 || i + n > s.size()) return false;
+  static constexpr unsigned char kMasques[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t p = c & kMasques[n];
+  for (int k = 1; k < n; ++k) {
+    const auto suite = static_cast<unsigned char>(s[i + k]);
+    if ((suite & 0xC0) != 0x80) return false;
+    p = (p << 6) | (suite & 0x3F);
+  }
+  i += n;
+  point = p;
+  return true;
+}
+
+}  // namespace
+
+char32_t UnicodeDe(unsigned char octet) {
+  if (octet >= 0x80 && octet < 0xA0) return kHaut[octet - 0x80];
+  return octet;
+}
+
+char Cp1252De(char32_t point) {
+  if (point < 0x80 || (point >= 0xA0 && point <= 0xFF))
+    return static_cast<char>(point);
+  for (size_t k = 0; k < kHaut.size(); ++k)
+    if (kHaut[k] == point) return static_cast<char>(0x80 + k);
+  return '?';
+}
+
+std::string Utf8DeCp1252(std::string_view texte) {
+  std::string sortie;
+  sortie.reserve(texte.size());
+  for (char c : texte) AjouteUtf8(sortie, UnicodeDe(static_cast<unsigned char>(c)));
+  return sortie;
+}
+
+std::optional<std::string> Cp1252DeUtf8Strict(std::string_view utf8) {
+  std::string sortie;
+  sortie.reserve(utf8.size());
+  size_t i = 0;
+  while (i < utf8.size()) {
+    char32_t p;
+    if (!DecodeUn(utf8, i, p)) return std::nullopt;
+    sortie += Cp1252De(p);
+  }
+  return sortie;
+}
+
+std::string Cp1252DeUtf8(std::string_view utf8) {
+  std::string sortie;
+  sortie.reserve(utf8.size());
+  size_t i = 0;
+  while (i < utf8.size()) {
+    char32_t p;
+    if (DecodeUn(utf8, i, p)) {
+      sortie += Cp1252De(p);
+    } else {
+      sortie += '?';
+      ++i;
+    }
+  }
+  return sortie;
+}
+
+std::string Cp1252DeUtf16(std::string_view octets_le) {
+  std::string sortie;
+  const size_t n = octets_le.size() / 2;
+  auto unite = [&](size_t k) -> char32_t {
+    return static_cast<unsigned char>(octets_le[2 * k]) |
+           (static_cast<unsigned char>(octets_le[2 * k + 1]) << 8);
+  };
+  for (size_t k = 0; k < n; ++k) {
+    const char32_t u = unite(k);
+    if (u >= 0xD800 && u <= 0xDBFF && k + 1 < n) {
+      const char32_t v = unite(k + 1);
+      if (v >= 0xDC00 && v <= 0xDFFF) {
+        sortie += Cp1252De(0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
+        ++k;
+        continue;
+      }
+    }
+    sortie += Cp1252De(u);  // a lone surrogate has no form: '?'
+  }
+  return sortie;
+}
+
+}  // namespace lexique

@@ -1,0 +1,110 @@
+#ifndef LEXIQUE_LISTE_TRIEE_H_
+#define LEXIQUE_LISTE_TRIEE_H_
+
+#include <cassert>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "lexique/casse.h"
+#include "lexique/erreurs.h"
+
+namespace lexique {
+
+// Rule for keys that compare equal, fixed when the list is created.
+enum class TDoublons { Acceptes, Refuses, Ignores };
+
+// Result of a lookup: whether an equal key exists, and a position.
+struct TPlace {
+  bool trouve;
+  int position;
+};
+
+// (key, object) pairs in ascending order of CompareCles (A-Z and a-z equal),
+// filled only by insertion, never re-sorted: the order of equal keys is fixed
+// by the order of insertion alone. Owns its objects; an object keeps its
+// address as long as it stays in the list. Invariant: under Refuses and
+// Ignores no two keys compare equal. Single-threaded.
+template <typename T>
+class TListeTriee {
+ public:
+  explicit TListeTriee(TDoublons regle) : regle_(regle) {}
+  TListeTriee(const TListeTriee&) = delete;
+  TListeTriee& operator=(const TListeTriee&) = delete;
+  TListeTriee(TListeTriee&&) noexcept = default;
+  TListeTriee& operator=(TListeTriee&&) noexcept = default;
+
+  // Binary search. Found: the first key that compares equal. Not found: the
+  // first greater key, or Compte().
+  [[nodiscard]] TPlace Cherche(std::string_view cle) const {
+    size_t bas = 0, haut = paires_.size();
+    while (bas < haut) {
+      const size_t milieu = bas + (haut - bas) / 2;
+      if (CompareCles(paires_[milieu].first, cle) < 0)
+        bas = milieu + 1;
+      else
+        haut = milieu;
+    }
+    const bool trouve =
+        bas < paires_.size() && CompareCles(paires_[bas].first, cle) == 0;
+    return {trouve, static_cast<int>(bas)};
+  }
+
+  // End (one past the last) of the run of keys that compare equal to the key
+  // at `debut`. Requires: 0 <= debut <= Compte().
+  [[nodiscard]] int FinDeSerie(int debut, std::string_view cle) const {
+    int i = debut;
+    while (i < Compte() && CompareCles(paires_[i].first, cle) == 0) ++i;
+    return i;
+  }
+
+  // Looks the key up first. Acceptes: inserted before the keys that compare
+  // equal. Ignores: an equal key leaves the list unchanged and objet is
+  // dropped. Refuses: an equal key throws EDoublon, the list unchanged.
+  // Returns the position of the new pair, or -1 when it was ignored.
+  int Ajoute(std::string cle, std::unique_ptr<T> objet) {
+    const TPlace place = Cherche(cle);
+    if (place.trouve) {
+      if (regle_ == TDoublons::Ignores) return -1;
+      if (regle_ == TDoublons::Refuses) throw EDoublon();
+    }
+    paires_.emplace(paires_.begin() + place.position, std::move(cle),
+                    std::move(objet));
+    return place.position;
+  }
+
+  int Compte() const { return static_cast<int>(paires_.size()); }
+  bool Vide() const { return paires_.empty(); }
+
+  // Requires: 0 <= i < Compte(). The list keeps ownership.
+  const std::string& Cle(int i) const {
+    assert(i >= 0 && i < Compte());
+    return paires_[i].first;
+  }
+  const T& Objet(int i) const {
+    assert(i >= 0 && i < Compte());
+    return *paires_[i].second;
+  }
+  T& Objet(int i) {
+    assert(i >= 0 && i < Compte());
+    return *paires_[i].second;
+  }
+
+  // Takes every pair out, in order; the list is left empty.
+  std::vector<std::pair<std::string, std::unique_ptr<T>>> Extrait() {
+    return std::exchange(paires_, {});
+  }
+
+  void Efface() { paires_.clear(); }
+  TDoublons Regle() const { return regle_; }
+
+ private:
+  TDoublons regle_;
+  std::vector<std::pair<std::string, std::unique_ptr<T>>> paires_;
+};
+
+}  // namespace lexique
+
+#endif  // LEXIQUE_LISTE_TRIEE_H_

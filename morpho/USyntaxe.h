@@ -1,0 +1,99 @@
+#ifndef MORPHO_USYNTAXE_H_
+#define MORPHO_USYNTAXE_H_
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lexique/ULex.h"
+#include "lexique/UDes.h"
+#include "lexique/liste_triee.h"
+
+namespace morpho {
+
+// The readings of one analysis, in the order found. Every reading has
+// Radical 0: the radical number of an ending is not kept.
+class TListeNumeros {
+ public:
+  void Ajoute(int32_t modele, uint32_t morpho) {
+    lectures_.emplace_back(modele, 0, morpho);
+  }
+  int Compte() const { return static_cast<int>(lectures_.size()); }
+  // Requires: 0 <= i < Compte().
+  const lexique::TDef& Lecture(int i) const { return lectures_[i]; }
+
+ private:
+  std::vector<lexique::TDef> lectures_;
+};
+
+// One lemma reading of a form: the form, the entry line (headword, ", ",
+// meaning) and its readings, which it owns.
+class TAnalyse {
+ public:
+  TAnalyse(std::string forme, std::string entree)
+      : Forme(std::move(forme)), Entree(std::move(entree)) {}
+  TAnalyse(const TAnalyse&) = delete;
+  TAnalyse& operator=(const TAnalyse&) = delete;
+
+  // Entree becomes ligne; one reading (modele, 0, morpho) is appended.
+  void AjouteNumero(std::string_view ligne, int32_t modele, uint32_t morpho);
+
+  // Reading i, or nullptr when i is past the last one. Requires: i >= 0.
+  [[nodiscard]] const lexique::TDef* Lecture(int i) const;
+
+  // The entry line after two blanks, then one line per reading after four
+  // blanks.
+  [[nodiscard]] std::vector<std::string> Detail() const;
+
+  std::string Forme;
+  std::string Entree;
+  TListeNumeros Numeros;
+};
+
+// All analyses of one form, keyed by entry line, sorted, case ignored,
+// duplicates ignored. Built complete by its constructor, which reads the
+// three tables and never changes them. Owns its analyses. Single-threaded.
+class TListeAnalyses : public lexique::TListeTriee<TAnalyse> {
+ public:
+  // Analyses forme: headword, irregular form, radical plus ending and,
+  // when those find nothing, the form without an enclitic.
+  TListeAnalyses(std::string_view forme, const lexique::TTables& tables);
+
+  // Adds one reading to the analysis of ligne, creating it if needed; the
+  // gender of donnees (0..2) adds its bit to morpho.
+  void Ajoute(const std::string& ligne, int32_t modele, uint32_t morpho,
+              const lexique::TDonneesLexicales& donnees);
+
+  // Moves every analysis of autre into this list at its sorted place; one
+  // whose line this list already holds (case ignored) is discarded. Returns
+  // whether autre held any analysis; autre is left empty.
+  bool Fusionne(TListeAnalyses& autre);
+
+  // Requires: 0 <= i < Compte().
+  const TAnalyse& Analyse(int i) const { return Objet(i); }
+
+  // Report lines: mode 0 the form and one line per analysis, 1 the
+  // analyses alone, 2 the form and each analysis's Detail.
+  [[nodiscard]] std::vector<std::string> Rapport(int mode) const;
+
+  bool Connu = false;
+  std::string Forme;
+
+ private:
+  void EtapeVedette(const lexique::TTables& t);
+  void EtapeIrreguliers(const lexique::TTables& t);
+  void EtapeDesinences(const lexique::TTables& t);
+};
+
+// Analyses a word as written in a text: v and j folded, a lower-case second
+// attempt for capitals. Returns nullptr (and trouve false) for an empty word;
+// otherwise a new list owned by the caller, trouve being whether it holds an
+// analysis.
+std::unique_ptr<TListeAnalyses> AnalyseMot(std::string_view mot, bool& trouve,
+                                           const lexique::TTables& tables);
+
+}  // namespace morpho
+
+#endif  // MORPHO_USYNTAXE_H_

@@ -1,0 +1,102 @@
+#include "morpho/Ulistes.h"
+
+#include "lexique/UDes.h"
+
+namespace morpho {
+
+const std::array<const char*, 6> Cas = {"nominatif", "vocatif",  "accusatif",
+                                        "g\xE9nitif", "datif",   "ablatif"};
+const std::array<const char*, 3> Genres = {"masculin", "f\xE9minin", "neutre"};
+const std::array<const char*, 2> Nombres = {"singulier", "pluriel"};
+const std::array<const char*, 3> Personnes = {
+    "1\xE8re personne", "2\xE8me personne", "3\xE8me personne"};
+const std::array<const char*, 7> Modes = {
+    "indicatif", "subjonctif", "imp\xE9ratif",     "infinitif",
+    "participe", "g\xE9rondif", "adjectif verbal"};
+const std::array<const char*, 6> Temps = {
+    "pr\xE9sent", "futur",           "imparfait",
+    "parfait",    "futur ant\xE9rieur", "plus-que-parfait"};
+const std::array<const char*, 2> Voix = {"actif", "passif"};
+const std::array<const char*, 3> Degres = {"positif", "comparatif",
+                                           "superlatif"};
+const std::array<const char*, 5> Categories = {"nom", "adjectif", "pronom",
+                                               "verbe", "invariable"};
+const std::array<const char*, 31> Modeles = {
+    "uita",   "amicus", "puer",  "ager",    "templum", "miles",   "ciuis",
+    "corpus", "mare",   "manus", "res",     "bonus",   "miser",   "pulcher",
+    "fortis", "uetus",  "acer",  "amo",     "moneo",   "lego",    "capio",
+    "audio",  "sum",    "eo",    "imitor",  "uereor",  "sequor",  "patior",
+    "potior", "pronoms", "invaria"};
+
+namespace {
+constexpr std::array<uint32_t, 32> FaitMasques() {
+  std::array<uint32_t, 32> m{};
+  for (int i = 0; i < 32; ++i) m[i] = uint32_t{1} << i;
+  return m;
+}
+
+template <size_t N>
+void AjouteGroupe(std::string& texte, uint32_t code,
+                  const std::array<const char*, N>& termes, int premier_bit) {
+  for (size_t k = 0; k < N; ++k) {
+    if (code & Masques[premier_bit + k]) {
+      texte += ' ';
+      texte += termes[k];
+    }
+  }
+}
+}  // namespace
+
+const std::array<uint32_t, 32> Masques = FaitMasques();
+
+int CategorieDuModele(int32_t modele) {
+  if (modele >= 0 && modele <= 10) return 0;
+  if (modele >= 11 && modele <= 16) return 1;
+  if (modele >= 17 && modele <= 28) return 3;
+  if (modele == 29) return 2;
+  if (modele == 30) return 4;
+  return -1;
+}
+
+int Categorie(const lexique::TDef& lecture) {
+  return CategorieDuModele(lecture.Modele);
+}
+
+std::string Morphologie(const lexique::TDef& lecture, bool avec_modele) {
+  const uint32_t code = lecture.Morpho;
+  std::string texte;
+  AjouteGroupe(texte, code, Personnes, kBitPersonnes);
+  // Cases replace whatever came before; several cases are all named,
+  // lowest bit first, the first one without a blank before it.
+  bool premier_cas = true;
+  for (size_t k = 0; k < Cas.size(); ++k) {
+    if (!(code & Masques[kBitCas + k])) continue;
+    if (premier_cas) {
+      texte = Cas[k];
+      premier_cas = false;
+    } else {
+      texte += ' ';
+      texte += Cas[k];
+    }
+  }
+  AjouteGroupe(texte, code, Genres, kBitGenres);
+  AjouteGroupe(texte, code, Nombres, kBitNombres);
+  AjouteGroupe(texte, code, Modes, kBitModes);
+  AjouteGroupe(texte, code, Temps, kBitTemps);
+  AjouteGroupe(texte, code, Voix, kBitVoix);
+  AjouteGroupe(texte, code, Degres, kBitDegres);
+  if (avec_modele) {
+    texte += " mod\xE8le ";
+    const int m = lecture.Modele;
+    // A model outside the table has no name: its number stands instead.
+    if (m >= 0 && m <= 30)
+      texte += Modeles[m];
+    else
+      texte += std::to_string(m);
+    texte += " radical ";
+    texte += std::to_string(lecture.Radical);
+  }
+  return texte;
+}
+
+}  // namespace morpho

@@ -1,0 +1,96 @@
+#ifndef TEXTE_MOTS_H_
+#define TEXTE_MOTS_H_
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lexique/ULex.h"
+#include "morpho/USyntaxe.h"
+
+namespace texte {
+
+// One word of a sentence: its letters as written, its analyses (computed at
+// construction, owned by the word), whether it is shown, its 1-based position
+// in the sentence string and the separators that follow it.
+class TMot {
+ public:
+  // Analyses forme at once. A word that nothing explains, or whose every
+  // reading is invariable, is shown; any other is hidden.
+  TMot(std::string forme, int position, const lexique::TTables& tables);
+  TMot(const TMot&) = delete;
+  TMot& operator=(const TMot&) = delete;
+
+  // The mode-2 report of the analyses, each line followed by CR LF; the
+  // first line is the form itself.
+  [[nodiscard]] std::string Aide() const;
+
+  // Whether s is this word, both upper-cased on a-z only, same length.
+  [[nodiscard]] bool EstLaForme(std::string_view s) const;
+
+  std::string Forme;
+  std::unique_ptr<morpho::TListeAnalyses> Analyses;
+  bool Revele = false;
+  int Position;
+  std::string Suite;
+};
+
+// A sentence cut into words; owns them. Leading separators belong to no
+// word. The displayed sentence is every Forme followed by its Suite.
+class TPhrase {
+ public:
+  TPhrase(std::string_view phrase, const lexique::TTables& tables);
+  TPhrase(const TPhrase&) = delete;
+  TPhrase& operator=(const TPhrase&) = delete;
+
+  int Compte() const { return static_cast<int>(mots_.size()); }
+  // Throws std::out_of_range outside 0..Compte()-1.
+  TMot& Mot(int i);
+  const TMot& Mot(int i) const;
+  // The word whose Forme or Suite covers 0-based position p of the displayed
+  // sentence, or nullptr.
+  [[nodiscard]] TMot* MotA(int p);
+  // True when every word is shown (and for a sentence without words).
+  [[nodiscard]] bool Complete() const;
+
+ private:
+  std::vector<std::unique_ptr<TMot>> mots_;
+};
+
+// A text cut into sentences: the lines of the file joined with one blank,
+// cut at ".", "!" or "?" when the character two places before the mark is
+// an ASCII letter. Each sentence is non-empty and holds a letter.
+class TTexte {
+ public:
+  // Reads the file; throws lexique::EOuverture when it cannot be read.
+  explicit TTexte(const std::string& chemin);
+  // Cuts text already in memory (the bytes of a file).
+  static TTexte DepuisOctets(std::string_view octets);
+
+  TTexte(TTexte&&) noexcept = default;
+  TTexte& operator=(TTexte&&) noexcept = default;
+
+  int Compte() const { return static_cast<int>(phrases_.size()); }
+  // Requires: 0 <= i < Compte().
+  const std::string& Phrase(int i) const { return phrases_.at(i); }
+
+  // Adds 1 to Courante; whether a sentence is still left.
+  bool PhraseSuivante();
+  // A new sentence built (and analysed) from sentence Courante. Throws
+  // std::out_of_range when Courante is not a sentence.
+  [[nodiscard]] std::unique_ptr<TPhrase> PhraseCourante(
+      const lexique::TTables& tables) const;
+
+  int Courante = 0;
+
+ private:
+  TTexte() = default;
+  void Decoupe(std::string_view octets);
+
+  std::vector<std::string> phrases_;
+};
+
+}  // namespace texte
+
+#endif  // TEXTE_MOTS_H_
