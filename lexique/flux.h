@@ -30,6 +30,8 @@ class TReader {
   // Requires: fd open for reading, positioned at its start; taille >= 1.
   TReader(int fd, size_t taille_tampon);
   explicit TReader(std::string_view memoire);
+  // The reader keeps a view: a temporary string would be gone at once.
+  explicit TReader(std::string&&) = delete;
   TReader(const TReader&) = delete;
   TReader& operator=(const TReader&) = delete;
 

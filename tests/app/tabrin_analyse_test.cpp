@@ -1,0 +1,122 @@
+// Runs the real tabrin-analyse on a small lexicon and checks its output.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "lexique/ULex.h"
+#include "lexique/flux.h"
+
+namespace {
+
+struct TResultat {
+  std::string sortie;
+  int statut;
+};
+
+std::string Dossier() { return ::testing::TempDir(); }
+
+// Runs the program through /bin/sh with the given arguments and input.
+TResultat Lance(const std::string& arguments, const std::string& entree = "") {
+  const std::string fichier_entree = Dossier() + "tabrin_entree.txt";
+  std::ofstream(fichier_entree, std::ios::binary) << entree;
+  const std::string commande = std::string(TABRIN_ANALYSE) + " " + arguments + " < " +
+                               fichier_entree + " 2>" + Dossier() + "tabrin_erreurs.txt";
+  FILE* p = popen(commande.c_str(), "r");
+  std::string sortie;
+  char tampon[4096];
+  size_t n;
+  while ((n = fread(tampon, 1, sizeof tampon, p)) > 0) sortie.append(tampon, n);
+  const int s = pclose(p);
+  return {sortie, WIFEXITED(s) ? WEXITSTATUS(s) : -1};
+}
+
+std::string Erreurs() {
+  std::ifstream f(Dossier() + "tabrin_erreurs.txt", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+class TabrinAnalyse : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    lexique::TWriter w;
+    w.EcritEntier(2);
+    w.EcritChaine("rosa");
+    lexique::TDonneesLexicales(0, 1, " rose", "", "").Ecris(w);
+    w.EcritChaine("et");
+    lexique::TDonneesLexicales(30, -1, " et", "", "").Ecris(w);
+    w.EcritEntier(1);
+    w.EcritChaine("ma");
+    w.EcritEntier(1);
+    lexique::TDef(0, 1, 0x44).Ecris(w);
+    const std::string deux_sections = w.Octets();
+    w.EcritEntier(0);
+    lexique_ = Dossier() + "tabrin_cli.lex";
+    std::ofstream(lexique_, std::ios::binary) << w.Octets();
+    coupe_ = Dossier() + "tabrin_cli_coupe.lex";
+    std::ofstream(coupe_, std::ios::binary) << deux_sections;
+    texte_ = Dossier() + "tabrin_cli.txt";
+    std::ofstream(texte_, std::ios::binary) << "Rosam\tet rosa\\ uidet. Et";
+  }
+  static inline std::string lexique_, coupe_, texte_;
+  std::string Lex() const { return "--lexique " + lexique_; }
+};
+
+TEST_F(TabrinAnalyse, FormesEnArgumentsEtModes) {
+  const TResultat r = Lance(Lex() + " rosam '' xyz");
+  EXPECT_EQ(r.statut, 0);
+  EXPECT_EQ(r.sortie,
+            "rosam\n  rosa,  rose\n    accusatif f\xC3\xA9minin singulier\n\n"
+            "\n"
+            "xyz\nxyz ?\n\n");
+  EXPECT_EQ(Lance(Lex() + " --mode 1 rosam").sortie, " rosa,  rose\n\n");
+  EXPECT_EQ(Lance(Lex() + " --mode -3 rosam").sortie, "\n");
+  EXPECT_EQ(Lance(Lex() + " --mode +0 rosa").sortie, "rosa\n rosa,  rose\n\n");
+}
+
+TEST_F(TabrinAnalyse, EntreeStandard) {
+  EXPECT_EQ(Lance(Lex() + " --mode 1", "rosam\r\n\nrosa").sortie,
+            " rosa,  rose\n\n\n rosa,  rose\n\n");
+  EXPECT_EQ(Lance(Lex() + " --mode 1", "rosam\n").sortie, " rosa,  rose\n\n");
+  EXPECT_EQ(Lance(Lex(), "").sortie, "");
+  // UTF-8 input converted; --octets passes bytes through.
+  EXPECT_EQ(Lance(Lex() + " --mode 0", "ros\xC3\xA9\n").sortie,
+            "ros\xC3\xA9\nros\xC3\xA9 ?\n\n");
+  EXPECT_EQ(Lance(Lex() + " --mode 0 --octets", "ros\xE9\n").sortie, "ros\xE9\nros\xE9 ?\n\n");
+  EXPECT_EQ(Lance(Lex() + " --mode 0", "\xE4\xB8\x80\n").sortie, "?\n? ?\n\n");
+}
+
+TEST_F(TabrinAnalyse, StatsEtPhrases) {
+  const TResultat s = Lance(Lex() + " --stats");
+  EXPECT_EQ(s.statut, 0);
+  EXPECT_NE(s.sortie.find("\n2 entr\xC3\xA9" "es\n1 d\xC3\xA9sinences\n0 formes"), std::string::npos);
+  const TResultat p = Lance(Lex() + " --phrases " + texte_);
+  EXPECT_EQ(p.statut, 0);
+  EXPECT_EQ(p.sortie,
+            "# Rosam\tet rosa\\ uidet\nRosam\t\\t\t1\t0\net\t \t7\t1\nrosa\t\\\\ \t10\t0\n"
+            "uidet\t\t16\t1\n\n");
+}
+
+TEST_F(TabrinAnalyse, Echecs) {
+  const TResultat a = Lance("--lexique /inexistant.lex rosam");
+  EXPECT_EQ(a.statut, 1);
+  EXPECT_EQ(a.sortie, "rosam\nrosam ?\n\n");
+  EXPECT_EQ(Erreurs(), "Lexique illisible ou absent.cr\xC3\xA9" "ation d'un nouveau lexique\n");
+  // Only section 3 failed: the endings stay, the lexicon is empty.
+  const TResultat c = Lance("--lexique " + coupe_ + " --stats");
+  EXPECT_EQ(c.statut, 1);
+  EXPECT_NE(c.sortie.find("0 entr\xC3\xA9" "es\n1 d\xC3\xA9sinences"), std::string::npos);
+  EXPECT_EQ(Lance("--lexique /inexistant.lex --phrases /inexistant.txt").statut, 2);
+  for (const char* usage : {"--mode", "--mode x", "--mode 1x", "--lexique", "--phrases",
+                            "--inconnue", "--stats rosa"}) {
+    const TResultat u = Lance(Lex() + " " + usage);
+    EXPECT_EQ(u.statut, 2) << usage;
+    EXPECT_EQ(u.sortie, "") << usage;
+    EXPECT_NE(Erreurs().find("Usage"), std::string::npos) << usage;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "lexique/ULex.h"
+#include "lexique/flux.h"
+
+namespace lexique {
+namespace {
+
+class TNotes : public TNotification {
+ public:
+  void Information(const std::string& m) override { messages.push_back(m); }
+  std::vector<std::string> messages;
+};
+
+std::string Octets(std::initializer_list<int> l) {
+  std::string s;
+  for (int o : l) s += static_cast<char>(o);
+  return s;
+}
+
+// A file of three sections: two entries «amo» (A then B), one ending, one
+// irregular form; the byte offsets where sections 2 and 3 start.
+struct TFichier {
+  std::string octets;
+  size_t debut2, debut3;
+};
+
+TFichier Exemple() {
+  TWriter w;
+  w.EcritEntier(3);
+  w.EcritChaine("amo");
+  TDonneesLexicales(17, -1, " A", "amau", "amat").Ecris(w);
+  w.EcritChaine("amo");
+  TDonneesLexicales(17, -1, " B", "", "").Ecris(w);
+  w.EcritChaine("rosa");
+  TDonneesLexicales(0, 1, " rose", "", "").Ecris(w);
+  const size_t d2 = w.Octets().size();
+  w.EcritEntier(2);
+  w.EcritChaine("ma");
+  w.EcritEntier(1);
+  TDef(0, 1, 0x44).Ecris(w);
+  w.EcritChaine("si");
+  w.EcritEntier(0);
+  const size_t d3 = w.Octets().size();
+  w.EcritEntier(2);
+  w.EcritChaine("sum");
+  w.EcritEntier(1);
+  w.EcritChaine("sum");
+  w.EcritEntier(0x8104840);
+  w.EcritEntier(22);
+  w.EcritChaine("nihil");
+  w.EcritEntier(0);
+  return {w.Octets(), d2, d3};
+}
+
+TEST(ChargeLexique, FichierComplet) {
+  const TFichier f = Exemple();
+  TTablesLexicales t;
+  TNotes n;
+  ASSERT_TRUE(ChargeLexiqueMemoire(f.octets + "reste", t, n));
+  EXPECT_TRUE(n.messages.empty());
+  ASSERT_EQ(t.Lexique->Compte(), 3);
+  EXPECT_EQ(t.Lexique->Objet(0).Sens, " B");  // equal headwords reversed
+  EXPECT_EQ(t.Lexique->Objet(1).Sens, " A");
+  EXPECT_EQ(t.Lexique->Parfaits().Compte(), 1);
+  EXPECT_EQ(t.ListeDes->Compte(), 2);
+  EXPECT_TRUE(t.ListeDes->Desinences(t.ListeDes->Cherche("si").position).empty());
+  EXPECT_TRUE(t.ListeDes->Cherche("MA").trouve);
+  ASSERT_EQ(t.ListeIrreg->Compte(), 1);  // a form with no readings is absent
+  EXPECT_EQ(t.ListeIrreg->Definition(0, 0).Lemme, "sum");
+  EXPECT_EQ(t.ListeIrreg->Definition(0, 0).Radical, 0);
+}
+
+TEST(ChargeLexique, TroisSectionsVides) {
+  TTablesLexicales t;
+  TNotes n;
+  EXPECT_TRUE(ChargeLexiqueMemoire(Octets({2, 0, 2, 0, 2, 0}), t, n));
+  EXPECT_TRUE(n.messages.empty());
+  EXPECT_EQ(t.Lexique->Compte() + t.ListeDes->Compte() + t.ListeIrreg->Compte(), 0);
+  TTablesLexicales u;
+  EXPECT_TRUE(ChargeLexiqueMemoire(Octets({2, 0xFF, 4, 0, 0, 0, 0x80, 2, 0}), u, n));
+}
+
+TEST(ChargeLexique, CoupeALaTroisiemeSectionGardeLesDesinences) {
+  const TFichier f = Exemple();
+  for (size_t coupe = 0; coupe < f.octets.size(); ++coupe) {
+    TTablesLexicales t;
+    TNotes n;
+    EXPECT_FALSE(ChargeLexiqueMemoire(f.octets.substr(0, coupe), t, n)) << coupe;
+    ASSERT_EQ(n.messages.size(), 1u);
+    EXPECT_EQ(n.messages[0],
+              "Lexique illisible ou absent.cr\xE9" "ation d'un nouveau lexique");
+    EXPECT_EQ(t.Lexique->Compte(), 0) << coupe;
+    EXPECT_EQ(t.Lexique->Radices().Compte() + t.Lexique->Parfaits().Compte(), 0);
+    EXPECT_EQ(t.ListeIrreg->Compte(), 0) << coupe;
+    EXPECT_EQ(t.ListeDes->Compte(), coupe >= f.debut3 ? 2 : 0) << coupe;
+  }
+}
+
+TEST(ChargeLexique, DesinencesEnDoubleEtTagInterdit) {
+  TWriter w;
+  w.EcritEntier(0);
+  w.EcritEntier(2);
+  w.EcritChaine("mura");
+  w.EcritEntier(0);
+  w.EcritChaine("MURA");
+  w.EcritEntier(0);
+  w.EcritEntier(0);
+  TTablesLexicales t;
+  TNotes n;
+  EXPECT_FALSE(ChargeLexiqueMemoire(w.Octets(), t, n));
+  EXPECT_EQ(t.ListeDes->Compte(), 0);
+  EXPECT_FALSE(ChargeLexiqueMemoire(Octets({19, 0, 2, 0, 2, 0}), t, n));
+  EXPECT_EQ(n.messages.size(), 2u);
+}
+
+TEST(ChargeLexique, IrregulieresDeCasseDifferenteEnUnGroupe) {
+  TWriter w;
+  w.EcritEntier(0);
+  w.EcritEntier(0);
+  w.EcritEntier(2);
+  w.EcritChaine("Est");
+  w.EcritEntier(1);
+  w.EcritChaine("sum");
+  w.EcritEntier(1);
+  w.EcritEntier(22);
+  w.EcritChaine("est");
+  w.EcritEntier(1);
+  w.EcritChaine("edo");
+  w.EcritEntier(2);
+  w.EcritEntier(19);
+  TTablesLexicales t;
+  TNotes n;
+  ASSERT_TRUE(ChargeLexiqueMemoire(w.Octets(), t, n));
+  ASSERT_EQ(t.ListeIrreg->Compte(), 1);
+  EXPECT_EQ(t.ListeIrreg->Cle(0), "Est");
+  ASSERT_EQ(t.ListeIrreg->Definitions(0).size(), 2u);
+  EXPECT_EQ(t.ListeIrreg->Definition(0, 1).Lemme, "edo");
+}
+
+TEST(ChargeLexique, EcrireEtRelireRenverseLesEgaux) {
+  const TFichier f = Exemple();
+  TTablesLexicales t;
+  TNotes n;
+  ASSERT_TRUE(ChargeLexiqueMemoire(f.octets, t, n));
+  TWriter w;
+  t.Lexique->Ecris(w);
+  t.ListeDes->Ecris(w);
+  t.ListeIrreg->Ecris(w);
+  TTablesLexicales u;
+  ASSERT_TRUE(ChargeLexiqueMemoire(w.Octets(), u, n));
+  EXPECT_EQ(u.Lexique->Objet(0).Sens, " A");
+  EXPECT_EQ(u.Lexique->Objet(1).Sens, " B");
+  EXPECT_EQ(u.ListeDes->Compte(), 2);
+  EXPECT_EQ(u.ListeIrreg->Compte(), 1);
+}
+
+class ChargeFichier : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    chemin_ = ::testing::TempDir() + "tabrin_chargement_" +
+              std::to_string(getpid()) + ".lex";
+  }
+  void TearDown() override { std::remove(chemin_.c_str()); }
+  void Ecris(const std::string& octets) {
+    std::ofstream(chemin_, std::ios::binary) << octets;
+  }
+  std::string chemin_;
+};
+
+TEST_F(ChargeFichier, DepuisUnFichierEtAbsent) {
+  Ecris(Exemple().octets);
+  TTablesLexicales t;
+  TNotes n;
+  EXPECT_TRUE(ChargeLexique(chemin_, t, n));
+  EXPECT_EQ(t.Lexique->Compte(), 3);
+  TTablesLexicales u;
+  EXPECT_FALSE(ChargeLexique(chemin_ + ".absent", u, n));
+  EXPECT_EQ(n.messages.size(), 1u);
+  EXPECT_EQ(u.Lexique->Compte(), 0);
+}
+
+TEST_F(ChargeFichier, FichierTenuParUnAutre) {
+  Ecris(Exemple().octets);
+  const int fd = open(chemin_.c_str(), O_RDONLY);
+  ASSERT_EQ(flock(fd, LOCK_EX), 0);
+  TTablesLexicales t;
+  TNotes n;
+  EXPECT_FALSE(ChargeLexique(chemin_, t, n));
+  close(fd);
+  EXPECT_TRUE(ChargeLexique(chemin_, t, n));
+}
+
+TEST_F(ChargeFichier, LongueurEnormeSansAllouer) {
+  // Entry count 1, then a headword of tag 12 claiming 2^31 - 1 bytes.
+  Ecris(Octets({2, 1, 12, 0xFF, 0xFF, 0xFF, 0x7F}) + std::string(13, 'a'));
+  TTablesLexicales t;
+  TNotes n;
+  EXPECT_FALSE(ChargeLexique(chemin_, t, n));
+  EXPECT_EQ(n.messages.size(), 1u);
+}
+
+TEST(Globales, ChargeEtVue) {
+  TNotes n;
+  EXPECT_FALSE(ChargeLexique("/inexistant/dorvantica.lex", n));
+  ASSERT_TRUE(Lexique && ListeDes && ListeIrreg);
+  EXPECT_EQ(TablesGlobales().Lexique.Compte(), 0);
+}
+
+}  // namespace
+}  // namespace lexique

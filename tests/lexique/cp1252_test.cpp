@@ -1,0 +1,34 @@
+#include "lexique/cp1252.h"
+
+#include <gtest/gtest.h>
+
+namespace lexique {
+namespace {
+
+TEST(Cp1252, TableDansLesDeuxSens) {
+  const unsigned char indefinis[] = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+  for (int o = 0; o < 256; ++o) {
+    const char32_t p = UnicodeDe(static_cast<unsigned char>(o));
+    EXPECT_EQ(static_cast<unsigned char>(Cp1252De(p)), o) << o;
+    const std::string utf8 = Utf8DeCp1252(std::string(1, static_cast<char>(o)));
+    EXPECT_EQ(Cp1252DeUtf8Strict(utf8), std::string(1, static_cast<char>(o))) << o;
+  }
+  for (unsigned char o : indefinis) EXPECT_EQ(UnicodeDe(o), static_cast<char32_t>(o)) << int{o};
+  EXPECT_EQ(UnicodeDe(0x80), 0x20ACu);
+  EXPECT_EQ(UnicodeDe(0x9C), 0x0153u);
+  for (char32_t p = 0x80; p < 0xA0; ++p) {
+    bool indefini = false;
+    for (unsigned char o : indefinis) indefini = indefini || p == o;
+    if (!indefini) {
+      EXPECT_EQ(Cp1252De(p), '?') << static_cast<uint32_t>(p);
+    }
+  }
+  EXPECT_EQ(Cp1252De(0x4E00), '?');
+}
+
+TEST(Cp1252, DecodageTolerantPourLeTerminal) {
+  EXPECT_EQ(Cp1252DeUtf8("r\xC3\xA9g\xFFx\xC3"), "r\xE9g?x?");
+}
+
+}  // namespace
+}  // namespace lexique

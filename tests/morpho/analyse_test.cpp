@@ -1,0 +1,192 @@
+#include "morpho/USyntaxe.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "lexique/erreurs.h"
+#include "morpho/listes_de_mots.h"
+#include "tests/fabrique.h"
+
+namespace morpho {
+namespace {
+
+using tests::TTablesTest;
+
+std::vector<uint32_t> Codes(const TAnalyse& a) {
+  std::vector<uint32_t> c;
+  for (int j = 0; a.Lecture(j); ++j) c.push_back(a.Lecture(j)->Morpho);
+  return c;
+}
+
+TEST(Vedette, CodesParModele) {
+  struct Cas {
+    int modele, genre;
+    std::vector<uint32_t> codes;
+  } cas[] = {
+      {4, 2, {0x444, 0x441}}, {1, 0, {0x141}},  {14, -1, {0x341}}, {15, -1, {0x741}},
+      {17, -1, {0x8104840}},  {17, 1, {0x8104A40}}, {30, -1, {0}}, {30, 0, {0x100}},
+      {29, -1, {0x341}},      {12, 7, {0x141}},  // a gender outside 0..2 adds no bit
+  };
+  for (const Cas& c : cas) {
+    TTablesTest t;
+    t.Entree({"uox", c.modele, c.genre, "", "", " sens"});
+    TListeAnalyses l("uox", t.Vue());
+    ASSERT_EQ(l.Compte(), 1) << c.modele;
+    EXPECT_EQ(Codes(l.Analyse(0)), c.codes) << c.modele;
+    EXPECT_EQ(l.Analyse(0).Entree, "uox,  sens");
+  }
+}
+
+TEST(Vedette, HomographesEtCasse) {
+  TTablesTest t;
+  t.Entree({"amo", 17, -1, "", "", " aimer"}).Entree({"amo", 17, -1, "", "", " aimer"})
+      .Entree({"amo", 19, -1, "", "", " autre"}).Entree({"Amo", 17, -1, "", "", " dieu"});
+  TListeAnalyses l("amo", t.Vue());
+  ASSERT_EQ(l.Compte(), 2);  // same line shared; the case variant passed over
+  EXPECT_EQ(l.Analyse(0).Entree, "amo,  aimer");
+  EXPECT_EQ(l.Analyse(0).Numeros.Compte(), 2);
+  TListeAnalyses m("AMO", t.Vue());
+  EXPECT_FALSE(m.Connu);
+}
+
+TEST(Irreguliers, SerieDEntreesDuModele) {
+  TTablesTest t;
+  t.Entree({"sum", 22, -1, "", "", " etre"}).Entree({"sum", 22, -1, "", "", " exister"})
+      .Entree({"sum", 19, -1, "", "", " autre"}).Entree({"Sum", 22, -1, "", "", " x"})
+      .Irreg("est", "sum", 0x8304000 | 0x2000 | 0x40, 22);
+  TListeAnalyses l("EST", t.Vue());  // the lookup ignores case
+  ASSERT_EQ(l.Compte(), 2);
+  EXPECT_EQ(l.Analyse(0).Entree, "sum,  etre");
+  EXPECT_EQ(l.Analyse(1).Entree, "sum,  exister");
+  EXPECT_EQ(l.Analyse(0).Forme, "EST");
+}
+
+TEST(Desinences, ClesEtRadicaux) {
+  TTablesTest t;
+  t.Entree({"rosa", 0, 1, "", "", " rose"})
+      .Entree({"miles", 5, 0, "milit", "", " soldat"})
+      .Entree({"amo", 17, -1, "amau", "amat", " aimer"})
+      .Entree({"ambulo", 17, -1, "", "", " cf. amo"})
+      .Desinence("am", 0, 1, 0x44)
+      .Desinence("em", 5, 1, 0x44)
+      .Desinence("it", 17, 2, 0x2120000 | 0x8000000 | 0x2000 | 0x40)
+      .Desinence("us", 17, 3, 0x1020000 | 0x10000000 | 0x141)
+      .Desinence("at", 17, 1, 0x8104000 | 0x2000 | 0x40);
+  struct Cas {
+    const char* forme;
+    const char* entree;
+    uint32_t code;
+  } cas[] = {
+      {"rosam", "rosa,  rose", 0x244},
+      {"militem", "miles,  soldat", 0x144},
+      {"amauit", "amo,  aimer", 0x2122000 | 0x8000000 | 0x40},
+      {"amatus", "amo,  aimer", 0x11020141},
+      {"ambulat", "amo,  aimer", 0x8106040},  // the reference is followed
+  };
+  for (const Cas& c : cas) {
+    TListeAnalyses l(c.forme, t.Vue());
+    ASSERT_EQ(l.Compte(), 1) << c.forme;
+    EXPECT_EQ(l.Analyse(0).Entree, c.entree) << c.forme;
+    EXPECT_EQ(Codes(l.Analyse(0)), std::vector<uint32_t>{c.code}) << c.forme;
+  }
+}
+
+TEST(Desinences, OrdreDesLectures) {
+  TTablesTest t;
+  t.Entree({"rosa", 0, 1, "", "", " rose"})
+      .Desinence("a", 0, 1, 0x41).Desinence("a", 0, 1, 0x42).Desinence("sa", 0, 1, 0x20);
+  TListeAnalyses l("rosa", t.Vue());  // headword, then endings shortest first
+  ASSERT_EQ(l.Compte(), 1);
+  EXPECT_EQ(Codes(l.Analyse(0)), (std::vector<uint32_t>{0x241, 0x241, 0x242}));
+  t.Entree({"roa", 0, 1, "", "", " autre"});
+  TListeAnalyses m("rosa", t.Vue());  // every split is tried: ros+a and ro+sa
+  ASSERT_EQ(m.Compte(), 2);
+  EXPECT_EQ(Codes(m.Analyse(0)), std::vector<uint32_t>{0x220});
+}
+
+TEST(Enclitique, SeulementQuandRienNeVaut) {
+  TTablesTest t;
+  t.Entree({"rosa", 0, 1, "", "", " rose"}).Entree({"rosaque", 30, -1, "", "", " x"});
+  TListeAnalyses l("rosaque", t.Vue());
+  ASSERT_EQ(l.Compte(), 1);
+  EXPECT_EQ(l.Analyse(0).Entree, "rosaque,  x");
+  TListeAnalyses m("rosaue", t.Vue());
+  ASSERT_TRUE(m.Connu);
+  EXPECT_EQ(m.Analyse(0).Forme, "rosa");
+  EXPECT_EQ(m.Forme, "rosaue");
+  TListeAnalyses n("rosaqueque", t.Vue());
+  EXPECT_TRUE(n.Connu);
+  TListeAnalyses vide("", t.Vue());
+  EXPECT_FALSE(vide.Connu);
+  EXPECT_EQ(vide.Compte(), 0);
+}
+
+TEST(AnalyseMot, NormaliseEtCapitales) {
+  TTablesTest t;
+  t.Entree({"uia", 0, 1, "", "", " route"}).Entree({"Roma", 0, 1, "", "", " Rome"})
+      .Entree({"roma", 0, 1, "", "", " autre"});
+  bool trouve = true;
+  EXPECT_EQ(AnalyseMot("", trouve, t.Vue()), nullptr);
+  EXPECT_FALSE(trouve);
+  auto via = AnalyseMot("via", trouve, t.Vue());
+  EXPECT_TRUE(trouve);
+  EXPECT_EQ(via->Forme, "uia");
+  auto Via = AnalyseMot("Via", trouve, t.Vue());  // found only in lower case
+  EXPECT_TRUE(trouve);
+  EXPECT_EQ(Via->Rapport(0)[0], "uia");
+  auto Roma = AnalyseMot("Roma", trouve, t.Vue());  // capital: both entries
+  ASSERT_EQ(Roma->Compte(), 2);
+  auto absent = AnalyseMot("Xyz", trouve, t.Vue());
+  EXPECT_FALSE(trouve);
+  EXPECT_EQ(absent->Rapport(2), (std::vector<std::string>{"xyz", "xyz ?"}));
+}
+
+TEST(Rapport, Modes) {
+  TTablesTest t;
+  t.Entree({"amo", 17, -1, "", "", " aimer"}).Entree({"amo", 30, -1, "", "", " autre"});
+  TListeAnalyses l("amo", t.Vue());
+  EXPECT_EQ(l.Rapport(0), (std::vector<std::string>{"amo", " amo,  aimer", " amo,  autre"}));
+  EXPECT_EQ(l.Rapport(1), (std::vector<std::string>{" amo,  aimer", " amo,  autre"}));
+  EXPECT_EQ(l.Rapport(2),
+            (std::vector<std::string>{"amo", "  amo,  aimer",
+                                      "     1\xE8re personne singulier indicatif pr\xE9sent actif",
+                                      "  amo,  autre", "    "}));
+  EXPECT_TRUE(l.Rapport(7).empty());
+  TListeAnalyses x("zz", t.Vue());
+  EXPECT_EQ(x.Rapport(5), std::vector<std::string>{"zz ?"});
+  EXPECT_EQ(l.Analyse(0).Lecture(1), nullptr);
+}
+
+TEST(ListesDeMots, ChargeAPartirDeEtStats) {
+  const std::string prefixe = ::testing::TempDir() + "tabrin_liste_";
+  std::ofstream(prefixe + "uita.txt", std::ios::binary)
+      << "rosa, rose f.\r\ndies, jour m. f.\nsine virgula\n\nsum, esse, fui";
+  std::ofstream(prefixe + "invaria.txt", std::ios::binary) << "et, et";
+  TTablesTest t;
+  t.Entree({"miles", 5, 0, "milit", "", " soldat"});
+  ChargeAPartirDe(t.Lexique(), prefixe, 0);
+  ChargeAPartirDe(t.Lexique(), prefixe, 30);
+  const lexique::TLexique& l = t.Lexique();
+  ASSERT_EQ(l.Compte(), 7);
+  const int rosa = l.Cherche("rosa").position;
+  EXPECT_EQ(l.Objet(rosa).Sens, " rose f.");
+  EXPECT_EQ(l.Objet(rosa).Genre, 1);
+  EXPECT_EQ(l.Objet(l.Cherche("dies").position).Genre, 0);
+  EXPECT_EQ(l.Objet(l.Cherche("sum").position).Sens, " esse, fui");
+  EXPECT_EQ(l.Cle(0), "");  // two lines without a comma
+  EXPECT_EQ(l.Cle(1), "");
+  // The indexes were rebuilt: «milit» names the moved «miles».
+  EXPECT_EQ(l.Cle(l.Radices().Objet(0).Numero), "miles");
+  EXPECT_THROW(ChargeAPartirDe(t.Lexique(), prefixe, 1), lexique::EOuverture);
+  EXPECT_EQ(l.Compte(), 7);
+  const auto s = Stats(t.Vue());
+  ASSERT_EQ(s.size(), 6u);
+  EXPECT_EQ(s[1], "=========================");
+  EXPECT_EQ(s[3], "7 entr\xE9" "es");
+  EXPECT_EQ(s[4], "0 d\xE9sinences");
+  EXPECT_EQ(s[5], "0 formes irr\xE9guli\xE8res");
+}
+
+}  // namespace
+}  // namespace morpho

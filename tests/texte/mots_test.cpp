@@ -1,0 +1,108 @@
+#include "texte/mots.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "lexique/erreurs.h"
+#include "tests/fabrique.h"
+
+namespace texte {
+namespace {
+
+using tests::TTablesTest;
+
+std::vector<std::string> Phrases(const std::string& octets) {
+  const TTexte t = TTexte::DepuisOctets(octets);
+  std::vector<std::string> p;
+  for (int i = 0; i < t.Compte(); ++i) p.push_back(t.Phrase(i));
+  return p;
+}
+
+TEST(TTexte, Decoupage) {
+  struct Cas {
+    const char* texte;
+    std::vector<std::string> phrases;
+  } cas[] = {
+      {"Tum M. Tullius dixit.", {"Tum M. Tullius dixit"}},
+      {"Cn. Pompeius venit.", {"Cn", " Pompeius venit"}},
+      {"a.bc.", {"a.bc"}},  // a mark at position 2 never ends a sentence
+      {"Venit!? Abiit.", {"Venit", " Abiit"}},
+      {"Dixit... Tum abiit.", {"Dixit", ". Tum abiit"}},
+      {"Gallia est omnis divisa", {}},
+      {"Gallia est. Omnis divisa", {"Gallia est"}},
+      {"Gallia est\r\nomnis.", {"Gallia est omnis"}},
+      {"a\n\nbc.", {"a  bc"}},
+      {"Gallia\rest\nomnis\r\n", {}},
+      {"Roma est.\0Alia.", {"Roma est"}},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Phrases(c.texte), c.phrases) << c.texte;
+  EXPECT_EQ(Phrases(std::string("Roma est.\0Alia.", 15)), std::vector<std::string>{"Roma est"});
+}
+
+TEST(TTexte, PhraseSuivanteEtFichier) {
+  const std::string chemin = ::testing::TempDir() + "tabrin_texte.txt";
+  std::ofstream(chemin, std::ios::binary) << "Una est. Altera est.";
+  TTexte t(chemin);
+  TTablesTest tables;
+  EXPECT_EQ(t.Courante, 0);
+  EXPECT_EQ(t.PhraseCourante(tables.Vue())->Mot(0).Forme, "Una");
+  EXPECT_TRUE(t.PhraseSuivante());
+  EXPECT_FALSE(t.PhraseSuivante());
+  EXPECT_EQ(t.Courante, 2);
+  EXPECT_THROW((void)t.PhraseCourante(tables.Vue()), std::out_of_range);
+  EXPECT_THROW(TTexte("/inexistant/texte.txt"), lexique::EOuverture);
+}
+
+TEST(TPhrase, MotsSuitesEtPositions) {
+  TTablesTest t;
+  TPhrase p("Arma virumque cano, ", t.Vue());
+  ASSERT_EQ(p.Compte(), 3);
+  EXPECT_EQ(p.Mot(0).Suite, " ");
+  EXPECT_EQ(p.Mot(1).Position, 6);
+  EXPECT_EQ(p.Mot(2).Suite, ", ");
+  EXPECT_EQ(p.Mot(2).Position, 15);
+  for (int i = 0; i <= 4; ++i) EXPECT_EQ(p.MotA(i), &p.Mot(0)) << i;
+  for (int i = 5; i <= 13; ++i) EXPECT_EQ(p.MotA(i), &p.Mot(1)) << i;
+  for (int i = 14; i <= 19; ++i) EXPECT_EQ(p.MotA(i), &p.Mot(2)) << i;
+  EXPECT_EQ(p.MotA(20), nullptr);
+  EXPECT_THROW(p.Mot(3), std::out_of_range);
+
+  TPhrase q(" (Arma) cano", t.Vue());
+  ASSERT_EQ(q.Compte(), 2);
+  EXPECT_EQ(q.Mot(0).Suite, ") ");
+  EXPECT_EQ(q.Mot(0).Position, 3);
+  TPhrase r("res-publica Caesar2", t.Vue());
+  ASSERT_EQ(r.Compte(), 3);
+  EXPECT_EQ(r.Mot(0).Suite, "-");
+  EXPECT_EQ(r.Mot(2).Suite, "2");
+}
+
+TEST(TMot, CacheSelonLesCategories) {
+  TTablesTest t;
+  t.Entree({"et", 30, -1, "", "", " et"}).Entree({"cum", 30, -1, "", "", " avec"})
+      .Entree({"cum", 17, -1, "", "", " x"}).Entree({"rosam", 40, -1, "", "", " y"});
+  TPhrase p("et cum Rosam ignotum", t.Vue());
+  EXPECT_TRUE(p.Mot(0).Revele);   // invariable only
+  EXPECT_FALSE(p.Mot(1).Revele);  // one verb reading hides it
+  EXPECT_FALSE(p.Mot(2).Revele);  // a model outside the table hides it too
+  EXPECT_TRUE(p.Mot(3).Revele);   // not in the lexicon
+  EXPECT_FALSE(p.Complete());
+  EXPECT_EQ(p.Mot(1).Aide().substr(0, 5), "cum\r\n");
+  EXPECT_TRUE(TPhrase("", t.Vue()).Complete());
+}
+
+TEST(TMot, EstLaForme) {
+  TTablesTest t;
+  TPhrase p("Rosam virum", t.Vue());
+  const struct {
+    int mot;
+    const char* reponse;
+    bool juste;
+  } cas[] = {{0, "ROSAM", true},   {0, "rosam", true}, {0, "rosam ", false},
+             {0, "ros\xE2m", false}, {0, "Rosa", false}, {1, "uirum", false}};
+  for (const auto& c : cas) EXPECT_EQ(p.Mot(c.mot).EstLaForme(c.reponse), c.juste) << c.reponse;
+}
+
+}  // namespace
+}  // namespace texte
