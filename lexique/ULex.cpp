@@ -155,8 +155,13 @@ bool TLexique::Trouve(std::string_view forme, int& index,
   const TPlace place = Cherche(forme);
   index = place.position;
   if (!place.trouve) return false;
-  const int fin = FinDeSerie(place.position, forme);
-  for (int i = place.position; i < fin; ++i) {
+  return TrouveDansSerie(forme, place.position, FinDeSerie(place.position, forme),
+                         index, modele);
+}
+
+bool TLexique::TrouveDansSerie(std::string_view forme, int debut, int fin,
+                               int& index, int32_t modele) const {
+  for (int i = debut; i < fin; ++i) {
     if (Cle(i) == forme && Donnees(i, false).Modele == modele) {
       index = i;
       return true;

@@ -120,6 +120,11 @@ class TLexique : public TListeTriee<TDonneesLexicales> {
   // (the insertion place when none does).
   [[nodiscard]] bool Trouve(std::string_view forme, int& index,
                             int32_t modele) const;
+  // The same search within the run [debut, fin) of keys that compare equal
+  // to forme, as Cherche and FinDeSerie give it: lets a caller that tries
+  // several models on one headword look it up once.
+  [[nodiscard]] bool TrouveDansSerie(std::string_view forme, int debut, int fin,
+                                     int& index, int32_t modele) const;
 
   const TRadicaux& Radices() const { return radices_; }
   const TRadicaux& Parfaits() const { return parfaits_; }

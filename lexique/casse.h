@@ -23,8 +23,21 @@ std::string MinusculesAscii(std::string_view s);
 std::string MajusculesAscii(std::string_view s);
 
 // The collation of every sorted keyed list: bytes compared after mapping
-// A-Z onto a-z. Negative, zero or positive like strcmp.
-int CompareCles(std::string_view a, std::string_view b);
+// A-Z onto a-z. Negative, zero or positive like strcmp. Inline: every lookup
+// of the analyser runs it about fifteen times.
+inline int CompareCles(std::string_view a, std::string_view b) {
+  const size_t n = a.size() < b.size() ? a.size() : b.size();
+  const char* x = a.data();
+  const char* y = b.data();
+  for (size_t i = 0; i < n; ++i) {
+    if (x[i] == y[i]) continue;
+    const auto u = static_cast<unsigned char>(MinusculeAscii(x[i]));
+    const auto v = static_cast<unsigned char>(MinusculeAscii(y[i]));
+    if (u != v) return u < v ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
 
 }  // namespace lexique
 

@@ -1,5 +1,7 @@
 #include "morpho/USyntaxe.h"
 
+#include <optional>
+
 #include "lexique/casse.h"
 #include "morpho/Ulistes.h"
 #include "morpho/utiles.h"
@@ -108,6 +110,63 @@ void TListeAnalyses::EtapeIrreguliers(const TTables& t) {
   }
 }
 
+namespace {
+
+// What one split of a form needs from the lexicon, looked up once: many
+// readings of one ending share a model or a candidate headword.
+class TCandidatsDeSplit {
+ public:
+  TCandidatsDeSplit(const TLexique& lex, std::string_view radical)
+      : lex_(lex), radical_(radical) {}
+
+  const lexique::TListeK& Candidats(const lexique::TDef& e) {
+    if (e.Radical == 2) {
+      if (!parfaits_) parfaits_.emplace(lex_.Parfaits().CanonDe(radical_));
+      return *parfaits_;
+    }
+    if (e.Radical != 1) {
+      if (!supins_) supins_.emplace(lex_.Supins().CanonDe(radical_));
+      return *supins_;
+    }
+    const int m = e.Modele;
+    if ((m >= 5 && m <= 8) || m == 14 || m == 15) {
+      if (!radices_) radices_.emplace(lex_.CanonDe(radical_, m));
+      return *radices_;
+    }
+    courant_ = lex_.CanonDe(radical_, m);
+    return courant_;
+  }
+
+  // Trouve(canon, index, modele), with one lookup per distinct headword.
+  bool Trouve(const std::string& canon, int& index, int32_t modele) {
+    const TSerie* s = nullptr;
+    for (const TSerie& x : series_)
+      if (x.canon == canon) s = &x;
+    if (!s) {
+      const TPlace p = lex_.Cherche(canon);
+      series_.push_back({canon, p.trouve, p.position,
+                         p.trouve ? lex_.FinDeSerie(p.position, canon) : p.position});
+      s = &series_.back();
+    }
+    index = s->debut;
+    return s->trouve && lex_.TrouveDansSerie(canon, s->debut, s->fin, index, modele);
+  }
+
+ private:
+  struct TSerie {
+    std::string canon;
+    bool trouve;
+    int debut, fin;
+  };
+  const TLexique& lex_;
+  std::string_view radical_;
+  std::optional<lexique::TListeK> parfaits_, supins_, radices_;
+  lexique::TListeK courant_;
+  std::vector<TSerie> series_;
+};
+
+}  // namespace
+
 void TListeAnalyses::EtapeDesinences(const TTables& t) {
   const TLexique& lex = t.Lexique;
   const int longueur = static_cast<int>(Forme.size());
@@ -116,17 +175,22 @@ void TListeAnalyses::EtapeDesinences(const TTables& t) {
   for (int n = longueur; n >= 1; --n) {
     cle += Forme[n - 1];
     const TPlace place = t.ListeDes.Cherche(cle);
-    if (!place.trouve) continue;
-    const std::string_view radical = std::string_view(Forme).substr(0, n - 1);
+    if (!place.trouve) {
+      // Keys that begin with cle stand from its insertion place on; when
+      // none does, no longer split can find a key either.
+      if (place.position == t.ListeDes.Compte() ||
+          lexique::CompareCles(std::string_view(t.ListeDes.Cle(place.position)).substr(0, cle.size()),
+                               cle) != 0)
+        break;
+      continue;
+    }
+    TCandidatsDeSplit split(lex, std::string_view(Forme).substr(0, n - 1));
     for (const lexique::TDef& e : t.ListeDes.Desinences(place.position)) {
-      const lexique::TListeK candidats =
-          e.Radical == 1   ? lex.CanonDe(radical, e.Modele)
-          : e.Radical == 2 ? lex.Parfaits().CanonDe(radical)
-                           : lex.Supins().CanonDe(radical);
+      const lexique::TListeK& candidats = split.Candidats(e);
       for (int k = 0; k < candidats.Compte(); ++k) {
         const lexique::TK& tk = candidats.Item(k);
         int i;
-        if (!lex.Trouve(tk.Canon, i, e.Modele)) continue;
+        if (!split.Trouve(tk.Canon, i, e.Modele)) continue;
         if (tk.Numero >= 0) {
           Ajoute(lex.Cle(tk.Numero) + ", " + lex.Donnees(tk.Numero, false).Sens,
                  e.Modele, e.Morpho, lex.Donnees(i, false));

@@ -1,0 +1,204 @@
+// Timing of the analyser's three costly operations: loading a lexicon,
+// analysing every word of a text, building every sentence of a text.
+//
+// The generated lexicon (30,000 entries, 3,000 ending keys, 1,000 irregular
+// forms) is made from the words of the text itself, so that the analyser
+// finds candidates as it does on a real lexicon. With the shipped lexicon
+// present (TABRIN_LEX_LIVRE), the same runs are made on it too.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "lexique/ULex.h"
+#include "lexique/casse.h"
+#include "lexique/fichier.h"
+#include "lexique/flux.h"
+#include "morpho/USyntaxe.h"
+#include "texte/mots.h"
+
+namespace {
+
+const std::string kTexte = std::string(TABRIN_TEXTES) + "/cesar-bg1.txt";
+
+class TSilence : public lexique::TNotification {
+ public:
+  void Information(const std::string&) override {}
+};
+
+std::vector<std::string> MotsDuTexte() {
+  std::vector<std::string> mots;
+  std::string mot;
+  for (char c : lexique::LitFichier(kTexte)) {
+    if (lexique::EstLettreAscii(c)) {
+      mot += c;
+    } else if (!mot.empty()) {
+      mots.push_back(mot);
+      mot.clear();
+    }
+  }
+  return mots;
+}
+
+std::string LexiqueGenere() {
+  std::mt19937 alea(1234);
+  const std::vector<std::string> mots = MotsDuTexte();
+  std::set<std::string> formes;
+  for (const std::string& m : mots) formes.insert(lexique::MinusculesAscii(m));
+  static const char* fins[] = {"a",  "us", "er", "er", "um", "",  "",   "",  "",   "us", "es",
+                               "us", "er", "er", "",   "",   "er", "o", "eo", "o", "io", "io",
+                               "sum", "eo", "or", "eor", "or", "ior", "ior", "", ""};
+  // Entries: radicals cut from the text's words, plus random ones.
+  std::map<std::string, int> vedettes;
+  std::vector<std::string> liste(formes.begin(), formes.end());
+  auto lettres = [&](int n) {
+    std::string s;
+    for (int k = 0; k < n; ++k) s += static_cast<char>('a' + alea() % 26);
+    return s;
+  };
+  while (vedettes.size() < 30000) {
+    const int modele = static_cast<int>(alea() % 31);
+    std::string radical;
+    if (alea() % 2 && !liste.empty()) {
+      const std::string& f = liste[alea() % liste.size()];
+      radical = f.substr(0, f.size() > 2 ? f.size() - 1 - alea() % 2 : f.size());
+    } else {
+      radical = lettres(3 + static_cast<int>(alea() % 6));
+    }
+    vedettes.emplace(radical + fins[modele], modele);
+  }
+  lexique::TWriter w;
+  w.EcritEntier(static_cast<int32_t>(vedettes.size()));
+  for (const auto& [v, m] : vedettes) {
+    w.EcritChaine(v);
+    const bool radicaux = (m >= 5 && m <= 9) || m == 14 || m == 15 || (m >= 17 && m <= 28);
+    lexique::TDonneesLexicales(m, m <= 10 ? static_cast<int>(alea() % 3) : -1,
+                               " sens de l'entr\xE9" "e",
+                               radicaux ? v.substr(0, v.size() > 3 ? v.size() - 2 : v.size()) : "",
+                               m >= 17 && m <= 28 ? v.substr(0, v.size() > 2 ? v.size() - 1 : 1) + "t"
+                                                  : "")
+        .Ecris(w);
+  }
+  // Endings: the commonest ends of the text's words, reversed.
+  std::map<std::string, int> fins_texte;
+  for (const std::string& f : formes)
+    for (size_t n = 1; n <= 4 && n < f.size(); ++n)
+      ++fins_texte[std::string(f.rbegin(), f.rbegin() + n)];
+  std::vector<std::pair<int, std::string>> par_frequence;
+  for (const auto& [k, n] : fins_texte) par_frequence.emplace_back(-n, k);
+  std::sort(par_frequence.begin(), par_frequence.end());
+  std::set<std::string> cles;
+  for (size_t k = 0; k < par_frequence.size() && cles.size() < 3000; ++k)
+    cles.insert(par_frequence[k].second);
+  while (cles.size() < 3000) cles.insert(lettres(5));
+  w.EcritEntier(static_cast<int32_t>(cles.size()));
+  for (const std::string& c : cles) {
+    w.EcritChaine(c);
+    const int n = 1 + static_cast<int>(alea() % 8);
+    w.EcritEntier(n);
+    for (int j = 0; j < n; ++j)
+      lexique::TDef(static_cast<int>(alea() % 29), 1 + static_cast<int>(alea() % 3),
+                    static_cast<uint32_t>(alea()))
+          .Ecris(w);
+  }
+  w.EcritEntier(1000);
+  auto it = vedettes.begin();
+  for (int k = 0; k < 1000; ++k, ++it) {
+    w.EcritChaine(liste[k % liste.size()] + (k >= static_cast<int>(liste.size()) ? "x" : ""));
+    w.EcritEntier(1);
+    w.EcritChaine(it->first);
+    w.EcritEntier(0x141);
+    w.EcritEntier(it->second);
+  }
+  return w.Octets();
+}
+
+const std::string& Octets() {
+  static const std::string octets = LexiqueGenere();
+  return octets;
+}
+
+const std::string& CheminGenere() {
+  static const std::string chemin = [] {
+    const std::string c = "/tmp/tabrin_bench_" + std::to_string(getpid()) + ".lex";
+    std::ofstream(c, std::ios::binary) << Octets();
+    return c;
+  }();
+  return chemin;
+}
+
+lexique::TTablesLexicales Charge(const std::string& chemin) {
+  lexique::TTablesLexicales t;
+  TSilence s;
+  if (!lexique::ChargeLexique(chemin, t, s)) std::fprintf(stderr, "lexique illisible: %s\n", chemin.c_str());
+  return t;
+}
+
+void BM_ChargeLexique(benchmark::State& etat, const std::string& chemin) {
+  for (auto _ : etat) {
+    lexique::TTablesLexicales t = Charge(chemin);
+    benchmark::DoNotOptimize(t.Lexique->Compte());
+    etat.counters["entrees"] = t.Lexique->Compte();
+  }
+}
+
+void BM_AnalyseMot(benchmark::State& etat, const std::string& chemin) {
+  const lexique::TTablesLexicales t = Charge(chemin);
+  const std::vector<std::string> mots = MotsDuTexte();
+  size_t trouves = 0;
+  for (auto _ : etat) {
+    trouves = 0;
+    for (const std::string& m : mots) {
+      bool trouve;
+      auto a = morpho::AnalyseMot(m, trouve, t.Vue());
+      trouves += trouve;
+      benchmark::DoNotOptimize(a);
+    }
+  }
+  etat.counters["formes/s"] = benchmark::Counter(
+      static_cast<double>(mots.size()) * etat.iterations(), benchmark::Counter::kIsRate);
+  etat.counters["trouves"] = static_cast<double>(trouves) / mots.size();
+}
+
+void BM_PhraseCourante(benchmark::State& etat, const std::string& chemin) {
+  const lexique::TTablesLexicales t = Charge(chemin);
+  texte::TTexte texte(kTexte);
+  for (auto _ : etat) {
+    for (int p = 0; p < texte.Compte(); ++p) {
+      texte.Courante = p;
+      benchmark::DoNotOptimize(texte.PhraseCourante(t.Vue()));
+    }
+  }
+  etat.counters["phrases/s"] = benchmark::Counter(
+      static_cast<double>(texte.Compte()) * etat.iterations(), benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::RegisterBenchmark("ChargeLexique/genere", BM_ChargeLexique, CheminGenere())
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("AnalyseMot/genere", BM_AnalyseMot, CheminGenere())
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("PhraseCourante/genere", BM_PhraseCourante, CheminGenere())
+      ->Unit(benchmark::kMillisecond);
+  if (std::ifstream(TABRIN_LEX_LIVRE)) {
+    const std::string livre = TABRIN_LEX_LIVRE;
+    benchmark::RegisterBenchmark("ChargeLexique/livre", BM_ChargeLexique, livre)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("AnalyseMot/livre", BM_AnalyseMot, livre)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PhraseCourante/livre", BM_PhraseCourante, livre)
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  std::remove(CheminGenere().c_str());
+  return 0;
+}
