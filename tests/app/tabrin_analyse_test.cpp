@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -17,7 +18,8 @@ struct TResultat {
   int statut;
 };
 
-std::string Dossier() { return ::testing::TempDir(); }
+// Each test runs in its own process, several at once: names carry the pid.
+std::string Dossier() { return ::testing::TempDir() + "tabrin_" + std::to_string(getpid()) + "_"; }
 
 // Runs the program through /bin/sh with the given arguments and input.
 TResultat Lance(const std::string& arguments, const std::string& entree = "") {

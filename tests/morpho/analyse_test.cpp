@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "lexique/erreurs.h"
@@ -159,7 +161,7 @@ TEST(Rapport, Modes) {
 }
 
 TEST(ListesDeMots, ChargeAPartirDeEtStats) {
-  const std::string prefixe = ::testing::TempDir() + "tabrin_liste_";
+  const std::string prefixe = ::testing::TempDir() + "tabrin_liste_" + std::to_string(getpid()) + "_";
   std::ofstream(prefixe + "uita.txt", std::ios::binary)
       << "rosa, rose f.\r\ndies, jour m. f.\nsine virgula\n\nsum, esse, fui";
   std::ofstream(prefixe + "invaria.txt", std::ios::binary) << "et, et";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "lexique/erreurs.h"
@@ -41,7 +43,7 @@ TEST(TTexte, Decoupage) {
 }
 
 TEST(TTexte, PhraseSuivanteEtFichier) {
-  const std::string chemin = ::testing::TempDir() + "tabrin_texte.txt";
+  const std::string chemin = ::testing::TempDir() + "tabrin_texte_" + std::to_string(getpid()) + ".txt";
   std::ofstream(chemin, std::ios::binary) << "Una est. Altera est.";
   TTexte t(chemin);
   TTablesTest tables;
