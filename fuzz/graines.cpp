@@ -1,0 +1,397 @@
+// fuzz_graines DOSSIER: writes the seed corpora of the fuzz targets into
+// DOSSIER/lexique, DOSSIER/flux and DOSSIER/texte (created if needed).
+//
+// lexique: small valid lexicons written by the tables' own writers, the same
+//   lexicons in every integer tag (2, 3, 4) and every string tag (6, 12, 18,
+//   20), a few unreadable ones, and each valid one cut at many points;
+// flux: value streams in every tag, with call patterns for fuzz_flux;
+// texte: short texts with every line end (CR, LF, CR LF, NUL, mixed).
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lexique/ULex.h"
+#include "lexique/cp1252.h"
+#include "lexique/flux.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using lexique::TWriter;
+
+struct TEntree {
+  std::string vedette;
+  int32_t modele, genre;
+  std::string radicaux, supins, sens;
+};
+struct TLectureDes {
+  int32_t modele, radical;
+  uint32_t morpho;
+};
+struct TDesinence {
+  std::string cle;
+  std::vector<TLectureDes> lectures;
+};
+struct TLectureIrreg {
+  std::string lemme;
+  uint32_t morpho;
+  int32_t modele;
+};
+struct TIrreg {
+  std::string forme;
+  std::vector<TLectureIrreg> lectures;
+};
+struct TContenu {
+  std::string nom;
+  std::vector<TEntree> entrees;
+  std::vector<TDesinence> desinences;
+  std::vector<TIrreg> irreguliers;
+};
+
+std::vector<TContenu> Contenus() {
+  const std::string long_sens(300, 'x');
+  return {
+      {"vide", {}, {}, {}},
+      {"un",
+       {{"rosa", 0, 1, "", "", " rose"}},
+       {{"a", {{0, 1, 0x41}}}},
+       {{"est", {{"sum", 0x102000 | 0x4000 | 0x40, 22}}}}},
+      {"petit",
+       {{"rosa", 0, 1, "", "", " rose"},
+        {"miles", 5, 0, "milit", "", " soldat"},
+        {"amo", 17, -1, "amau", "amat", " aimer"},
+        {"ambulo", 17, -1, "", "", " cf. amo"},
+        {"sum", 22, -1, "fu", "", " \xEAtre"},
+        {"et", 30, -1, "", "", " et"}},
+       {{"a", {{0, 1, 0x41}, {0, 1, 0x60}}},
+        {"ma", {{0, 1, 0x44}}},
+        {"me", {{5, 1, 0x44}}},
+        {"ti", {{17, 2, 0x8122000 | 0x40}}},
+        {"su", {{17, 3, 0x11020141}}},
+        {"si", {}}},
+       {{"est", {{"sum", 0x106000 | 0x40, 22}}},
+        {"sunt", {{"sum", 0x106000 | 0x80, 22}, {"sum", 0x80000244, 22}}},
+        {"nihil", {}}}},
+      {"doublons",
+       {{"amo", 17, -1, "amau", "amat", " A"},
+        {"amo", 17, -1, "", "", " B"},
+        {"Roma", 0, 1, "", "", " Rome"},
+        {"roma", 0, 1, "", "", " autre"},
+        {"ROMA", 0, 1, "", "", " tout"}},
+       {{"a", {{0, 1, 0x41}}}, {"A", {{0, 1, 0x42}}}},  // rejected pair
+       {{"Est", {{"sum", 1, 22}}}, {"est", {{"sum", 2, 22}}}}},
+      {"grands",
+       {{"dominus", 1, 0, "", "", " ma\xEEtre, seigneur \x80\x81\x8D\x8F\x90\x9D\xFF"},
+        {"templum", 4, 2, "", "", long_sens},
+        {"rex", 5, 0, "reg,,rex", "", " roi"},
+        {"capio", 20, -1, "cep", "capt,capt", " prendre"}},
+       {{"mu", {{4, 1, 0x45}, {1, 1, 0x44}}}, {"me", {{5, 1, 0x7FFFFFFF}}}},
+       {{"cepi", {{"capio", 0xFFFFFFFF, 20}}}}},
+  };
+}
+
+std::vector<TContenu> SansDoublonDesinence(std::vector<TContenu> c) {
+  for (TContenu& x : c)
+    if (x.nom == "doublons") x.desinences.pop_back();
+  return c;
+}
+
+// Writes values in chosen tags: integers in the given tag or the smallest
+// wider one that holds them; strings in the given tag (6 falls back to 12
+// beyond 255 bytes).
+class TEncodeur {
+ public:
+  TEncodeur(int tag_entier, int tag_chaine)
+      : tag_entier_(tag_entier), tag_chaine_(tag_chaine) {}
+
+  void Entier(int32_t v) {
+    int tag = tag_entier_;
+    if (tag == 2 && (v < -128 || v > 127)) tag = 3;
+    if (tag == 3 && (v < -32768 || v > 32767)) tag = 4;
+    octets_ += static_cast<char>(tag);
+    const int n = tag == 2 ? 1 : tag == 3 ? 2 : 4;
+    for (int k = 0; k < n; ++k)
+      octets_ += static_cast<char>((static_cast<uint32_t>(v) >> (8 * k)) & 0xFF);
+  }
+
+  void Chaine(const std::string& s) {
+    int tag = tag_chaine_;
+    if (tag == 6 && s.size() > 255) tag = 12;
+    switch (tag) {
+      case 6:
+        octets_ += '\x06';
+        octets_ += static_cast<char>(s.size());
+        octets_ += s;
+        break;
+      case 12:
+        octets_ += '\x0C';
+        Mot32(static_cast<uint32_t>(s.size()));
+        octets_ += s;
+        break;
+      case 18: {
+        std::string utf16;
+        for (char c : s) {
+          const char32_t u = lexique::UnicodeDe(static_cast<unsigned char>(c));
+          utf16 += static_cast<char>(u & 0xFF);
+          utf16 += static_cast<char>(u >> 8);
+        }
+        octets_ += '\x12';
+        Mot32(static_cast<uint32_t>(utf16.size() / 2));
+        octets_ += utf16;
+        break;
+      }
+      default: {
+        const std::string utf8 = lexique::Utf8DeCp1252(s);
+        octets_ += '\x14';
+        Mot32(static_cast<uint32_t>(utf8.size()));
+        octets_ += utf8;
+      }
+    }
+  }
+
+  // Marks the end of a section.
+  void Fin() { fins_.push_back(octets_.size()); }
+
+  const std::string& Octets() const { return octets_; }
+  const std::vector<size_t>& Fins() const { return fins_; }
+
+ private:
+  void Mot32(uint32_t v) {
+    for (int k = 0; k < 4; ++k) octets_ += static_cast<char>((v >> (8 * k)) & 0xFF);
+  }
+  int tag_entier_, tag_chaine_;
+  std::string octets_;
+  std::vector<size_t> fins_;
+};
+
+void Encode(const TContenu& c, TEncodeur& e) {
+  e.Entier(static_cast<int32_t>(c.entrees.size()));
+  for (const TEntree& x : c.entrees) {
+    e.Chaine(x.vedette);
+    e.Entier(x.modele);
+    e.Entier(x.genre);
+    e.Chaine(x.radicaux);
+    e.Chaine(x.supins);
+    e.Chaine(x.sens);
+  }
+  e.Fin();
+  e.Entier(static_cast<int32_t>(c.desinences.size()));
+  for (const TDesinence& d : c.desinences) {
+    e.Chaine(d.cle);
+    e.Entier(static_cast<int32_t>(d.lectures.size()));
+    for (const TLectureDes& l : d.lectures) {
+      e.Entier(l.modele);
+      e.Entier(l.radical);
+      e.Entier(static_cast<int32_t>(l.morpho));
+    }
+  }
+  e.Fin();
+  e.Entier(static_cast<int32_t>(c.irreguliers.size()));
+  for (const TIrreg& f : c.irreguliers) {
+    e.Chaine(f.forme);
+    e.Entier(static_cast<int32_t>(f.lectures.size()));
+    for (const TLectureIrreg& l : f.lectures) {
+      e.Chaine(l.lemme);
+      e.Entier(static_cast<int32_t>(l.morpho));
+      e.Entier(l.modele);
+    }
+  }
+  e.Fin();
+}
+
+// The same content built into tables and written by their own writers.
+std::string ParLesWriters(const TContenu& c) {
+  lexique::TLexique lexique;
+  for (const TEntree& x : c.entrees)
+    lexique.Ajoute(x.vedette, std::make_unique<lexique::TDonneesLexicales>(
+                                  x.modele, x.genre, x.sens, x.radicaux, x.supins));
+  lexique.PeupleRadicaux();
+  lexique::TListeDes des;
+  for (const TDesinence& d : c.desinences) {
+    auto l = std::make_unique<lexique::TListeDefs>();
+    for (const TLectureDes& r : d.lectures) l->emplace_back(r.modele, r.radical, r.morpho);
+    des.Ajoute(d.cle, std::move(l));
+  }
+  lexique::TListeIrreg irreg;
+  for (const TIrreg& f : c.irreguliers)
+    for (const TLectureIrreg& l : f.lectures) irreg.Ajoute(f.forme, l.lemme, l.morpho, l.modele);
+  TWriter w;
+  lexique.Ecris(w);
+  des.Ecris(w);
+  irreg.Ecris(w);
+  return w.Octets();
+}
+
+class TCorpus {
+ public:
+  explicit TCorpus(fs::path dossier) : dossier_(std::move(dossier)) {
+    fs::create_directories(dossier_);
+  }
+  void Ecris(const std::string& nom, const std::string& octets) {
+    std::ofstream f(dossier_ / nom, std::ios::binary);
+    f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+    if (!f) throw std::runtime_error("cannot write " + (dossier_ / nom).string());
+    ++nombre_;
+  }
+  // The whole file, then prefixes: every length for a short file, else 40
+  // evenly spread lengths plus one byte each side of every section end.
+  void EcrisAvecCoupes(const std::string& nom, const std::string& octets,
+                       const std::vector<size_t>& fins) {
+    Ecris(nom, octets);
+    std::vector<size_t> coupes;
+    if (octets.size() <= 80) {
+      for (size_t n = 0; n < octets.size(); ++n) coupes.push_back(n);
+    } else {
+      for (size_t k = 0; k < 40; ++k) coupes.push_back(k * octets.size() / 40);
+      for (size_t f : fins)
+        for (size_t n : {f - 1, f, f + 1})
+          if (n < octets.size()) coupes.push_back(n);
+    }
+    for (size_t n : coupes)
+      Ecris(nom + "-coupe" + std::to_string(n), octets.substr(0, n));
+  }
+  int Nombre() const { return nombre_; }
+
+ private:
+  fs::path dossier_;
+  int nombre_ = 0;
+};
+
+std::string Octets(std::initializer_list<int> l) {
+  std::string s;
+  for (int o : l) s += static_cast<char>(o);
+  return s;
+}
+
+void GrainesLexique(TCorpus& corpus) {
+  const std::vector<TContenu> valides = SansDoublonDesinence(Contenus());
+  for (const TContenu& c : valides) {
+    TEncodeur sections(2, 6);
+    Encode(c, sections);  // only for the section ends
+    corpus.EcrisAvecCoupes(c.nom + "-writers", ParLesWriters(c), sections.Fins());
+    for (int te : {2, 3, 4})
+      for (int tc : {6, 12, 18, 20}) {
+        TEncodeur e(te, tc);
+        Encode(c, e);
+        corpus.EcrisAvecCoupes(
+            c.nom + "-e" + std::to_string(te) + "-c" + std::to_string(tc),
+            e.Octets(), e.Fins());
+      }
+  }
+  // Unreadable files, each showing one fault.
+  for (const TContenu& c : Contenus()) {
+    if (c.nom != "doublons") continue;
+    TEncodeur e(2, 6);
+    Encode(c, e);  // two ending keys that differ only in case
+    corpus.Ecris("doublon-desinence", e.Octets());
+  }
+  corpus.Ecris("trois-vides", Octets({2, 0, 2, 0, 2, 0}));
+  corpus.Ecris("comptes-negatifs", Octets({2, 0xFF, 3, 0x00, 0x80, 4, 0, 0, 0, 0x80}));
+  corpus.Ecris("tag-19", Octets({19, 0, 2, 0, 2, 0}));
+  corpus.Ecris("utf8-coupe", Octets({2, 1, 0x14, 2, 0, 0, 0, 0xC3, 2, 0, 2, 0xFF,
+                                     6, 0, 6, 0, 6, 0, 2, 0, 2, 0}));
+  corpus.Ecris("utf16-seul", Octets({2, 1, 0x12, 2, 0, 0, 0, 0x00, 0xD8, 0x61, 0,
+                                     2, 0, 2, 0, 6, 0, 6, 0, 6, 0, 2, 0, 2, 0}));
+  corpus.Ecris("longueur-enorme", Octets({2, 1, 12, 0xFF, 0xFF, 0xFF, 0x7F}) +
+                                      std::string(13, 'a'));
+  corpus.Ecris("longueur-negative", Octets({2, 1, 20, 0xFF, 0xFF, 0xFF, 0xFF}));
+  corpus.Ecris("compte-enorme", Octets({4, 0xFF, 0xFF, 0xFF, 0x7F, 6, 1, 'a', 2, 0,
+                                        2, 0, 6, 0, 6, 0, 6, 0}));
+}
+
+// fuzz_flux input: pattern length, pattern, buffer byte, then the stream.
+std::string EntreeFlux(const std::string& motif, int tampon, const std::string& flux) {
+  return static_cast<char>(motif.size()) + motif + static_cast<char>(tampon) + flux;
+}
+
+void GrainesFlux(TCorpus& corpus) {
+  // Integers in tags 2, 3, 4, then strings in tags 6, 12, 18, 20: the pattern
+  // reads 3 integers then 4 strings (bits 3..6 set).
+  TEncodeur e(2, 6);
+  e.Entier(5);
+  e.Entier(300);
+  e.Entier(65536);
+  e.Chaine("est");
+  TEncodeur l(2, 12), u16(2, 18), u8(2, 20);
+  l.Chaine("amo");
+  u16.Chaine("\xE9t\xE9");
+  u8.Chaine("ma\xEEtre \x80");
+  const std::string tous = e.Octets() + l.Octets() + u16.Octets() + u8.Octets();
+  const std::string motif(1, '\x78');
+  for (int tampon : {0, 1, 3, 255}) corpus.Ecris("tous-b" + std::to_string(tampon), EntreeFlux(motif, tampon, tous));
+  corpus.Ecris("alterne", EntreeFlux("", 0, Octets({2, 5, 6, 3, 'e', 's', 't', 3, 0x2C, 1, 0x14, 2, 0, 0, 0, 0xC3, 0xA9})));
+  corpus.Ecris("large", EntreeFlux("", 7, Octets({4, 5, 0, 0, 0, 0x0C, 2, 0, 0, 0, 'a', 'b'})));
+  corpus.Ecris("utf8-mauvais", EntreeFlux(std::string(1, '\x01'), 2,
+                                          Octets({0x14, 3, 0, 0, 0, 0xE2, 0x28, 0xA1, 2, 7})));
+  corpus.Ecris("utf8-quatre", EntreeFlux(std::string(1, '\x01'), 2,
+                                         Octets({0x14, 4, 0, 0, 0, 0xF0, 0x9F, 0x98, 0x80})));
+  corpus.Ecris("utf16-paire", EntreeFlux(std::string(1, '\x01'), 2,
+                                         Octets({0x12, 2, 0, 0, 0, 0x3D, 0xD8, 0x00, 0xDE})));
+  corpus.Ecris("tag-inconnu", EntreeFlux("", 0, Octets({19, 0})));
+  corpus.Ecris("negatif", EntreeFlux(std::string(1, '\x01'), 0, Octets({0x0C, 0xFF, 0xFF, 0xFF, 0xFF})));
+  TWriter w;
+  w.EcritChaine(std::string(256, 'q'));
+  w.EcritEntier(-32769);
+  corpus.Ecris("writer-long", EntreeFlux(std::string(1, '\x01'), 9, w.Octets()));
+}
+
+void GrainesTexte(TCorpus& corpus) {
+  const std::vector<std::string> lignes = {
+      "Tum M. Tullius dixit.",
+      "Cn. Pompeius venit.",
+      "Venit!? Abiit.",
+      "Dixit... Tum abiit.",
+      "Rosa est in templo; dominus amat rosam!",
+      "Rex (et regina) venit? Fuit.",
+      "res-publica, Caesar2 venit.",
+      "Ma\xEEtre \xE9tait l\xE0 \x80 10 ans.",
+      "Roma est",
+      "omnis divisa.",
+  };
+  const std::pair<const char*, std::string> fins[] = {
+      {"lf", "\n"}, {"cr", "\r"}, {"crlf", "\r\n"}, {"nul", std::string(1, '\0')},
+      {"lfcr", "\n\r"}, {"vide", ""},
+  };
+  for (const auto& [nom, fin] : fins) {
+    std::string t;
+    for (const std::string& l : lignes) t += l + fin;
+    corpus.Ecris(std::string("texte-") + nom, t);
+  }
+  std::string melange;
+  const std::string sauts[] = {"\n", "\r", "\r\n", "\n\n", "\r\r\n"};
+  for (size_t k = 0; k < lignes.size(); ++k) melange += lignes[k] + sauts[k % 5];
+  corpus.Ecris("texte-melange", melange);
+  corpus.Ecris("texte-coupe-est", "Gallia est\nomnis divisa.\r\n");
+  corpus.Ecris("texte-nul-milieu", std::string("Roma est.\0Alia.", 15));
+  corpus.Ecris("texte-sans-fin", "Gallia est omnis divisa");
+  corpus.Ecris("texte-lignes-vides", "a\n\n\nbc.\r\n\r\nde!");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "Usage : fuzz_graines DOSSIER\n";
+    return 2;
+  }
+  const fs::path racine(argv[1]);
+  try {
+    TCorpus lexique(racine / "lexique"), flux(racine / "flux"), texte(racine / "texte");
+    GrainesLexique(lexique);
+    GrainesFlux(flux);
+    GrainesTexte(texte);
+    std::cout << "graines : lexique " << lexique.Nombre() << ", flux " << flux.Nombre()
+              << ", texte " << texte.Nombre() << "\n";
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
