@@ -4,7 +4,10 @@
 //   tabrin-lex [--listes PREFIXE] [--sans-provisoire] DONNEES SORTIE
 //
 // DONNEES holds desinences/, irreguliers/ and lexique/, each a folder of
-// .txt files read in name order. Every fault is reported as
+// .txt files read in name order, and may hold sens/, the French meanings of
+// entries ("vedette TAB modele TAB sens"), which take the place of the
+// meanings given in lexique/ (the n-th line for a headword and model goes to
+// the n-th such entry). Every fault is reported as
 // "fichier:ligne: message" on stderr and makes the exit status 1; nothing is
 // written then.
 
@@ -58,8 +61,10 @@ class TCompilateur {
   }
   int Erreurs() const { return erreurs_; }
 
-  std::vector<TLigne> LitDossier(const fs::path& dossier, size_t nb_champs) {
+  std::vector<TLigne> LitDossier(const fs::path& dossier, size_t nb_champs,
+                                 bool facultatif = false) {
     std::vector<TLigne> lignes;
+    if (facultatif && !fs::exists(dossier)) return lignes;
     std::vector<fs::path> fichiers;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(dossier, ec))
@@ -196,11 +201,29 @@ class TCompilateur {
     }
   }
 
+  void Sens(const std::vector<TLigne>& lignes) {
+    for (const TLigne& l : lignes) {
+      const auto m = Modele(l, l.champs[1]);
+      if (!m) continue;
+      if (l.champs[2].empty()) {
+        Erreur(l, "sens vide");
+        continue;
+      }
+      sens_[{l.champs[0], *m}].push_back({l, l.champs[2]});
+    }
+  }
+
   void Lexique(const std::vector<TLigne>& lignes) {
     for (const TLigne& l : lignes) {
       const std::string& vedette = l.champs[0];
       const auto m = Modele(l, l.champs[1]);
       if (!m) continue;
+      std::string sens = l.champs[5];
+      auto francais = sens_.find({vedette, *m});
+      if (francais != sens_.end() && !francais->second.empty()) {
+        sens = francais->second.front().sens;
+        francais->second.erase(francais->second.begin());
+      }
       int genre = -1;
       if (l.champs[2] == "m") genre = 0;
       else if (l.champs[2] == "f") genre = 1;
@@ -211,7 +234,6 @@ class TCompilateur {
       }
       const std::string& radicaux = l.champs[3];
       const std::string& supins = l.champs[4];
-      const std::string& sens = l.champs[5];
       if (vedette.empty()) {
         Erreur(l, "vedette vide");
         continue;
@@ -292,6 +314,15 @@ class TCompilateur {
 
   int Provisoires() const { return provisoires_; }
 
+  // Meanings of sens/ that no entry took (the entry was renamed or dropped).
+  void SensOrphelins() const {
+    for (const auto& [cle, reste] : sens_)
+      for (const TSens& s : reste)
+        std::cerr << s.ligne.fichier << ":" << s.ligne.numero
+                  << ": avertissement : aucune entrée «" << lexique::Utf8DeCp1252(cle.first)
+                  << "» du modèle " << morpho::Modeles[cle.second] << " pour ce sens\n";
+  }
+
  private:
   static bool FinOk(const std::string& vedette, int m) {
     static const std::map<int, std::string> fins = {
@@ -319,7 +350,13 @@ class TCompilateur {
     uint32_t code;
   };
 
+  struct TSens {
+    TLigne ligne;
+    std::string sens;
+  };
+
   bool sans_provisoire_;
+  std::map<std::pair<std::string, int>, std::vector<TSens>> sens_;
   int erreurs_ = 0;
   int provisoires_ = 0;
   std::map<std::string, lexique::TListeDefs> par_cle_;
@@ -363,7 +400,9 @@ int main(int argc, char** argv) {
   TCompilateur c(sans_provisoire);
   c.Desinences(c.LitDossier(donnees / "desinences", 4));
   c.Irreguliers(c.LitDossier(donnees / "irreguliers", 4));
+  c.Sens(c.LitDossier(donnees / "sens", 3, true));
   c.Lexique(c.LitDossier(donnees / "lexique", 6));
+  c.SensOrphelins();
   lexique::TTablesLexicales tables = c.Construit();
   for (const std::string& prefixe : listes) {
     for (int m = 0; m < 31; ++m) {

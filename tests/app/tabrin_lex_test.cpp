@@ -1,0 +1,115 @@
+// Runs the real tabrin-lex on small source folders built by the test.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "lexique/ULex.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TNotes : public lexique::TNotification {
+ public:
+  void Information(const std::string&) override { ++n; }
+  int n = 0;
+};
+
+class TabrinLex : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dossier_ = fs::path(::testing::TempDir()) / ("tabrin_lex_" + std::to_string(getpid()));
+    fs::remove_all(dossier_);
+    for (const char* d : {"desinences", "irreguliers", "lexique"}) fs::create_directories(dossier_ / d);
+    Ecris("desinences/uita.txt",
+          "# uita\nuita\tam\t1\taccusatif singulier\nuita\tae\t1\tgénitif datif singulier\n"
+          "uita\tae\t1\tnominatif vocatif pluriel\n");
+    Ecris("desinences/amo.txt", "amo\tauit\t2\t3ème personne singulier indicatif parfait actif\n");
+    Ecris("irreguliers/sum.txt", "est\tsum\tsum\t3ème personne singulier indicatif présent actif\n");
+    Ecris("lexique/base.txt",
+          "rosa\tuita\tf\t\t\trose\nsum\tsum\t-\tfu\t\têtre\namo\tamo\t-\tamau\tamat\t(provisoire) love\n"
+          "ambulo\tamo\t-\t\t\tcf. amo\n");
+  }
+  void TearDown() override { fs::remove_all(dossier_); }
+
+  void Ecris(const std::string& nom, const std::string& texte) {
+    std::ofstream(dossier_ / nom, std::ios::binary) << texte;
+  }
+
+  // Exit status of tabrin-lex; its stderr in erreurs_.
+  int Compile(const std::string& options = "") {
+    const std::string err = (dossier_ / "err.txt").string();
+    const std::string cmd = std::string(TABRIN_LEX) + " " + options + " " + dossier_.string() +
+                            " " + (dossier_ / "sortie.lex").string() + " 2>" + err;
+    const int s = std::system(cmd.c_str());
+    std::ifstream f(err);
+    erreurs_.assign(std::istreambuf_iterator<char>(f), {});
+    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+  }
+
+  fs::path dossier_;
+  std::string erreurs_;
+};
+
+TEST_F(TabrinLex, CompileLesTroisTables) {
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  EXPECT_NE(erreurs_.find("1 sens provisoires"), std::string::npos);
+  lexique::TTablesLexicales t;
+  TNotes n;
+  ASSERT_TRUE(lexique::ChargeLexique((dossier_ / "sortie.lex").string(), t, n));
+  EXPECT_EQ(t.Lexique->Compte(), 4);
+  EXPECT_EQ(t.Lexique->Parfaits().Compte(), 2);
+  const lexique::TPlace ea = t.ListeDes->Cherche("ea");
+  ASSERT_TRUE(ea.trouve);
+  ASSERT_EQ(t.ListeDes->Desinences(ea.position).size(), 2u);
+  EXPECT_EQ(t.ListeDes->Desinence(ea.position, 0).Morpho, 0x58u);
+  EXPECT_EQ(t.ListeDes->Desinence(ea.position, 1).Morpho, 0x83u);
+  EXPECT_TRUE(t.ListeDes->Cherche("tiua").trouve);
+  EXPECT_EQ(t.ListeIrreg->Definition(0, 0).Morpho, 0x104000u | 0x8000000u | 0x2000u | 0x40u);
+}
+
+TEST_F(TabrinLex, SensFrancaisEtRefusDesProvisoires) {
+  EXPECT_EQ(Compile("--sans-provisoire"), 1);
+  EXPECT_NE(erreurs_.find("base.txt:3: sens provisoire"), std::string::npos) << erreurs_;
+  fs::create_directories(dossier_ / "sens");
+  Ecris("sens/a.txt", "amo\tamo\taimer\nuox\tuita\tvoix\n");
+  ASSERT_EQ(Compile("--sans-provisoire"), 0) << erreurs_;
+  EXPECT_NE(erreurs_.find("a.txt:2: avertissement"), std::string::npos) << erreurs_;
+  lexique::TTablesLexicales t;
+  TNotes n;
+  ASSERT_TRUE(lexique::ChargeLexique((dossier_ / "sortie.lex").string(), t, n));
+  EXPECT_EQ(t.Lexique->Objet(t.Lexique->Cherche("amo").position).Sens, "aimer");
+}
+
+TEST_F(TabrinLex, ErreursAvecFichierEtLigne) {
+  struct Cas {
+    const char* fichier;
+    const char* contenu;
+    const char* message;
+  } cas[] = {
+      {"desinences/x.txt", "uitta\tam\t1\taccusatif singulier\n", "x.txt:1: modèle inconnu : uitta"},
+      {"desinences/x.txt", "uita\tam\t1\taccusatif singular\n", "x.txt:1: terme inconnu : «singular»"},
+      {"desinences/x.txt", "\nuita\tam\t1\taccusatif singulier\n", "x.txt:2: désinence donnée deux fois"},
+      {"desinences/x.txt", "uita\tam\t2\taccusatif singulier\n", "x.txt:1: seuls les verbes"},
+      {"desinences/x.txt", "uita\tam\taccusatif\n", "x.txt:1: 4 champs attendus"},
+      {"lexique/x.txt", "ager\tager\tm\tagr\t\tchamp\n", "x.txt:1: le modèle ager n'utilise pas"},
+      {"lexique/x.txt", "rosa\tamicus\tf\t\t\trose\n", "x.txt:1: la vedette «rosa» ne finit pas"},
+      {"lexique/x.txt", "eo\teo\t-\ti\tit\tcf. ire\n", "x.txt:1: renvoi vers une vedette absente"},
+      {"irreguliers/x.txt", "fuit\tfio\tsum\t3ème personne\n", "x.txt:1: lemme absent du lexique"},
+  };
+  for (const Cas& c : cas) {
+    Ecris(c.fichier, c.contenu);
+    EXPECT_EQ(Compile(), 1) << c.fichier << " " << c.contenu;
+    EXPECT_NE(erreurs_.find(c.message), std::string::npos) << erreurs_;
+    EXPECT_FALSE(fs::exists(dossier_ / "sortie.lex"));
+    fs::remove(dossier_ / c.fichier);
+  }
+}
+
+}  // namespace
