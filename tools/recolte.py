@@ -1,0 +1,942 @@
+#!/usr/bin/env python3
+"""Harvests lexicon entries from Debian's whitakers-words data.
+
+Writes data/lexique/recolte.txt (vedette TAB modele TAB genre TAB radicaux TAB
+radicaux_supin TAB sens) from the dictionary file DICTFILE.GEN of the package
+whitakers-words, whose data is free for any use.
+
+    python3 tools/recolte.py                 rebuild data/lexique/recolte.txt
+    python3 tools/recolte.py --textes DIR    first refresh tools/recolte-textes.txt,
+                                             the lemmas that the texts of DIR use
+    python3 tools/recolte.py --verifie       check data/lexique/recolte.txt only
+
+Hand corrections live in tools/recolte-corrections.txt, which this script reads
+last.  A hand edit made directly in recolte.txt is not lost either: the file
+carries a fingerprint of its body, and when the body no longer matches it the
+script first turns the differences into lines of the corrections file.
+
+Python 3, standard library only.
+"""
+
+import argparse
+import collections
+import hashlib
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+
+RACINE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+WHITAKER = "/usr/share/whitakers-words"
+SORTIE = os.path.join(RACINE, "data", "lexique", "recolte.txt")
+CORRECTIONS = os.path.join(RACINE, "tools", "recolte-corrections.txt")
+LISTE_TEXTES = os.path.join(RACINE, "tools", "recolte-textes.txt")
+
+MODELES = ("uita amicus puer ager templum miles ciuis corpus mare manus res bonus miser "
+           "pulcher fortis uetus acer amo moneo lego capio audio sum eo imitor uereor "
+           "sequor patior potior pronoms invaria").split()
+
+# Fixed ending of each model whose radical 1 is rebuilt from the headword.
+FINS = {"uita": "a", "amicus": "us", "puer": "er", "ager": "er", "templum": "um",
+        "manus": "us", "res": "es", "bonus": "us", "miser": "er", "pulcher": "er",
+        "acer": "er", "amo": "o", "moneo": "eo", "lego": "o", "capio": "io",
+        "audio": "io", "sum": "sum", "eo": "eo", "imitor": "or", "uereor": "eor",
+        "sequor": "or", "patior": "ior", "potior": "ior"}
+# Models whose radicals are listed in the entry and indexed.
+A_RADICAUX = {"miles", "ciuis", "corpus", "mare", "manus", "fortis", "uetus"}
+VERBES = set(MODELES[17:29])
+NOMS = set(MODELES[0:11])
+ADJECTIFS = set(MODELES[11:17])
+
+# --------------------------------------------------------------------------
+# DICTFILE.GEN: a direct-access file of fixed 180-byte records written by the
+# Ada program (GNAT layout, little-endian):
+#   0..71    four stems of 18 characters, blank-padded
+#   72       part of speech (X N PRON PACK ADJ NUM ADV V VPAR SUPINE PREP CONJ INTERJ)
+#   76..79   declension/conjugation "which" (32-bit), 80..83 its "var" (32-bit)
+#   84       noun gender (X M F N C), adjective or adverb comparison
+#            (X POS COMP SUPER), verb kind (X TO_BE TO_BEING GEN DAT ABL TRANS
+#            INTRANS IMPERS DEP SEMIDEP PERFDEF), numeral sort (X CARD ORD DIST ADVERB)
+#   85       noun kind (X S M A G N P T L W)
+#   88..91   numeral value (32-bit)
+#   92..96   age, area, geography, frequency, source
+#   97..176  meaning, 80 characters; a meaning that starts with "|" continues
+#            the entry before it
+# The bytes of the variant part that a part of speech does not use hold junk.
+# --------------------------------------------------------------------------
+
+TAILLE = 180
+PARTIES = ["X", "N", "PRON", "PACK", "ADJ", "NUM", "ADV", "V", "VPAR", "SUPINE",
+           "PREP", "CONJ", "INTERJ", "TACKON", "PREFIX", "SUFFIX"]
+AGES = "XABCDEFGH"         # X any, A archaic, B early, C classical, D late, E later, F medieval, G scholar, H modern
+FREQUENCES = "XABCDEFIJKLMN"
+GENRES_W = "XMFNC"
+IMPERS, DEP, SEMIDEP, PERFDEF = 8, 9, 10, 11
+COMP, SUPER = 2, 3
+
+
+class Fiche:
+    """One record of DICTFILE.GEN."""
+    __slots__ = ("numero", "radicaux", "partie", "decl", "var", "octet84", "octet85",
+                 "valeur", "age", "freq", "sens", "suite")
+
+    def cle(self):
+        return "%s %s %d %d" % (",".join(self.radicaux), self.partie, self.decl, self.var)
+
+
+def lit_dictionnaire(dossier):
+    with open(os.path.join(dossier, "DICTFILE.GEN"), "rb") as f:
+        octets = f.read()
+    if len(octets) % TAILLE:
+        raise SystemExit("DICTFILE.GEN: size is not a multiple of %d" % TAILLE)
+    fiches = []
+    for n in range(len(octets) // TAILLE):
+        r = octets[n * TAILLE:(n + 1) * TAILLE]
+        f = Fiche()
+        f.numero = n
+        f.radicaux = [r[k * 18:(k + 1) * 18].decode("latin-1").strip() for k in range(4)]
+        f.partie = PARTIES[r[72]] if r[72] < len(PARTIES) else "X"
+        f.decl, f.var = struct.unpack("<ii", r[76:84])
+        f.octet84, f.octet85 = r[84], r[85]
+        f.valeur = struct.unpack("<i", r[88:92])[0]
+        f.age = AGES[r[92]] if r[92] < len(AGES) else "X"
+        f.freq = FREQUENCES[r[95]] if r[95] < len(FREQUENCES) else "X"
+        f.sens = r[97:177].decode("latin-1").strip()
+        f.suite = f.sens.startswith("|")
+        if f.partie in ("ADV", "PREP", "CONJ", "INTERJ", "X"):
+            f.decl = f.var = 0
+        fiches.append(f)
+    return fiches
+
+
+# --------------------------------------------------------------------------
+# Spelling: u for v, i for j, as the analyser sees words.  The analyser folds
+# only the lower-case v and j, so a capital stays as the texts write it: a
+# consonant V before a vowel stays V (Vercingetorix, Veneti), a vowel V before a
+# consonant becomes U (Ubii), J becomes I (Iulius).
+# --------------------------------------------------------------------------
+
+VOYELLES = set("aeiouyAEIOUY")
+
+
+def orthographe(mot):
+    if not mot:
+        return mot
+    tete, reste = mot[0], mot[1:]
+    if tete == "V":
+        tete = "V" if reste[:1] in VOYELLES else "U"
+    elif tete == "J":
+        tete = "I"
+    elif tete == "v":
+        tete = "u"
+    elif tete == "j":
+        tete = "i"
+    return tete + reste.replace("v", "u").replace("j", "i").replace("V", "U").replace("J", "I")
+
+
+def radical(s):
+    """A stem of the dictionary, respelled; "zzz" (no such stem) gives ""."""
+    return "" if s in ("", "zzz") else orthographe(s)
+
+
+# --------------------------------------------------------------------------
+# Meanings
+# --------------------------------------------------------------------------
+
+PROVISOIRE = "(provisoire) "
+LONGUEUR_SENS = 64
+
+
+def glose(texte, longueur=LONGUEUR_SENS):
+    """Whitaker's English gloss, shortened at a ";" or "," boundary."""
+    t = texte.lstrip("|").strip()
+    t = "".join(c for c in t if " " <= c <= "~" and c != "\t")
+    t = re.sub(r"\bcf\. ", "cf.", t)        # "cf. " marks a reference in the lexicon
+    t = re.sub(r"\s+", " ", t).strip(" ;,")
+    if len(t) <= longueur:
+        return t
+    coupe = max(t.rfind(";", 0, longueur), t.rfind(",", 0, longueur))
+    if coupe < longueur // 3:
+        coupe = t.rfind(" ", 0, longueur)
+    return t[:coupe].rstrip(" ;,") if coupe > 0 else t[:longueur]
+
+
+# --------------------------------------------------------------------------
+# Mapping of one record to lexicon entries
+# --------------------------------------------------------------------------
+
+class Entree:
+    __slots__ = ("vedette", "modele", "genre", "radicaux", "supins", "sens", "fiches",
+                 "rang", "gloses")
+
+    def __init__(self, vedette, modele, genre="-", radicaux=(), supins=(), sens=""):
+        self.vedette, self.modele, self.genre = vedette, modele, genre
+        self.radicaux, self.supins = list(radicaux), list(supins)
+        self.sens = sens
+        self.fiches = []
+        self.rang = 99
+        self.gloses = []
+
+    def cle(self):
+        return (self.vedette, self.modele, self.genre)
+
+    def ligne(self):
+        return "\t".join((self.vedette, self.modele, self.genre, ",".join(self.radicaux),
+                          ",".join(self.supins), self.sens))
+
+
+def genre_nom(fiche, modele):
+    g = GENRES_W[fiche.octet84] if fiche.octet84 < len(GENRES_W) else "X"
+    if g == "M" or g == "C":            # common gender: the masculine, as dictionaries cite it
+        return "m"
+    if g == "F":
+        return "f"
+    if g == "N":
+        return "n"
+    return "n" if modele in ("templum", "corpus", "mare") else ("f" if modele in ("uita", "res") else "m")
+
+
+def premier_sens_pluriel(sens):
+    """True when the first sense of the gloss is marked plural: «arms (pl.), weapons»."""
+    premier = re.split(r"[;,]", sens.lstrip("|"), maxsplit=1)[0]
+    return "(pl.)" in premier
+
+
+# Adjectives of one termination whose genitive plural is in -um (consonant stems).
+def adjectif_consonne(nom, oblique):
+    if nom.endswith("plex"):
+        return False
+    if nom in ("supplex", "senex", "exlex"):
+        return True
+    if nom.endswith("x") or nom.endswith("ns") or nom.endswith("rs") or nom.endswith("ar"):
+        return False
+    if nom.endswith("ceps"):
+        return not oblique.endswith("cipit")
+    return True
+
+
+class Refus(Exception):
+    """A record that no model fits, with the reason."""
+
+
+def convertit(f):
+    """Lexicon entries for record f: a list of Entree, or Refus."""
+    r1, r2, r3, r4 = (radical(s) for s in f.radicaux)
+    p, d, v = f.partie, f.decl, f.var
+    ent = []
+    if p == "N":
+        if d == 1 and v == 1:
+            ent.append(Entree(r1 + "a", "uita"))
+        elif d == 2 and v in (1, 4, 5):
+            g = genre_nom(f, "amicus")
+            if d == 2 and v == 4 and g == "n":
+                ent.append(Entree(r1 + "um", "templum"))
+            else:
+                ent.append(Entree(r1 + "us", "amicus"))
+        elif d == 2 and v == 2:
+            ent.append(Entree(r1 + "um", "templum"))
+        elif d == 2 and v == 3:
+            if not r1.endswith("er"):
+                raise Refus("2nd declension noun not in -er (%s)" % r1)
+            if r2 == r1:
+                ent.append(Entree(r1, "puer"))
+            elif r2 == r1[:-2] + "r":
+                ent.append(Entree(r1, "ager"))
+            else:
+                raise Refus("2nd declension -er noun with stem %s" % r2)
+        elif d == 3 and v in (1, 2, 3, 4, 6, 7):
+            g = genre_nom(f, "miles")
+            if v == 2 or (v in (1, 6, 7) and g == "n"):
+                m = "corpus"
+            elif v == 4 or (v == 3 and g == "n"):
+                m = "mare"
+            elif v == 3:
+                m = "ciuis"
+            else:
+                m = "miles"
+            if not r2:
+                raise Refus("3rd declension noun without oblique stem")
+            ent.append(Entree(r1, m, radicaux=[r2]))
+        elif d == 4 and v == 1:
+            ent.append(Entree(r1 + "us", "manus"))
+        elif d == 4 and v == 2:
+            # Neuter -u nouns (cornu, genu): no model ends in -u; the neuter
+            # consonant model with the two stems gives cornu, cornua, cornuum, cornibus.
+            ent.append(Entree(r1 + "u", "corpus", "n", radicaux=[r1 + "u", r1]))
+        elif d == 5 and v == 1:
+            ent.append(Entree(r1 + "es", "res"))
+        elif d == 9 and v == 9:
+            ent.append(Entree(r1, "invaria"))
+        else:
+            raise Refus("noun declension %d %d (Greek, abbreviation or irregular)" % (d, v))
+        for e in ent:
+            if e.modele in NOMS and e.genre == "-":
+                e.genre = genre_nom(f, e.modele)
+            if e.modele == "invaria":
+                e.genre = "-"
+    elif p == "ADJ":
+        co = f.octet84
+        if d == 0 and v == 0:
+            if co == SUPER and r1 and r1 not in SUPERLATIFS_IRREGULIERS:
+                ent.append(Entree(r1 + "mus", "bonus"))
+            else:
+                raise Refus("irregular comparative or superlative")
+        elif co in (COMP, SUPER):
+            raise Refus("comparative or superlative entry")
+        elif d == 1 and v == 1:
+            ent.append(Entree(r1 + "us", "bonus"))
+        elif d == 1 and v == 2:
+            if not r1.endswith("er"):
+                raise Refus("1st/2nd declension adjective not in -er (%s)" % r1)
+            if r2 == r1:
+                ent.append(Entree(r1, "miser"))
+            elif r2 == r1[:-2] + "r":
+                ent.append(Entree(r1, "pulcher"))
+            else:
+                raise Refus("adjective in -er with stem %s" % r2)
+        elif d == 3 and v in (1, 2, 3) and not r2:
+            raise Refus("3rd declension adjective without oblique stem")
+        elif d == 3 and v == 1:
+            m = "uetus" if adjectif_consonne(r1, r2) else "fortis"
+            ent.append(Entree(r1, m, radicaux=[r2]))
+        elif d == 3 and v == 2:
+            ent.append(Entree(r1 + "is", "fortis", radicaux=[r2]))
+        elif d == 3 and v == 3:
+            if r2 == r1:                 # celer, celeris, celere keeps its e
+                ent.append(Entree(r1, "fortis", radicaux=[r2]))
+            elif r1.endswith("er") and r2 == r1[:-2] + "r":
+                ent.append(Entree(r1, "acer"))
+            else:
+                raise Refus("adjective of three endings with stem %s" % r2)
+        elif d == 9 and v == 9:
+            ent.append(Entree(r1, "invaria"))
+        else:
+            raise Refus("adjective declension %d %d (Greek, pronominal or abbreviation)" % (d, v))
+    elif p == "V":
+        ent.extend(convertit_verbe(f, r1, r2, r3, r4))
+    elif p == "NUM":
+        ent.extend(convertit_nombre(f, r1, r2, r3, r4))
+    elif p in ("ADV", "PREP", "CONJ", "INTERJ"):
+        ent.append(Entree(r1, "invaria"))
+    else:
+        raise Refus("part of speech %s (written by hand elsewhere)" % p)
+    for e in ent:
+        if not re.match(r"^[A-Za-z]+$", e.vedette):
+            raise Refus("headword %r" % e.vedette)
+    return ent
+
+
+# Superlatives listed on their own whose positive has an irregular comparison
+# (written by hand with the positive): maximus, optimus, pessimus...
+SUPERLATIFS_IRREGULIERS = {"maxi", "maxu", "opti", "optu", "pessi", "pessu", "plurimi",
+                           "minimi", "plurumi"}
+
+
+def parfaits(r3):
+    """Perfect radicals: a perfect in -iui also has the short form -ii (audiu,audi)."""
+    if not r3:
+        return []
+    liste = [r3]
+    if r3.endswith("iu"):
+        liste.append(r3[:-1])
+    return liste
+
+
+def convertit_verbe(f, r1, r2, r3, r4):
+    d, v, genre_v = f.decl, f.var, f.octet84
+    if genre_v == PERFDEF:
+        # Perfect-only verbs (odi, memini): no verb model fits a headword in -i.
+        if not r3:
+            raise Refus("defective verb without perfect stem")
+        return [Entree(r3 + "i", "invaria")]
+    if not r1:
+        raise Refus("verb without present stem")
+    dep = genre_v == DEP
+    semi = genre_v == SEMIDEP
+    if d == 1 and v == 1:
+        m, ved = ("imitor", r1 + "or") if dep else ("amo", r1 + "o")
+    elif d == 2 and v == 1:
+        m, ved = ("uereor", r1 + "eor") if dep else ("moneo", r1 + "eo")
+    elif d == 3 and v == 1:
+        io = r1 == r2 + "i"
+        if dep:
+            m, ved = ("patior" if io else "sequor"), r1 + "or"
+        else:
+            m, ved = ("capio" if io else "lego"), r1 + "o"
+    elif d == 3 and v == 4:
+        if not r1.endswith("i"):
+            raise Refus("4th conjugation stem %s" % r1)
+        m, ved = ("potior", r1 + "or") if dep else ("audio", r1 + "o")
+    elif d == 5 and v == 1:
+        if not r2:
+            raise Refus("compound of sum without stem")
+        m, ved = "sum", r1 + "um"
+    elif d == 6 and v == 1:
+        # eo and its compounds: stems abe, abi.  Whitaker puts cieo and its
+        # compounds in the same class; they are not conjugated like eo.
+        if not (r1.endswith("e") and r2 == r1[:-1] + "i") or r1.endswith("cie"):
+            raise Refus("verb of the eo class that is not eo or a compound (%s)" % r1)
+        m, ved = "eo", r1 + "o"
+    elif d == 3 and v == 2:
+        raise Refus("fero and its compounds (written by hand)")
+    elif d == 3 and v == 3:
+        raise Refus("fio and its compounds (written by hand)")
+    elif d in (5, 6) and v == 2:
+        raise Refus("possum, uolo, nolo, malo (written by hand)")
+    elif d == 7:
+        raise Refus("defective verb aio, inquam, edo (written by hand)")
+    elif d == 8:
+        raise Refus("archaic alternative forms")
+    else:
+        raise Refus("verb conjugation %d %d" % (d, v))
+    if dep:
+        return [Entree(ved, m, supins=[r4] if r4 else [])]
+    if semi:
+        # Semi-deponents (audeo, ausus sum): active present system, the perfect
+        # by the participle; no perfect radical, the participle's stem as supine.
+        return [Entree(ved, m, supins=[r4 or r3] if (r4 or r3) else [])]
+    return [Entree(ved, m, radicaux=parfaits(r3), supins=[r4] if r4 else [])]
+
+
+def convertit_nombre(f, r1, r2, r3, r4):
+    """Cardinals (indeclinable ones), ordinals, numeral adverbs."""
+    d, v, sorte = f.decl, f.var, f.octet84
+    ent = []
+    complet = sorte == 0 and r2 != "" and f.radicaux[1] != ""
+    if complet:
+        if d == 2:
+            ent.append(Entree(r1, "invaria"))
+        if r2:
+            ent.append(Entree(r2 + "us", "bonus"))
+        if r4:
+            ent.append(Entree(r4 if d == 1 and v in (1, 2, 3) else r4 + "ies", "invaria"))
+    elif sorte == 1 and d == 2:
+        ent.append(Entree(r1, "invaria"))
+    elif sorte == 2:
+        ent.append(Entree(r1 + "us", "bonus"))
+    if not ent:
+        raise Refus("numeral (declined irregularly, written by hand)")
+    return ent
+
+
+# --------------------------------------------------------------------------
+# Choice of the lemmas
+# --------------------------------------------------------------------------
+
+def rang(f):
+    """Rank of a record by frequency and age; None when not kept on that ground.
+
+    Frequency A..D (very frequent .. lesser, that is Whitaker's first 10 000 or so
+    words), for entries of every age but the late ones; late (D) entries need
+    frequency A..C, later/medieval/scholarly/modern ones (E..H) A or B.
+    """
+    if f.freq not in "ABCD":
+        return None
+    n = "ABCD".index(f.freq)
+    if f.age in "XABC":
+        return n
+    if f.age == "D" and n <= 2:
+        return n
+    if f.age in "EFGH" and n <= 1:
+        return n
+    return None
+
+
+def lit_liste_textes(chemin):
+    cles = set()
+    if os.path.exists(chemin):
+        with open(chemin, encoding="utf-8") as fl:
+            for l in fl:
+                l = l.rstrip("\n")
+                if l and not l.startswith("#"):
+                    cles.add(l.split("\t")[0])
+    return cles
+
+
+# --------------------------------------------------------------------------
+# Lemmas of the texts: whitakers-words is run on their distinct words, and the
+# dictionary lines it prints are matched back to the records.
+# --------------------------------------------------------------------------
+
+RE_LIGNE_DICT = re.compile(r"^(.*?)\s\s+(N|ADJ|V|ADV|PREP|CONJ|INTERJ|NUM|PRON|PACK|X)\b.*\[([A-Z]{5})\]")
+
+
+def mots_des_textes(dossier):
+    mots = set()
+    for nom in sorted(os.listdir(dossier)):
+        if not nom.endswith(".txt"):
+            continue
+        with open(os.path.join(dossier, nom), encoding="cp1252") as fl:
+            for m in re.findall(r"[A-Za-z]+", fl.read()):
+                mots.add(m)
+    return sorted(mots)
+
+
+RE_LIGNE_FLEXION = re.compile(r"^\S+\s{2,}(N|ADJ|V|VPAR|SUPINE|ADV|PREP|CONJ|INTERJ|NUM|PRON|PACK|TACKON|PREFIX|SUFFIX|X)\s")
+
+
+def analyse_un_mot(mot, programme):
+    """Dictionary lines (pos, flags, meaning) that whitakers-words prints for a word.
+
+    One run per word: the program pauses its output with a "MORE" prompt that
+    swallows the next input line, and the blank lines sent after the word feed
+    those prompts, two of them ending the run.
+    """
+    sortie = subprocess.run([programme], input=mot + "\n" + "\n" * 40, capture_output=True,
+                            text=True, encoding="latin-1").stdout
+    lignes = sortie.split("\n")
+    trouves = []
+    for k, l in enumerate(lignes):
+        m = RE_LIGNE_DICT.match(l)
+        if not m:
+            continue
+        for suite in lignes[k + 1:]:
+            if RE_LIGNE_FLEXION.match(suite) or RE_LIGNE_DICT.match(suite):
+                continue
+            trouves.append((m.group(2), m.group(3), suite.strip()))
+            break
+    return trouves
+
+
+def analyse_whitaker(mots, programme):
+    """Yields (word, [(pos, flags, meaning)]) for each word, in order."""
+    import concurrent.futures
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        for mot, trouves in zip(mots, pool.map(lambda w: analyse_un_mot(w, programme), mots)):
+            yield mot, trouves
+
+
+def rafraichit_liste_textes(fiches, dossier, programme, chemin):
+    index = collections.defaultdict(list)
+    for f in fiches:
+        if not f.suite:
+            index[(f.partie, f.sens.strip())].append(f)
+    mots = mots_des_textes(dossier)
+    choisies = collections.Counter()
+    inconnus = []
+    for mot, trouves in analyse_whitaker(mots, programme):
+        candidates = []
+        for pos, drapeaux, sens in trouves:
+            for f in index.get((pos, sens), []):
+                if f.age == drapeaux[0] and f.freq == drapeaux[3] and f not in candidates:
+                    candidates.append(f)
+        if not candidates:
+            if not trouves:
+                inconnus.append(mot)
+            continue
+        bonnes = [f for f in candidates if f.freq in "ABCDE" and f.age not in "EFGH"]
+        if not bonnes:
+            bonnes = [min(candidates, key=lambda f: (FREQUENCES.index(f.freq) or 99,
+                                                     AGES.index(f.age)))]
+        for f in bonnes:
+            choisies[f.cle()] += 1
+    with open(chemin, "w", encoding="utf-8") as fl:
+        fl.write("# Whitaker's records (stems, part of speech, declension) that the words of the\n"
+                 "# Latin texts use, found by tools/recolte.py --textes; second field: how many\n"
+                 "# distinct words of the texts led to the record.\n")
+        for cle in sorted(choisies):
+            fl.write("%s\t%d\n" % (cle, choisies[cle]))
+    print("%s: %d records; %d words unknown to whitakers-words" % (
+        os.path.relpath(chemin, RACINE), len(choisies), len(inconnus)), file=sys.stderr)
+    return inconnus
+
+
+# --------------------------------------------------------------------------
+# Building the entries
+# --------------------------------------------------------------------------
+
+def recolte(fiches, cles_textes, journal):
+    """The harvested entries, merged by (headword, model, gender)."""
+    par_cle = collections.OrderedDict()
+    refus = collections.Counter()
+    k = 0
+    while k < len(fiches):
+        f = fiches[k]
+        k += 1
+        if f.suite:
+            continue
+        suites = []
+        while k < len(fiches) and fiches[k].suite:
+            suites.append(fiches[k])
+            k += 1
+        rg = rang(f)
+        du_texte = f.cle() in cles_textes
+        if rg is None and not du_texte:
+            continue
+        if rg is None:
+            rg = 4 + (FREQUENCES.index(f.freq) if f.freq != "X" else 9)
+        try:
+            entrees = convertit(f)
+        except Refus as e:
+            refus[str(e).split(" (")[0] if "(" in str(e) else str(e)] += 1
+            journal.append("refus\t%s\t%s\t%s" % (f.cle(), f.freq, e))
+            continue
+        sens = f.sens
+        if f.partie == "V" and f.octet84 == IMPERS:
+            sens = "(impers.) " + sens
+        for e in entrees:
+            if premier_sens_pluriel(f.sens) and e.modele in A_RADICAUX - {"manus"} \
+                    and e.modele in NOMS and e.radicaux:
+                # Plural-only noun of a model whose radicals are listed: the
+                # headword is the plural, as dictionaries cite it (moenia, maiores).
+                e.vedette = pluriel(e)
+            cle = e.cle()
+            if cle in par_cle:
+                a = par_cle[cle]
+                for r in e.radicaux:
+                    if r not in a.radicaux:
+                        a.radicaux.append(r)
+                for r in e.supins:
+                    if r not in a.supins:
+                        a.supins.append(r)
+                a.fiches.append(f)
+                g = glose(sens)
+                if rg < a.rang:
+                    a.gloses.insert(0, g)
+                    a.rang = rg
+                elif g not in a.gloses:
+                    a.gloses.append(g)
+            else:
+                e.fiches.append(f)
+                e.rang = rg
+                e.gloses = [glose(sens)]
+                par_cle[cle] = e
+    for e in par_cle.values():
+        e.sens = PROVISOIRE + sens_fusionne(e.gloses)
+        if e.modele in VERBES and e.modele not in ("imitor", "uereor", "sequor", "patior", "potior"):
+            # Perfect radicals first, then the short -ii forms (amau; audiu,audi).
+            e.radicaux = [r for r in e.radicaux if not (r.endswith("i") and r + "u" in e.radicaux)] + \
+                         [r for r in e.radicaux if r.endswith("i") and r + "u" in e.radicaux]
+    return list(par_cle.values()), refus
+
+
+def unifie(entrees):
+    """One spelling per headword, and one entry per (headword, model, gender).
+
+    The lexicon finds a headword by a search that ignores letter case and then
+    keeps only the entries spelled byte for byte like the form, starting at the
+    first equal key: of two headwords that differ only in case (Gallus, gallus)
+    the one stored second could never be reached.  Such headwords are all
+    written in lower case, which the analyser also tries for a capitalised word
+    of a text.  Entries that then share (headword, model, gender) are merged.
+    """
+    graphies = collections.defaultdict(set)
+    for e in entrees:
+        graphies[e.vedette.lower()].add(e.vedette)
+    resultat = collections.OrderedDict()
+    for e in entrees:
+        if len(graphies[e.vedette.lower()]) > 1:
+            e.vedette = e.vedette.lower()
+        cle = e.cle()
+        if cle not in resultat:
+            resultat[cle] = e
+            continue
+        a = resultat[cle]
+        for r in e.radicaux:
+            if r not in a.radicaux:
+                a.radicaux.append(r)
+        for r in e.supins:
+            if r not in a.supins:
+                a.supins.append(r)
+        if a.sens.startswith(PROVISOIRE) and e.sens.startswith(PROVISOIRE):
+            suite = e.sens[len(PROVISOIRE):]
+            if suite not in a.sens:
+                a.sens += " | " + suite
+        elif a.sens.startswith(PROVISOIRE) or a.sens.startswith(" cf. "):
+            a.sens = e.sens
+    return list(resultat.values())
+
+
+def pluriel(e):
+    r = e.radicaux[0]
+    return {"miles": r + "es", "ciuis": r + "es", "corpus": r + "a", "mare": r + "ia"}[e.modele]
+
+
+def sens_fusionne(gloses):
+    texte = gloses[0]
+    for g in gloses[1:]:
+        if g and g not in texte and len(texte) + len(g) + 3 <= LONGUEUR_SENS + 40:
+            texte += " | " + g
+    return texte
+
+
+# --------------------------------------------------------------------------
+# Corrections
+# --------------------------------------------------------------------------
+
+ENTETE_CORRECTIONS = """\
+# Hand corrections of the harvest, read by tools/recolte.py after it has built
+# the entries from whitakers-words.  UTF-8, fields separated by one TAB:
+#
+#   -  vedette  modele                      drop the harvested entries (vedette, modele)
+#   =  vedette  modele  genre  radicaux  radicaux_supin  sens
+#                                           replace every harvested entry (vedette,
+#                                           modele) by this one (several = lines of one
+#                                           key give several entries)
+#   +  vedette  modele  genre  radicaux  radicaux_supin  sens
+#                                           add an entry
+#
+# Lines are applied in file order; "-" and "=" that name no harvested entry are
+# reported.  Hand edits made in data/lexique/recolte.txt are moved here by the
+# script (section "absorbed edits" at the end).
+"""
+
+
+def lit_corrections(chemin):
+    ops = []
+    if not os.path.exists(chemin):
+        return ops
+    with open(chemin, encoding="utf-8") as fl:
+        for n, l in enumerate(fl, 1):
+            l = l.rstrip("\n")
+            if not l.strip() or l.startswith("#"):
+                continue
+            c = l.split("\t")
+            if c[0] == "-" and len(c) == 3:
+                ops.append((n, "-", c[1], c[2], None))
+            elif c[0] in "=+" and len(c) == 7:
+                ops.append((n, c[0], c[1], c[2], Entree(c[1], c[2], c[3],
+                                                         [x for x in c[4].split(",") if x],
+                                                         [x for x in c[5].split(",") if x], c[6])))
+            else:
+                raise SystemExit("%s:%d: malformed correction" % (chemin, n))
+    return ops
+
+
+def applique_corrections(entrees, ops, avertit=True):
+    liste = list(entrees)
+    groupe = None               # key of the run of "=" lines being read
+    for n, op, ved, mod, nouvelle in ops:
+        if op == "=" and groupe == (ved, mod):
+            liste.append(nouvelle)
+            continue
+        groupe = (ved, mod) if op == "=" else None
+        if op == "+":
+            liste.append(nouvelle)
+            continue
+        avant = len(liste)
+        liste = [e for e in liste if (e.vedette, e.modele) != (ved, mod)]
+        if avant == len(liste) and avertit:
+            print("%s:%d: no entry %s (%s) to correct" % (os.path.relpath(CORRECTIONS, RACINE),
+                                                         n, ved, mod), file=sys.stderr)
+        if op == "=":
+            liste.append(nouvelle)
+    return liste
+
+
+# --------------------------------------------------------------------------
+# Output
+# --------------------------------------------------------------------------
+
+ENTETE_SORTIE = """\
+# Lexicon entries harvested from Debian's whitakers-words dictionary by
+# tools/recolte.py (see data/README.md).  Hand edits are kept: the next run of
+# the script moves them into tools/recolte-corrections.txt.
+"""
+
+
+def cle_tri(e):
+    return (e.vedette.lower(), e.vedette, MODELES.index(e.modele) if e.modele in MODELES else 99,
+            e.genre, e.sens)
+
+
+def corps(entrees):
+    return "".join(e.ligne() + "\n" for e in sorted(entrees, key=cle_tri))
+
+
+def empreinte(texte):
+    return hashlib.sha1(texte.encode("utf-8")).hexdigest()
+
+
+def lit_sortie(chemin):
+    """(declared fingerprint, body) of an existing output file, or (None, None)."""
+    if not os.path.exists(chemin):
+        return None, None
+    declaree, lignes = None, []
+    with open(chemin, encoding="utf-8") as fl:
+        for l in fl:
+            if l.startswith("# empreinte "):
+                declaree = l.split()[2]
+            elif not l.startswith("#") and l.strip():
+                lignes.append(l if l.endswith("\n") else l + "\n")
+    return declaree, "".join(lignes)
+
+
+def absorbe(corps_actuel, corps_regenere, chemin_corrections):
+    """Moves the hand edits of the output (its body against the body that the
+    script makes from the same sources) into the corrections file."""
+    def groupes(texte):
+        g = collections.OrderedDict()
+        for l in texte.splitlines():
+            c = l.split("\t")
+            if len(c) == 6:
+                g.setdefault((c[0], c[1]), []).append(l)
+        return g
+    a, b = groupes(corps_actuel), groupes(corps_regenere)
+    ajouts = []
+    for cle in b:
+        if cle not in a:
+            ajouts.append("-\t%s\t%s" % cle)
+    for cle, lignes in a.items():
+        if cle not in b:
+            ajouts.extend("+\t" + l for l in lignes)
+        elif sorted(lignes) != sorted(b[cle]):
+            ajouts.extend("=\t" + l for l in lignes)
+    if ajouts:
+        existe = os.path.exists(chemin_corrections)
+        with open(chemin_corrections, "a", encoding="utf-8") as fl:
+            if not existe:
+                fl.write(ENTETE_CORRECTIONS)
+            fl.write("\n# absorbed edits of data/lexique/recolte.txt\n")
+            fl.write("".join(l + "\n" for l in ajouts))
+        print("%d hand edit(s) of recolte.txt moved into %s" % (
+            len(ajouts), os.path.relpath(chemin_corrections, RACINE)), file=sys.stderr)
+    return len(ajouts)
+
+
+def ecrit(chemin, texte_corps):
+    os.makedirs(os.path.dirname(chemin), exist_ok=True)
+    with open(chemin + ".tmp", "w", encoding="utf-8") as fl:
+        fl.write(ENTETE_SORTIE)
+        fl.write("# empreinte %s\n" % empreinte(texte_corps))
+        fl.write(texte_corps)
+    os.replace(chemin + ".tmp", chemin)
+
+
+# --------------------------------------------------------------------------
+# Checks
+# --------------------------------------------------------------------------
+
+def verifie(chemin):
+    """Checks the output file; prints the counts; returns the number of faults."""
+    fautes = 0
+    par_modele = collections.Counter()
+    vues = collections.defaultdict(list)
+    vedettes = set()
+    sans_parfait = []
+    lignes = []
+    with open(chemin, encoding="utf-8") as fl:
+        for n, l in enumerate(fl, 1):
+            l = l.rstrip("\n")
+            if not l.strip() or l.startswith("#"):
+                continue
+            lignes.append((n, l))
+    for n, l in lignes:
+        c = l.split("\t")
+        def faute(msg):
+            nonlocal fautes
+            fautes += 1
+            print("%s:%d: %s" % (os.path.relpath(chemin, RACINE), n, msg))
+        if len(c) != 6:
+            faute("%d fields" % len(c))
+            continue
+        ved, mod, genre, rads, sups, sens = c
+        vedettes.add(ved.lower())
+        if mod not in MODELES:
+            faute("unknown model %s" % mod)
+            continue
+        par_modele[mod] += 1
+        if not re.match(r"^[A-Za-z]+$", ved):
+            faute("headword %r is not plain letters" % ved)
+        if re.search(r"[vj]", ved) or ved[1:] != ved[1:].replace("V", "").replace("J", "") \
+                or ved[:1] == "J":
+            faute("headword %s not spelled with u and i" % ved)
+        if mod in FINS and not ved.endswith(FINS[mod]):
+            faute("headword %s does not end in -%s (model %s)" % (ved, FINS[mod], mod))
+        if mod in NOMS:
+            if genre not in ("m", "f", "n"):
+                faute("noun without gender")
+        elif genre != "-":
+            faute("gender %s on a %s entry" % (genre, mod))
+        if rads and mod not in A_RADICAUX and mod not in VERBES:
+            faute("model %s takes no radicals" % mod)
+        if mod in A_RADICAUX - {"manus"} and not rads:
+            faute("model %s needs its radicals" % mod)
+        if sups and mod not in VERBES:
+            faute("supine radicals on a %s entry" % mod)
+        if mod in VERBES and not rads and mod not in ("imitor", "uereor", "sequor", "patior", "potior"):
+            sans_parfait.append(ved)
+        for r in (rads + "," + sups).split(","):
+            if r and not re.match(r"^[A-Za-z]+$", r):
+                faute("radical %r" % r)
+        if not sens:
+            faute("empty meaning")
+        elif not (sens.startswith(PROVISOIRE) or sens.startswith(" cf. ")):
+            pass                            # a French meaning written by hand
+        if "cf. " in sens[2:]:
+            faute("\"cf. \" inside a meaning")
+        vues[(ved, mod)].append((n, genre, sens))
+    for (ved, mod), occ in vues.items():
+        if len(occ) > 1 and len({g for _, g, _ in occ}) < len(occ):
+            fautes += 1
+            print("%s:%d: %s (%s) given %d times with the same gender" % (
+                os.path.relpath(chemin, RACINE), occ[1][0], ved, mod, len(occ)))
+    for n, l in lignes:
+        c = l.split("\t")
+        if len(c) == 6 and c[5].startswith(" cf. ") and c[5][5:].lower() not in vedettes:
+            fautes += 1
+            print("%s:%d: reference to a missing headword %s" % (os.path.relpath(chemin, RACINE), n, c[5][5:]))
+    total = sum(par_modele.values())
+    print("entries per model:")
+    for m in MODELES:
+        if par_modele[m]:
+            print("  %-8s %6d" % (m, par_modele[m]))
+    print("  %-8s %6d entries, %d distinct headwords" % ("total", total, len(vedettes)))
+    print("verbs without perfect radical (perfect by the participle, or none attested): %d" % len(sans_parfait))
+    print("faults: %d" % fautes)
+    return fautes
+
+
+# --------------------------------------------------------------------------
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--whitaker", default=WHITAKER, help="folder of DICTFILE.GEN")
+    ap.add_argument("--textes", help="folder of Latin texts (Windows-1252) whose lemmas "
+                                     "must be harvested: refreshes " + os.path.relpath(LISTE_TEXTES, RACINE))
+    ap.add_argument("--programme", default="whitakers-words", help="the whitakers-words program")
+    ap.add_argument("--sortie", default=SORTIE)
+    ap.add_argument("--corrections", default=CORRECTIONS)
+    ap.add_argument("--liste-textes", default=LISTE_TEXTES)
+    ap.add_argument("--journal", help="write the records refused and why to this file")
+    ap.add_argument("--verifie", action="store_true", help="only check the output file")
+    a = ap.parse_args()
+
+    if a.verifie:
+        sys.exit(1 if verifie(a.sortie) else 0)
+
+    fiches = lit_dictionnaire(a.whitaker)
+    if a.textes:
+        if not shutil.which(a.programme):
+            raise SystemExit("%s not found" % a.programme)
+        inconnus = rafraichit_liste_textes(fiches, a.textes, a.programme, a.liste_textes)
+        if a.journal:
+            with open(a.journal + ".inconnus", "w", encoding="utf-8") as fl:
+                fl.write("".join(m + "\n" for m in inconnus))
+    cles_textes = lit_liste_textes(a.liste_textes)
+    journal = []
+    entrees, refus = recolte(fiches, cles_textes, journal)
+    entrees = unifie(entrees)
+    nouveau_corps = corps(unifie(applique_corrections(entrees, lit_corrections(a.corrections))))
+
+    declaree, actuel = lit_sortie(a.sortie)
+    if actuel is not None and declaree != empreinte(actuel):
+        # Hand edits since the last run: compare with what the last run wrote,
+        # rebuilt from the same sources and corrections.
+        if absorbe(actuel, nouveau_corps, a.corrections):
+            nouveau_corps = corps(unifie(applique_corrections(entrees, lit_corrections(a.corrections),
+                                                              avertit=False)))
+    ecrit(a.sortie, nouveau_corps)
+    if a.journal:
+        with open(a.journal, "w", encoding="utf-8") as fl:
+            fl.write("\n".join(journal) + "\n")
+    n = nouveau_corps.count("\n")
+    print("%s: %d entries (%d records refused: %s)" % (
+        os.path.relpath(a.sortie, RACINE), n, sum(refus.values()),
+        ", ".join("%s %d" % kv for kv in refus.most_common(6))), file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
