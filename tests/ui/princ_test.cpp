@@ -1,0 +1,655 @@
+// Drives the real main window on the offscreen platform: presses in the
+// sentence view, keys in the answer box, sentences and texts following one
+// another, and the failures of settings, texts and lexicon.
+
+#include "ui/princ.h"
+
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include "lexique/fichier.h"
+#include "tests/ui/soutien.h"
+#include "texte/mots.h"
+#include "ui/MulotEdt.h"
+#include "ui/chrono.h"
+#include "ui/cp1252_qt.h"
+#include "ui/reglages.h"
+
+using tests::TDialoguesTest;
+using tests::TDossier;
+using tests::TFenetreTest;
+using ui::CarAuPoint;
+using ui::PointDuCar;
+
+namespace {
+
+// Sentence 0: seven words, three hidden (rosam, amat, puellam). Sentence 1:
+// no hidden word. Sentence 2: five hidden words, "portat" followed by ", ".
+const char kTexteUn[] =
+    "Marcus et Iulia rosam amat et puellam. Marcus et Iulia.\r\n"
+    "Puella uillam portat, rosam amat.";
+const char kTexteDeux[] = "Uilla rosam portat.";
+
+// s with every "%1" replaced by d (QString::arg would warn on none).
+QString Avec(QString s, const QString& d) { return s.replace(QStringLiteral("%1"), d); }
+
+QString Instruction() {
+  return QStringLiteral(
+      "Retrouve les mots cachés en cliquant dessus, et en les conjuguant ou "
+      "déclinant à la forme indiquée.\nPour avoir la solution : Echap.");
+}
+
+}  // namespace
+
+class TestPrinc : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TDossier> dossier_;
+  std::unique_ptr<TFenetreTest> f_;
+
+  ui::TForm1& F() { return *f_->fenetre; }
+
+  // A window over the texts listed (by name in the folder) and the tiny
+  // lexicon beside its settings, shown.
+  void Ouvre(const std::vector<std::string>& noms,
+             std::function<void(TDialoguesTest&)> prepare = {}) {
+    std::vector<std::string> chemins;
+    for (const std::string& n : noms) chemins.push_back(dossier_->Chemin(n));
+    dossier_->Ecris("tabrin.ini", tests::ReglagesDes(chemins));
+    OuvreSurReglages(std::move(prepare));
+  }
+  void OuvreSurReglages(std::function<void(TDialoguesTest&)> prepare = {}) {
+    f_ = std::make_unique<TFenetreTest>(*dossier_, std::move(prepare));
+    F().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&F()));
+  }
+
+  // 0-based index in the view of the first letter of word i.
+  int Debut(int i) {
+    const texte::TPhrase& p = *F().Phrase();
+    int n = 0;
+    for (int k = 0; k < i; ++k)
+      n += static_cast<int>(p.Mot(k).Forme.size() + p.Mot(k).Suite.size());
+    return n;
+  }
+  // A point inside the cell of the character at index.
+  QPoint DansLeCar(int index) {
+    const int hauteur = F().EditTexte->fontMetrics().height();
+    return PointDuCar(*F().EditTexte, index) + QPoint(2, hauteur / 2);
+  }
+  void Presse(int index) {
+    QTest::mouseClick(F().EditTexte->viewport(), Qt::LeftButton, {},
+                      DansLeCar(index));
+  }
+  void PresseMot(int i) { Presse(Debut(i) + 1); }
+  void Repond(const QString& texte) {
+    // QTest types ASCII only; other letters go in as if pasted.
+    bool ascii = true;
+    for (const QChar c : texte) ascii = ascii && c.unicode() < 128;
+    if (ascii)
+      QTest::keyClicks(F().EditM, texte);
+    else
+      F().EditM->insert(texte);
+    QTest::keyClick(F().EditM, Qt::Key_Return);
+  }
+  // Opens word i and answers with its own form.
+  void Trouve(int i) {
+    PresseMot(i);
+    Repond(ui::QStringDeCp1252(F().Phrase()->Mot(i).Forme));
+  }
+  bool Cache(int i) { return !F().Phrase()->Mot(i).Revele; }
+
+  // The colour each character of the view is drawn in.
+  QList<QColor> Couleurs() {
+    QList<QColor> c;
+    for (QTextBlock b = F().EditTexte->document()->begin(); b.isValid();
+         b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        for (int k = 0; k < it.fragment().length(); ++k)
+          c << it.fragment().charFormat().foreground().color();
+    return c;
+  }
+
+ private slots:
+  void init() {
+    dossier_ = std::make_unique<TDossier>();
+    dossier_->EcrisLexique();
+    dossier_->Ecris("un.txt", kTexteUn);
+    dossier_->Ecris("deux.txt", kTexteDeux);
+  }
+  void cleanup() {
+    f_.reset();
+    dossier_.reset();
+  }
+
+  void disposition() {
+    Ouvre({"un.txt"});
+    ui::TForm1& f = F();
+    QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - texte n° 1"));
+    QCOMPARE(f.menuBar()->actions().size(), 1);
+    QCOMPARE(f.Fichier1->title(), QStringLiteral("&Fichier"));
+    QCOMPARE(f.Fichier1->actions().size(), 1);
+    QCOMPARE(f.Exit1->text(), QStringLiteral("&Exit"));
+    QCOMPARE(f.centralWidget()->size(), QSize(622, 452 - 30));
+    QCOMPARE(f.Panel1->height(), 193);
+    QCOMPARE(f.Splitter1->handleWidth(), 12);
+    QCOMPARE(f.MemoA->height(), 217);
+    QCOMPARE(f.statusBar()->height(), 30);
+    QCOMPARE(f.Panel2->width(), 70);
+    QCOMPARE(f.Panel2->geometry().right(), f.Panel1->width() - 1);
+    QCOMPARE(f.EditTexte->geometry(),
+             QRect(0, 0, f.Panel1->width() - 70, 193));
+    QCOMPARE(f.EditM->parentWidget(), f.Panel1);
+    QCOMPARE(f.EditTexte->parentWidget(), f.Panel1);
+    QVERIFY(f.EditM->isHidden());
+    QCOMPARE(f.EditM->size(), QSize(121, 30));
+    QCOMPARE(f.EditTexte->font().pixelSize(), 19);
+    QCOMPARE(f.EditM->font().pixelSize(), 19);
+    QCOMPARE(f.MemoA->font().pixelSize(), 16);
+    QCOMPARE(f.MemoA->palette().color(QPalette::Base),
+             f.palette().color(QPalette::ToolTipBase));
+    QCOMPARE(f.Timer->interval(), 1000);
+    QVERIFY(f.Timer->isActive());
+    QCOMPARE(f.Panneau(0), QStringLiteral("chrono"));
+    QCOMPARE(f.Panneau(1), QStringLiteral("moy"));
+    QCOMPARE(f.Panneau(2), QStringLiteral("trouvés"));
+    QCOMPARE(f.Panneau(3), QStringLiteral("phrase 1/3"));
+    QCOMPARE(f.MemoA->toPlainText(), Instruction());
+    QCOMPARE(f.EditTexte->toPlainText(),
+             QStringLiteral("Marcus et Iulia rosam amat et puellam"));
+    QCOMPARE(f.NumTexte(), 0);
+    QCOMPARE(f.DebutTexte(), f_->horloge->maintenant);
+    QVERIFY(f_->dialogues->boites.empty());
+  }
+
+  void couleurs() {
+    Ouvre({"un.txt"});
+    const QColor texte = F().EditTexte->palette().color(QPalette::Text);
+    const QColor fond = F().EditTexte->palette().color(QPalette::Base);
+    QVERIFY(texte != fond);
+    // "Marcus et Iulia rosam amat et puellam": a hidden word carries its
+    // trailing blank into the background colour.
+    const QString attendu = QStringLiteral(
+        "TTTTTTTTTTTTTTTTFFFFFFFFFFFTTTFFFFFFF");
+    const QList<QColor> c = Couleurs();
+    QCOMPARE(c.size(), attendu.size());
+    for (int i = 0; i < c.size(); ++i)
+      QVERIFY2(c[i] == (attendu[i] == u'T' ? texte : fond),
+               qPrintable(QStringLiteral("caractère %1").arg(i)));
+    Trouve(3);
+    QCOMPARE(Couleurs()[Debut(3)], texte);
+    QCOMPARE(Couleurs()[Debut(4)], fond);
+  }
+
+  void presseSurUnMotCache() {
+    Ouvre({"un.txt"});
+    QVERIFY(QTest::qWaitForWindowActive(&F()));
+    f_->horloge->Avance(5000);
+    const int debut = Debut(3);  // rosam
+    Presse(debut + 3);
+    ui::TForm1& f = F();
+    QVERIFY(!f.EditM->isHidden());
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(3));
+    QCOMPARE(f.EditTexte->textCursor().position(), debut);
+    // Over the first letter: the view stands at the origin of Panel1.
+    QCOMPARE(f.EditTexte->viewport()->mapTo(f.Panel1, QPoint(0, 0)),
+             QPoint(0, 0));
+    QCOMPARE(f.EditM->pos(), PointDuCar(*f.EditTexte, debut));
+    QCOMPARE(CarAuPoint(*f.EditTexte, f.EditM->x() + 1, f.EditM->y() + 1), debut);
+    QVERIFY(f.EditM->geometry().contains(DansLeCar(debut)));
+    QCOMPARE(f.EditM->text(), QString());
+    QTRY_VERIFY(f.EditM->hasFocus());
+    QCOMPARE(f.DebutMot(), f_->horloge->maintenant);
+    QCOMPARE(f.MemoA->toPlainText(),
+             QStringLiteral("  rosa, rose\n    accusatif féminin singulier\n"));
+    QVERIFY(!f.MemoA->isHidden());
+
+    // Another hidden word moves the box and notes a new time.
+    f_->horloge->Avance(1000);
+    PresseMot(6);  // puellam
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(6));
+    QCOMPARE(f.EditM->pos(), PointDuCar(*f.EditTexte, Debut(6)));
+    QCOMPARE(f.DebutMot(), f_->horloge->maintenant);
+    QCOMPARE(f.MemoA->toPlainText(),
+             QStringLiteral("  puella, jeune fille\n    accusatif féminin singulier\n"));
+  }
+
+  void presseSurLesSeparateurs() {
+    Ouvre({"un.txt"});
+    Trouve(3);
+    Trouve(4);
+    Trouve(6);  // on to sentence 2: "Puella uillam portat, rosam amat"
+    QCOMPARE(F().Panneau(3), QStringLiteral("phrase 3/3"));
+    const int portat = Debut(2);
+    const int virgule = portat + 6;
+    // The first separator after the word walks back to its first letter.
+    Presse(virgule);
+    QCOMPARE(F().MotCourant(), &F().Phrase()->Mot(2));
+    QCOMPARE(F().EditM->pos(), PointDuCar(*F().EditTexte, portat));
+    // The second stays where it is, and still answers for the word.
+    Presse(virgule + 1);
+    QCOMPARE(F().MotCourant(), &F().Phrase()->Mot(2));
+    QCOMPARE(F().EditM->pos(), PointDuCar(*F().EditTexte, virgule + 1));
+    Repond(QStringLiteral("portat"));
+    QVERIFY(!Cache(2));
+    QCOMPARE(F().NbTrouves(), 4);
+  }
+
+  void presseSansMotCache() {
+    Ouvre({"un.txt"});
+    ui::TForm1& f = F();
+    // Shown word, then past the end of the sentence: nothing opens.
+    PresseMot(0);
+    QVERIFY(f.EditM->isHidden());
+    QCOMPARE(f.MotCourant(), nullptr);
+    QTest::mouseClick(f.EditTexte->viewport(), Qt::LeftButton, {},
+                      QPoint(f.EditTexte->viewport()->width() - 2,
+                             f.EditTexte->viewport()->height() - 2));
+    QVERIFY(f.EditM->isHidden());
+    QCOMPARE(f.MotCourant(), nullptr);
+    // With the box open, such presses leave it and its word alone.
+    PresseMot(3);
+    const QPoint place = f.EditM->pos();
+    f.EditM->setText(QStringLiteral("ros"));
+    PresseMot(1);
+    QTest::mouseClick(f.EditTexte->viewport(), Qt::RightButton, {},
+                      QPoint(f.EditTexte->viewport()->width() - 2,
+                             f.EditTexte->viewport()->height() - 2));
+    QVERIFY(!f.EditM->isHidden());
+    QCOMPARE(f.EditM->pos(), place);
+    QCOMPARE(f.EditM->text(), QStringLiteral("ros"));
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(3));
+    QTest::keyClicks(f.EditM, QStringLiteral("am"));
+    QTest::keyClick(f.EditM, Qt::Key_Return);
+    QVERIFY(!Cache(3));
+    QCOMPARE(f.NbTrouves(), 1);
+  }
+
+  void motTrouveCompteUneFois() {
+    Ouvre({"un.txt"});
+    ui::TForm1& f = F();
+    Trouve(3);
+    QCOMPARE(f.NbTrouves(), 1);
+    // The found word cannot be opened again, and a box opened elsewhere
+    // answers for its own word only.
+    PresseMot(3);
+    QVERIFY(f.EditM->isHidden());
+    PresseMot(4);
+    PresseMot(3);
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(4));
+    Repond(QStringLiteral("rosam"));
+    QCOMPARE(f.NbTrouves(), 1);
+    QVERIFY(Cache(4));
+    // Keys reaching a closed box do nothing.
+    QTest::keyClick(f.EditM, Qt::Key_Return);
+    QTest::keyClick(f.EditM, Qt::Key_Escape);
+    QCOMPARE(f.NbTrouves(), 1);
+    QVERIFY(f_->dialogues->Textes("confirmation").isEmpty());
+  }
+
+  void bonneReponseAutreCasse() {
+    Ouvre({"un.txt"});
+    ui::TForm1& f = F();
+    PresseMot(3);
+    f_->horloge->Avance(4000);
+    Repond(QStringLiteral("ROSAM"));
+    QVERIFY(!Cache(3));
+    QCOMPARE(f.NbTrouves(), 1);
+    QCOMPARE(f.NbTrouvesPhrase(), 1);
+    QCOMPARE(f.Panneau(2), QStringLiteral("trouvés : 1 (1 sur 7)"));
+    QCOMPARE(ui::Millisecondes(f.TempsTrouves()), 4000);
+    QVERIFY(f.EditM->isHidden());
+    QCOMPARE(f.MemoA->toPlainText(), Instruction());
+    QCOMPARE(f.Panneau(3), QStringLiteral("phrase 1/3"));
+  }
+
+  void mauvaisesReponses_data() {
+    QTest::addColumn<QString>("reponse");
+    QTest::newRow("blanc final") << QStringLiteral("rosam ");
+    QTest::newRow("lettre accentuée") << QStringLiteral("rosâm");
+    QTest::newRow("trop court") << QStringLiteral("rosa");
+    QTest::newRow("vide") << QString();
+    QTest::newRow("u pour v ailleurs") << QStringLiteral("rosarn");
+  }
+  void mauvaisesReponses() {
+    QFETCH(QString, reponse);
+    Ouvre({"un.txt"});
+    ui::TForm1& f = F();
+    PresseMot(3);
+    Repond(reponse);
+    QVERIFY(Cache(3));
+    QVERIFY(f.EditM->isHidden());
+    QCOMPARE(f.NbTrouves(), 0);
+    QCOMPARE(f.Panneau(2), QStringLiteral("trouvés"));
+    QCOMPARE(f.MemoA->toPlainText(), Instruction());
+    // A new press opens the box again, with a new time.
+    f_->horloge->Avance(2000);
+    PresseMot(3);
+    QVERIFY(!f.EditM->isHidden());
+    QCOMPARE(f.DebutMot(), f_->horloge->maintenant);
+  }
+
+  void echapNonPuisOui() {
+    Ouvre({"un.txt"});
+    ui::TForm1& f = F();
+    Trouve(3);
+    Trouve(4);
+    f_->dialogues->reponses = {false, true};
+    PresseMot(6);
+    QTest::keyClick(f.EditM, Qt::Key_Escape);
+    QCOMPARE(f_->dialogues->Textes("confirmation"),
+             QStringList{QStringLiteral("afficher la solution ?")});
+    QVERIFY(Cache(6));
+    QVERIFY(f.EditM->isHidden());
+    QCOMPARE(f.MemoA->toPlainText(), Instruction());
+    // Yes on the last hidden word: the next sentence, no counter grows.
+    PresseMot(6);
+    f_->horloge->Avance(3000);
+    QTest::keyClick(f.EditM, Qt::Key_Escape);
+    QCOMPARE(f_->dialogues->Textes("confirmation").size(), 2);
+    QCOMPARE(f.NbTrouves(), 2);
+    QCOMPARE(f.NbTrouvesPhrase(), 0);
+    QCOMPARE(f.Panneau(2), QStringLiteral("trouvés : 2 (2 sur 7)"));
+    QCOMPARE(f.Panneau(3), QStringLiteral("phrase 3/3"));
+    QCOMPARE(f.TempsTrouves(), 0.0);
+    QCOMPARE(f.EditTexte->toPlainText(),
+             QStringLiteral("Puella uillam portat, rosam amat"));
+  }
+
+  void tickPendantLaConfirmation() {
+    Ouvre({"un.txt"});
+    ui::TForm1& f = F();
+    f.setLocale(QLocale(QLocale::French, QLocale::France));
+    Trouve(3);
+    PresseMot(4);
+    f_->horloge->Avance(61000);
+    f_->dialogues->reponses = {true};
+    f_->dialogues->pendant = [this] {
+      F().TimerTimer();
+      QVERIFY(Cache(4));
+    };
+    QTest::keyClick(f.EditM, Qt::Key_Escape);
+    QCOMPARE(f.Panneau(0), QStringLiteral("chrono: 0 1:1"));
+    QVERIFY(f.Panneau(1).startsWith(QStringLiteral("moy/forme : 1:1 ")));
+    QVERIFY(!Cache(4));
+    QCOMPARE(f.NbTrouves(), 1);
+  }
+
+  void dernierMotDePhrase() {
+    Ouvre({"un.txt"});
+    ui::TForm1& f = F();
+    Trouve(3);
+    Trouve(4);
+    QCOMPARE(f.Panneau(3), QStringLiteral("phrase 1/3"));
+    Trouve(6);
+    // Sentence 1 has no hidden word: the exercise goes straight past it.
+    QCOMPARE(f.Panneau(2), QStringLiteral("trouvés : 3 (3 sur 7)"));
+    QCOMPARE(f.Panneau(3), QStringLiteral("phrase 3/3"));
+    QCOMPARE(f.Texte()->Courante, 2);
+    QCOMPARE(f.NbTrouvesPhrase(), 0);
+    QCOMPARE(f.NbTrouves(), 3);
+    QCOMPARE(f.MotCourant(), nullptr);
+    QCOMPARE(f.EditTexte->toPlainText(),
+             QStringLiteral("Puella uillam portat, rosam amat"));
+    Trouve(0);
+    QCOMPARE(f.Panneau(2), QStringLiteral("trouvés : 4 (1 sur 5)"));
+  }
+
+  void dernierMotDuTexte() {
+    Ouvre({"un.txt", "deux.txt"});
+    ui::TForm1& f = F();
+    f.setLocale(QLocale(QLocale::French, QLocale::France));
+    for (int i : {3, 4, 6}) Trouve(i);
+    for (int i : {0, 1, 2, 3}) Trouve(i);
+    PresseMot(4);
+    f_->horloge->Avance(2000);
+    f.TimerTimer();
+    const QString moyenne = f.Panneau(1);
+    QVERIFY(moyenne.startsWith(QStringLiteral("moy/forme : ")));
+    f_->horloge->Avance(1000);
+    Repond(QStringLiteral("amat"));
+    QCOMPARE(f_->dialogues->Textes("information"),
+             QStringList{QStringLiteral("finis")});
+    QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - texte n° 2"));
+    QCOMPARE(f.NumTexte(), 1);
+    QCOMPARE(f.NbTrouves(), 0);
+    QCOMPARE(f.NbTrouvesPhrase(), 0);
+    QCOMPARE(f.TempsTrouves(), 0.0);
+    QCOMPARE(f.DebutTexte(), f_->horloge->maintenant);
+    QVERIFY(f.Timer->isActive());
+    QCOMPARE(f.Panneau(3), QStringLiteral("phrase 1/1"));
+    QCOMPARE(f.Panneau(2), QStringLiteral("trouvés : 8 (5 sur 5)"));
+    QCOMPARE(f.Panneau(1), moyenne);
+    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+    QCOMPARE(f.MemoA->toPlainText(), Instruction());
+  }
+
+  void dernierTexte() {
+    Ouvre({"deux.txt"});
+    ui::TForm1& f = F();
+    Trouve(0);
+    Trouve(1);
+    Trouve(2);
+    QCOMPARE(f_->dialogues->Textes("information"),
+             QStringList{QStringLiteral("finis")});
+    QVERIFY(f.Fini());
+    QVERIFY(!f.Timer->isActive());
+    QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - texte n° 1"));
+    // The completed sentence stays, all of it in the text colour.
+    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+    const QColor texte = f.EditTexte->palette().color(QPalette::Text);
+    for (const QColor& c : Couleurs()) QCOMPARE(c, texte);
+    PresseMot(1);
+    QVERIFY(f.EditM->isHidden());
+    QTest::keyClick(f.EditM, Qt::Key_Escape);
+    QTest::keyClick(f.EditM, Qt::Key_Return);
+    QCOMPARE(f_->dialogues->boites.size(), size_t{1});
+    QCOMPARE(f.NbTrouves(), 3);
+  }
+
+  void texteSansMotCache() {
+    dossier_->Ecris("rien.txt", "Marcus et Iulia. Et Marcus.");
+    dossier_->Ecris("debut.txt", "Marcus et Iulia. Puella amat.");
+    Ouvre({"rien.txt", "debut.txt"});
+    ui::TForm1& f = F();
+    // The first text has nothing to find: it ends at once.
+    QCOMPARE(f_->dialogues->Textes("information"),
+             QStringList{QStringLiteral("finis")});
+    QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - texte n° 2"));
+    QCOMPARE(f.Panneau(3), QStringLiteral("phrase 2/2"));
+    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Puella amat"));
+    QVERIFY(f.Timer->isActive());
+  }
+
+  void vueEnLectureSeule() {
+    Ouvre({"un.txt"});
+    ui::TForm1& f = F();
+    const QString avant = f.EditTexte->toPlainText();
+    QTest::keyClicks(f.EditTexte, QStringLiteral("xyz"));
+    QTest::keyClick(f.EditTexte, Qt::Key_Backspace);
+    QCOMPARE(f.EditTexte->toPlainText(), avant);
+    QVERIFY(f.EditTexte->isReadOnly());
+    QCOMPARE(f.EditTexte->textInteractionFlags(), Qt::NoTextInteraction);
+  }
+
+  void echecs_data() {
+    QTest::addColumn<QStringList>("textes");
+    QTest::addColumn<QStringList>("erreurs");  // start of each message
+    QTest::addColumn<QString>("titre");
+    QTest::newRow("aucun texte")
+        << QStringList{} << QStringList{QStringLiteral("Aucun texte n'est indiqué")}
+        << QStringLiteral("Tabrin");
+    QTest::newRow("fichier absent, puis un texte")
+        << QStringList{QStringLiteral("absent.txt"), QStringLiteral("deux.txt")}
+        << QStringList{QStringLiteral("Le texte n° 1 (fichier %1absent.txt) n'a pas "
+                                      "pu être ouvert :\nImpossible d'ouvrir le "
+                                      "fichier %1absent.txt")}
+        << QStringLiteral("Tabrin - texte n° 2");
+    QTest::newRow("sans phrase, puis un texte")
+        << QStringList{QStringLiteral("vide.txt"), QStringLiteral("deux.txt")}
+        << QStringList{QStringLiteral("Le texte n° 1 (fichier %1vide.txt) ne "
+                                      "contient aucune phrase")}
+        << QStringLiteral("Tabrin - texte n° 2");
+    QTest::newRow("aucun ne s'ouvre")
+        << QStringList{QStringLiteral("vide.txt"), QStringLiteral("absent.txt")}
+        << QStringList{QStringLiteral("Le texte n° 1 (fichier %1vide.txt)"),
+                       QStringLiteral("Le texte n° 2 (fichier %1absent.txt)")}
+        << QStringLiteral("Tabrin");
+  }
+  void echecs() {
+    QFETCH(QStringList, textes);
+    QFETCH(QStringList, erreurs);
+    QFETCH(QString, titre);
+    dossier_->Ecris("vide.txt", "Gallia est omnis divisa");
+    std::vector<std::string> noms;
+    for (const QString& t : textes) noms.push_back(t.toStdString());
+    Ouvre(noms);
+    ui::TForm1& f = F();
+    const QString dossier = QString::fromStdString(dossier_->Chemin(""));
+    const QStringList recues = f_->dialogues->Textes("erreur");
+    QCOMPARE(recues.size(), erreurs.size());
+    for (int i = 0; i < erreurs.size(); ++i)
+      QVERIFY2(recues[i].startsWith(Avec(erreurs[i], dossier)), qPrintable(recues[i]));
+    QCOMPARE(f.windowTitle(), titre);
+    if (titre != QStringLiteral("Tabrin")) {
+      QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+      return;
+    }
+    // Nothing left to open: an empty view and nothing that reacts.
+    QCOMPARE(f.Texte(), nullptr);
+    QCOMPARE(f.Phrase(), nullptr);
+    QCOMPARE(f.EditTexte->toPlainText(), QString());
+    QCOMPARE(f.MemoA->toPlainText(), QStringLiteral("Aucun texte n'a pu être ouvert."));
+    QTest::mouseClick(f.EditTexte->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(f.EditM->isHidden());
+    QTest::keyClick(f.EditM, Qt::Key_Return);
+    QTest::keyClick(f.EditM, Qt::Key_Escape);
+    f_->horloge->Avance(3000);
+    f.TimerTimer();
+    QCOMPARE(f.Panneau(0), QStringLiteral("chrono"));
+    QCOMPARE(f.Panneau(1), QStringLiteral("moy"));
+    QCOMPARE(f_->dialogues->boites.size(), static_cast<size_t>(erreurs.size()));
+  }
+
+  void texteIllisibleApresUnTexte() {
+    Ouvre({"deux.txt", "absent.txt"});
+    ui::TForm1& f = F();
+    for (int i : {0, 1, 2}) Trouve(i);
+    QCOMPARE(f_->dialogues->boites.size(), size_t{2});
+    QCOMPARE(f_->dialogues->boites[0].texte, QStringLiteral("finis"));
+    QCOMPARE(f_->dialogues->boites[1].genre, QStringLiteral("erreur"));
+    QCOMPARE(f.Texte(), nullptr);
+    QCOMPARE(f.EditTexte->toPlainText(), QString());
+    QCOMPARE(f.MemoA->toPlainText(),
+             QStringLiteral("Aucun autre texte n'a pu être ouvert."));
+    QCOMPARE(f.Panneau(0), QStringLiteral("chrono"));
+  }
+
+  void lexiqueIllisible() {
+    dossier_->Ecris("dorvantica.lex", "pas un lexique");
+    Ouvre({"deux.txt"});
+    // Every word is then shown: the text ends at once.
+    QCOMPARE(f_->dialogues->Textes("information"),
+             (QStringList{QStringLiteral("Lexique illisible ou absent.création "
+                                         "d'un nouveau lexique"),
+                          QStringLiteral("finis")}));
+    QVERIFY(F().Fini());
+    QCOMPARE(F().EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+  }
+
+  void cheminDuLexique_data() {
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<bool>("lu");
+    QTest::newRow("pas de clé") << QString() << true;
+    QTest::newRow("valeur vide") << QStringLiteral("[lexique]\nlexique=  \n") << true;
+    QTest::newRow("chemin donné, casse libre")
+        << QStringLiteral("[LEXIQUE]\nLexique = %1autre.lex\n") << true;
+    QTest::newRow("chemin absent")
+        << QStringLiteral("[lexique]\nlexique=%1nulle-part.lex\n") << false;
+  }
+  void cheminDuLexique() {
+    QFETCH(QString, section);
+    QFETCH(bool, lu);
+    // Only the expected file holds a lexicon.
+    std::remove(dossier_->Chemin("dorvantica.lex").c_str());
+    const bool autre = section.contains(QStringLiteral("autre.lex"));
+    dossier_->EcrisLexique(autre ? "autre.lex" : "dorvantica.lex");
+    const QString dossier = QString::fromStdString(dossier_->Chemin(""));
+    dossier_->Ecris("tabrin.ini",
+                    Avec(section, dossier).toStdString() +
+                        tests::ReglagesDes({dossier_->Chemin("deux.txt")}));
+    OuvreSurReglages();
+    QCOMPARE(f_->dialogues->Textes("information").isEmpty(), lu);
+    QCOMPARE(Cache(0), lu);
+  }
+
+  void listeDesTextes() {
+    dossier_->Ecris("a=b.txt", kTexteDeux);
+    const std::string d = dossier_->Chemin("");
+    dossier_->Ecris("tabrin.ini",
+                    "[Textes]\n"
+                    "b = " + d + "un.txt  \n"
+                    "A=" + d + "a=b.txt\n"
+                    "b=" + d + "deux.txt\n");
+    OuvreSurReglages();
+    ui::TForm1& f = F();
+    // File order, not key order; a value holding "="; a repeated key keeps
+    // its own value.
+    const std::vector<std::string> attendu = {"b=" + d + "un.txt",
+                                              "A=" + d + "a=b.txt",
+                                              "b=" + d + "deux.txt"};
+    QCOMPARE(f.Textes(), attendu);
+    QCOMPARE(f.Panneau(3), QStringLiteral("phrase 1/3"));
+  }
+
+  void reglagesBesideExecutable() {
+    const std::string exe = lexique::CheminExecutable();
+    ui::TEnvironnement e = ui::EnvironnementDuProgramme();
+    QCOMPARE(e.CheminReglages, exe + ".ini");
+    QCOMPARE(e.DossierExecutable, lexique::DossierExecutable());
+    // From another current directory, a relative text path is found there.
+    char ancien[4096];
+    QVERIFY(getcwd(ancien, sizeof ancien) != nullptr);
+    QVERIFY(chdir(dossier_->Chemin("").c_str()) == 0);
+    {
+      std::ofstream(e.CheminReglages, std::ios::binary)
+          << "[lexique]\nlexique=" << dossier_->Chemin("dorvantica.lex")
+          << "\n[textes]\nt=deux.txt\n";
+    }
+    auto dialogues = std::make_unique<TDialoguesTest>();
+    TDialoguesTest* d = dialogues.get();
+    e.Dialogues = std::move(dialogues);
+    e.Horloge = std::make_unique<tests::THorlogeTest>();
+    {
+      ui::TForm1 f(std::move(e));
+      QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - texte n° 1"));
+      QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+      QVERIFY(d->boites.empty());
+    }
+    std::remove((exe + ".ini").c_str());
+    QVERIFY(chdir(ancien) == 0);
+  }
+
+  void exit() {
+    Ouvre({"un.txt"});
+    QVERIFY(F().isVisible());
+    F().Exit1->trigger();
+    QVERIFY(!F().isVisible());
+  }
+};
+
+QTEST_MAIN(TestPrinc)
+#include "princ_test.moc"

@@ -1,0 +1,109 @@
+// The settings reader and the settings path.
+
+#include "ui/reglages.h"
+
+#include <QtTest>
+
+#include "tests/ui/soutien.h"
+
+using ui::TReglages;
+
+namespace {
+
+// The entries of section as "key=value" lines.
+QStringList Lignes(const TReglages& r, const char* section) {
+  QStringList l;
+  for (const TReglages::TEntree& e : r.Entrees(section))
+    l << QString::fromStdString(e.Cle + "=" + e.Valeur);
+  return l;
+}
+
+}  // namespace
+
+class TestReglages : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cheminReglages_data() {
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("reglages");
+    QTest::newRow("sans extension") << "/opt/tabrin/tabrin" << "/opt/tabrin/tabrin.ini";
+    QTest::newRow("extension") << "/opt/tabrin/tabrin.exe" << "/opt/tabrin/tabrin.ini";
+    QTest::newRow("deux points") << "/opt/tabrin/tabrin.v2.bin" << "/opt/tabrin/tabrin.v2.ini";
+    QTest::newRow("point dans le dossier") << "/opt/tabrin.d/tabrin" << "/opt/tabrin.d/tabrin.ini";
+    QTest::newRow("nom caché") << "/opt/.tabrin" << "/opt/.tabrin.ini";
+    QTest::newRow("relatif") << "tabrin" << "tabrin.ini";
+    QTest::newRow("vide") << "" << ".ini";
+  }
+  void cheminReglages() {
+    QFETCH(QString, executable);
+    QFETCH(QString, reglages);
+    QCOMPARE(QString::fromStdString(ui::CheminReglages(executable.toStdString())),
+             reglages);
+  }
+
+  void lecture_data() {
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QStringList>("textes");  // entries of [textes]
+    QTest::addColumn<QString>("lexique");     // [lexique] lexique, "-" if none
+    QTest::newRow("casse des noms")
+        << "[LEXIQUE]\r\nLeXiQuE=a.lex\r\n[Textes]\r\nx=1.txt\r\n"
+        << QStringList{"x=1.txt"} << "a.lex";
+    QTest::newRow("blancs autour des valeurs")
+        << "[lexique]\n  lexique =   a b.lex  \t\n[textes]\n\tt =  c d.txt \n"
+        << QStringList{"t=c d.txt"} << "a b.lex";
+    QTest::newRow("ordre du fichier")
+        << "[textes]\nb=2\na=1\nc=3\n" << QStringList{"b=2", "a=1", "c=3"} << "-";
+    QTest::newRow("clé répétée")
+        << "[textes]\nt=un.txt\nT=deux.txt\n[lexique]\nlexique=p\nlexique=q\n"
+        << QStringList{"t=un.txt", "T=deux.txt"} << "p";
+    QTest::newRow("= dans la valeur")
+        << "[textes]\nt=a=b.txt\n" << QStringList{"t=a=b.txt"} << "-";
+    QTest::newRow("deux-points et point-virgule")
+        << "[textes]\nc:\\x=C:\\textes\\a.txt ; b\nd=e;f\n"
+        << QStringList{"c:\\x=C:\\textes\\a.txt ; b", "d=e;f"} << "-";
+    QTest::newRow("commentaires et lignes sans =")
+        << "; note\n[textes]\n# autre\nrien\nt=1\n" << QStringList{"t=1"} << "-";
+    QTest::newRow("pas de suite de ligne")
+        << "[textes]\nt=1\n   u=2\n   sans egal\n" << QStringList{"t=1", "u=2"} << "-";
+    QTest::newRow("section reprise")
+        << "[textes]\na=1\n[lexique]\nlexique=l\n[textes]\nb=2\n"
+        << QStringList{"a=1", "b=2"} << "l";
+    QTest::newRow("valeur vide") << "[lexique]\nlexique=\n" << QStringList{} << "";
+    QTest::newRow("fins de ligne CR seules")
+        << "[textes]\ra=1\rb=2" << QStringList{"a=1", "b=2"} << "-";
+    QTest::newRow("vide") << "" << QStringList{} << "-";
+  }
+  void lecture() {
+    QFETCH(QString, fichier);
+    QFETCH(QStringList, textes);
+    QFETCH(QString, lexique);
+    const TReglages r = TReglages::DepuisTexte(fichier.toStdString());
+    QCOMPARE(Lignes(r, "textes"), textes);
+    QCOMPARE(QString::fromStdString(r.Chaine("lexique", "lexique", "-")), lexique);
+  }
+
+  void ligneTropLongue() {
+    const std::string longue = "t=" + std::string(TReglages::LongueurMaximale(), 'x');
+    const std::string juste = "u=" + std::string(TReglages::LongueurMaximale() - 2, 'y');
+    const TReglages r =
+        TReglages::DepuisTexte("[textes]\n" + longue + "\n" + juste + "\nv=1\n");
+    QCOMPARE(r.LignesTropLongues(), std::vector<int>{2});
+    const auto e = r.Entrees("textes");
+    QCOMPARE(e.size(), size_t{2});
+    QCOMPARE(e[0].Valeur, std::string(TReglages::LongueurMaximale() - 2, 'y'));
+    QCOMPARE(e[1].Cle, std::string("v"));
+  }
+
+  void fichier() {
+    tests::TDossier d;
+    const std::string chemin = d.Ecris("r.ini", "[textes]\r\nk=v\r\n");
+    QCOMPARE(Lignes(TReglages(chemin), "textes"), QStringList{"k=v"});
+    const TReglages absent(d.Chemin("absent.ini"));
+    QVERIFY(absent.Entrees("textes").empty());
+    QCOMPARE(absent.Chaine("lexique", "lexique", "d"), std::string("d"));
+  }
+};
+
+QTEST_MAIN(TestReglages)
+#include "reglages_test.moc"

@@ -1,0 +1,485 @@
+#include "ui/princ.h"
+
+#include <algorithm>
+#include <exception>
+
+#include <QAction>
+#include <QApplication>
+#include <QColor>
+#include <QEvent>
+#include <QFont>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "lexique/ULex.h"
+#include "lexique/fichier.h"
+#include "texte/mots.h"
+#include "ui/MulotEdt.h"
+#include "ui/chrono.h"
+#include "ui/cp1252_qt.h"
+#include "ui/reglages.h"
+
+namespace ui {
+
+namespace {
+
+// The loader's message goes to the window's information box.
+class TNotificationFenetre : public lexique::TNotification {
+ public:
+  TNotificationFenetre(TDialogues& dialogues, QWidget* parent)
+      : dialogues_(dialogues), parent_(parent) {}
+  void Information(const std::string& message) override {
+    dialogues_.Information(parent_, QStringDeCp1252(message));
+  }
+
+ private:
+  TDialogues& dialogues_;
+  QWidget* parent_;
+};
+
+QFont PoliceDe(const QWidget& w, int pixels) {
+  QFont police = w.font();
+  police.setPixelSize(pixels);
+  return police;
+}
+
+bool EstLettreAscii(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+}
+
+// The path of an entry of Textes: what follows its first "=" (the whole
+// entry when it holds none), without blanks and control bytes around it.
+std::string CheminDeLEntree(const std::string& entree) {
+  const size_t egal = entree.find('=');
+  std::string chemin = egal == std::string::npos ? entree : entree.substr(egal + 1);
+  auto blanc = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  while (!chemin.empty() && blanc(chemin.back())) chemin.pop_back();
+  size_t debut = 0;
+  while (debut < chemin.size() && blanc(chemin[debut])) ++debut;
+  return chemin.substr(debut);
+}
+
+constexpr int kLargeurs[4] = {100, 200, 120, 75};
+
+}  // namespace
+
+TEnvironnement EnvironnementDuProgramme() {
+  TEnvironnement e;
+  e.CheminReglages = CheminReglages(lexique::CheminExecutable());
+  e.DossierExecutable = lexique::DossierExecutable();
+  e.Horloge = std::make_unique<THorlogeSysteme>();
+  e.Dialogues = std::make_unique<TDialoguesQt>();
+  return e;
+}
+
+const QString& TForm1::TexteInstruction() {
+  static const QString texte = QStringLiteral(
+      "Retrouve les mots cachés en cliquant dessus, et en les conjuguant ou "
+      "déclinant à la forme indiquée.\r\nPour avoir la solution : Echap.");
+  return texte;
+}
+
+TForm1::TForm1(QWidget* parent) : TForm1(EnvironnementDuProgramme(), parent) {}
+
+TForm1::TForm1(TEnvironnement environnement, QWidget* parent)
+    : QMainWindow(parent),
+      horloge_(std::move(environnement.Horloge)),
+      dialogues_(std::move(environnement.Dialogues)),
+      chemin_reglages_(std::move(environnement.CheminReglages)),
+      dossier_executable_(std::move(environnement.DossierExecutable)) {
+  ConstruitDisposition();
+  try {
+    FormCreate();
+  } catch (const std::exception& e) {
+    Signale(e);
+  }
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ConstruitDisposition() {
+  setWindowTitle(QStringLiteral("Form1"));
+  setFont(PoliceDe(*this, 11));
+
+  Fichier1 = menuBar()->addMenu(QStringLiteral("&Fichier"));
+  Fichier1->setObjectName(QStringLiteral("Fichier1"));
+  Exit1 = Fichier1->addAction(QStringLiteral("&Exit"));
+  Exit1->setObjectName(QStringLiteral("Exit1"));
+  connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+
+  Splitter1 = new QSplitter(Qt::Vertical, this);
+  Splitter1->setObjectName(QStringLiteral("Splitter1"));
+  Splitter1->setHandleWidth(12);
+  Splitter1->setChildrenCollapsible(false);
+  setCentralWidget(Splitter1);
+
+  Panel1 = new QWidget(Splitter1);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  auto* rangee = new QHBoxLayout(Panel1);
+  rangee->setContentsMargins(0, 0, 0, 0);
+  rangee->setSpacing(0);
+
+  EditTexte = new QTextEdit(Panel1);
+  EditTexte->setObjectName(QStringLiteral("EditTexte"));
+  EditTexte->setFrameShape(QFrame::NoFrame);
+  EditTexte->setFont(PoliceDe(*this, 19));
+  EditTexte->setLineWrapMode(QTextEdit::WidgetWidth);
+  EditTexte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Read-only and without any mouse or keyboard selection: a selection
+  // would paint the hidden words in the highlight colours.
+  EditTexte->setReadOnly(true);
+  EditTexte->setTextInteractionFlags(Qt::NoTextInteraction);
+  EditTexte->setFocusPolicy(Qt::NoFocus);
+  EditTexte->setContextMenuPolicy(Qt::NoContextMenu);
+  EditTexte->setPlainText(QStringLiteral("EditTexte"));
+  EditTexte->viewport()->installEventFilter(this);
+  rangee->addWidget(EditTexte, 1);
+
+  Panel2 = new QWidget(Panel1);
+  Panel2->setObjectName(QStringLiteral("Panel2"));
+  Panel2->setFixedWidth(70);
+  Panel2->setAutoFillBackground(true);
+  QPalette fond = Panel2->palette();
+  fond.setColor(QPalette::Window, fond.color(QPalette::Base));
+  Panel2->setPalette(fond);
+  rangee->addWidget(Panel2);
+
+  // Not in the layout: moved by hand over the word being answered.
+  EditM = new QLineEdit(Panel1);
+  EditM->setObjectName(QStringLiteral("EditM"));
+  EditM->setFrame(false);
+  EditM->setFont(PoliceDe(*this, 19));
+  EditM->setText(QStringLiteral("EditM"));
+  EditM->setGeometry(304, 59, 121, 30);
+  EditM->hide();
+  EditM->installEventFilter(this);
+
+  MemoA = new QPlainTextEdit(Splitter1);
+  MemoA->setObjectName(QStringLiteral("MemoA"));
+  MemoA->setFrameShape(QFrame::NoFrame);
+  MemoA->setFont(PoliceDe(*this, 16));
+  MemoA->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  MemoA->setReadOnly(true);
+  MemoA->setPlainText(QStringLiteral("MemoA"));
+
+  Splitter1->addWidget(Panel1);
+  Splitter1->addWidget(MemoA);
+  Splitter1->setStretchFactor(0, 0);
+  Splitter1->setStretchFactor(1, 1);
+
+  const QString textes[4] = {QStringLiteral("chrono"), QStringLiteral("moy"),
+                             QStringLiteral("trouvés"), QStringLiteral("phrase")};
+  statusBar()->setFixedHeight(30);
+  for (int i = 0; i < 4; ++i) {
+    auto* panneau = new QLabel(textes[i], statusBar());
+    panneau->setObjectName(QStringLiteral("Panneau%1").arg(i));
+    panneau->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panneau->setMinimumWidth(kLargeurs[i]);
+    statusBar()->addWidget(panneau);
+    panneaux_.push_back(panneau);
+  }
+
+  Timer = new QTimer(this);
+  Timer->setObjectName(QStringLiteral("Timer"));
+  Timer->setInterval(1000);
+  connect(Timer, &QTimer::timeout, this, &TForm1::TimerTimer);
+  Timer->start();
+
+  // 622 x 452 of client area under the menu bar, centred on the desktop.
+  resize(622, 452 + menuBar()->sizeHint().height());
+  Splitter1->setSizes({193, 217});
+  if (const QScreen* ecran = screen())
+    move(ecran->availableGeometry().center() - rect().center());
+}
+
+void TForm1::FormCreate() {
+  QPalette info = MemoA->palette();
+  info.setColor(QPalette::Base, info.color(QPalette::ToolTipBase));
+  MemoA->setPalette(info);
+
+  const TReglages reglages(chemin_reglages_);
+  for (const int ligne : reglages.LignesTropLongues())
+    dialogues_->Erreur(
+        this, QStringLiteral("Fichier de réglages %1 : la ligne %2 dépasse %3 "
+                             "caractères ; elle est ignorée.")
+                  .arg(QStringDeCp1252(chemin_reglages_))
+                  .arg(ligne)
+                  .arg(TReglages::LongueurMaximale()));
+  std::string chemin_lexique = reglages.Chaine("lexique", "lexique", "");
+  if (chemin_lexique.empty())
+    chemin_lexique = dossier_executable_ + "dorvantica.lex";
+  TNotificationFenetre notification(*dialogues_, this);
+  lexique::ChargeLexique(chemin_lexique, notification);
+
+  for (const TReglages::TEntree& e : reglages.Entrees("textes"))
+    Textes_.push_back(e.Cle + "=" + e.Valeur);
+  NumTexte_ = -1;
+
+  if (Textes_.empty())
+    dialogues_->Erreur(
+        this, QStringLiteral("Aucun texte n'est indiqué dans la section "
+                             "[textes] du fichier de réglages %1.")
+                  .arg(QStringDeCp1252(chemin_reglages_)));
+  TexteSuivant();
+  PasseLesPhrasesCompletes();
+  AffichePhrase();
+}
+
+void TForm1::TexteSuivant() {
+  for (;;) {
+    ++NumTexte_;
+    if (NumTexte_ >= static_cast<int>(Textes_.size())) {
+      NumTexte_ = static_cast<int>(Textes_.size());
+      SansTexte();
+      return;
+    }
+    const std::string chemin = CheminDeLEntree(Textes_[NumTexte_]);
+    const QString nom = QStringLiteral("Le texte n° %1 (fichier %2)")
+                            .arg(NumTexte_ + 1)
+                            .arg(QStringDeCp1252(chemin));
+    std::unique_ptr<texte::TTexte> nouveau;
+    try {
+      nouveau = std::make_unique<texte::TTexte>(chemin);
+    } catch (const std::exception& e) {
+      dialogues_->Erreur(this, nom + QStringLiteral(" n'a pas pu être ouvert :\n") +
+                                   QStringDeCp1252(e.what()));
+      continue;
+    }
+    if (nouveau->Compte() == 0) {
+      dialogues_->Erreur(
+          this, nom + QStringLiteral(" ne contient aucune phrase : aucun "
+                                     "« . », « ! » ou « ? » n'y suit un mot."));
+      continue;
+    }
+    MotCourant_ = nullptr;
+    Phrase_.reset();
+    Texte_ = std::move(nouveau);
+    fini_ = false;
+    texte_ouvert_une_fois_ = true;
+    setWindowTitle(QStringLiteral("Tabrin - texte n° %1").arg(NumTexte_ + 1));
+    Phrase_ = Texte_->PhraseCourante(lexique::TablesGlobales());
+    AffichePhrase();
+    NbTrouvesPhrase_ = 0;
+    NbTrouves_ = 0;
+    TempsTrouves_ = 0;
+    AfficheNumPhrase();
+    DebutTexte_ = horloge_->Maintenant();
+    Timer->start();
+    MontreAide(TexteInstruction());
+    return;
+  }
+}
+
+void TForm1::SansTexte() {
+  MotCourant_ = nullptr;
+  Phrase_.reset();
+  Texte_.reset();
+  fini_ = false;
+  EditM->hide();
+  EditTexte->clear();
+  setWindowTitle(QStringLiteral("Tabrin"));
+  EcritPanneau(0, QStringLiteral("chrono"));
+  MontreAide(texte_ouvert_une_fois_
+                 ? QStringLiteral("Aucun autre texte n'a pu être ouvert.")
+                 : QStringLiteral("Aucun texte n'a pu être ouvert."));
+}
+
+void TForm1::PasseLesPhrasesCompletes() {
+  while (Phrase_ && !fini_ && Phrase_->Complete()) {
+    if (Texte_->PhraseSuivante()) {
+      MotCourant_ = nullptr;
+      Phrase_.reset();
+      Phrase_ = Texte_->PhraseCourante(lexique::TablesGlobales());
+      NbTrouvesPhrase_ = 0;
+      AfficheNumPhrase();
+    } else {
+      Timer->stop();
+      EditM->hide();
+      AffichePhrase();
+      dialogues_->Information(this, QStringLiteral("finis"));
+      if (NumTexte_ < static_cast<int>(Textes_.size()) - 1)
+        TexteSuivant();
+      else
+        fini_ = true;
+    }
+  }
+}
+
+void TForm1::AffichePhrase() {
+  EditTexte->clear();
+  if (!Phrase_) return;
+  const QPalette& couleurs = EditTexte->palette();
+  const QColor police = couleurs.color(QPalette::Text);
+  const QColor fond = couleurs.color(QPalette::Base);
+  QTextCursor curseur = EditTexte->textCursor();
+  for (int i = 0; i < Phrase_->Compte(); ++i) {
+    const texte::TMot& mot = Phrase_->Mot(i);
+    QTextCharFormat format;
+    format.setForeground(mot.Revele ? police : fond);
+    curseur.insertText(QStringDeCp1252(mot.Forme + mot.Suite), format);
+  }
+  EditTexte->setTextCursor(curseur);
+}
+
+void TForm1::AfficheNumPhrase() {
+  if (!Texte_) return;
+  EcritPanneau(3, QStringLiteral("phrase %1/%2")
+                      .arg(Texte_->Courante + 1)
+                      .arg(Texte_->Compte()));
+}
+
+void TForm1::MontreAide(const QString& texte) {
+  QString lignes = texte;
+  lignes.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  lignes.replace(u'\r', u'\n');
+  MemoA->setPlainText(lignes);
+}
+
+void TForm1::EcritPanneau(int i, const QString& texte) {
+  panneaux_[static_cast<size_t>(i)]->setText(texte);
+}
+
+QString TForm1::Panneau(int i) const {
+  return panneaux_.at(static_cast<size_t>(i))->text();
+}
+
+void TForm1::EditTexteMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x,
+                                int y) {
+  if (!Phrase_ || fini_) return;
+  QTextCursor curseur = EditTexte->textCursor();
+  const int dernier = std::max(0, EditTexte->document()->characterCount() - 1);
+  curseur.setPosition(std::clamp(CarAuPoint(*EditTexte, x, y), 0, dernier));
+  EditTexte->setTextCursor(curseur);
+  int q = EditTexte->textCursor().position();
+
+  texte::TMot* mot = Phrase_->MotA(q);
+  if (!mot || mot->Revele) return;
+  MotCourant_ = mot;
+
+  const QString affiche = EditTexte->toPlainText();
+  while (q > 0 && q <= affiche.size() && EstLettreAscii(affiche[q - 1])) --q;
+  curseur.setPosition(q);
+  EditTexte->setTextCursor(curseur);
+  EditM->move(PointDuCar(*EditTexte, q));
+  EditM->clear();
+  EditM->show();
+  EditM->raise();
+  EditM->setFocus();
+  DebutMot_ = horloge_->Maintenant();
+
+  MontreAide(QStringDeCp1252(MotCourant_->Aide()));
+  // The first line is the form itself, the answer.
+  QTextCursor premiere(MemoA->document()->firstBlock());
+  if (!premiere.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor))
+    premiere.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  premiere.removeSelectedText();
+  MemoA->show();
+}
+
+bool TForm1::EditMKeyDown(int key, Qt::KeyboardModifiers) {
+  QCoreApplication::processEvents();
+  const bool entree = key == Qt::Key_Return || key == Qt::Key_Enter;
+  const bool echap = key == Qt::Key_Escape;
+  if (!entree && !echap) return false;
+  // Pending events may have moved on: look at the state only now.
+  if (!Phrase_ || fini_ || !MotCourant_ || MotCourant_->Revele ||
+      EditM->isHidden())
+    return true;
+
+  if (entree) {
+    if (MotCourant_->EstLaForme(Cp1252DeQString(EditM->text()))) {
+      MotCourant_->Revele = true;
+      ++NbTrouvesPhrase_;
+      ++NbTrouves_;
+      EcritPanneau(2, QStringLiteral("trouvés : %1 (%2 sur %3)")
+                          .arg(NbTrouves_)
+                          .arg(NbTrouvesPhrase_)
+                          .arg(Phrase_->Compte()));
+      TempsTrouves_ += horloge_->Maintenant() - DebutMot_;
+    }
+  } else {
+    const bool oui =
+        dialogues_->Confirmation(this, QStringLiteral("afficher la solution ?"));
+    // The box ran a nested event loop: the word may be gone.
+    if (oui && MotCourant_) MotCourant_->Revele = true;
+  }
+  EditM->hide();
+  MontreAide(TexteInstruction());
+  PasseLesPhrasesCompletes();
+  AffichePhrase();
+  return true;
+}
+
+void TForm1::TimerTimer() {
+  try {
+    if (!Texte_) {
+      EcritPanneau(0, QStringLiteral("chrono"));
+      return;
+    }
+    const TSeparateurs separateurs = SeparateursDe(locale());
+    const double maintenant = horloge_->Maintenant();
+    EcritPanneau(0, TexteChrono(maintenant - DebutTexte_, separateurs));
+    if (!EditM->isHidden() && NbTrouves_ > 0)
+      EcritPanneau(1, TexteMoyenne(TempsTrouves_, maintenant - DebutMot_,
+                                   maintenant - DebutTexte_, NbTrouves_,
+                                   separateurs));
+  } catch (const std::exception& e) {
+    Signale(e);
+  }
+}
+
+void TForm1::Exit1Click() { close(); }
+
+bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
+  const QEvent::Type type = evenement->type();
+  if (objet == EditTexte->viewport() &&
+      (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
+    const auto* souris = static_cast<QMouseEvent*>(evenement);
+    const QPoint point = souris->position().toPoint();
+    try {
+      EditTexteMouseDown(souris->button(), souris->modifiers(), point.x(),
+                         point.y());
+    } catch (const std::exception& e) {
+      Signale(e);
+    }
+    return true;
+  }
+  if (objet == EditM && type == QEvent::KeyPress) {
+    const auto* touche = static_cast<QKeyEvent*>(evenement);
+    try {
+      return EditMKeyDown(touche->key(), touche->modifiers());
+    } catch (const std::exception& e) {
+      Signale(e);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(objet, evenement);
+}
+
+void TForm1::Signale(const std::exception& e) {
+  try {
+    dialogues_->Erreur(this, QStringDeCp1252(e.what()));
+  } catch (...) {
+    // Nothing may leave an event handler, not even a failing message box.
+  }
+}
+
+}  // namespace ui

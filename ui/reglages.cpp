@@ -1,0 +1,135 @@
+#include "ui/reglages.h"
+
+#include <ini.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "lexique/casse.h"
+#include "lexique/erreurs.h"
+#include "lexique/fichier.h"
+
+namespace ui {
+
+namespace {
+
+// inih splits a line at its first "=" or ":" and cuts a value at " ;". Before
+// a line reaches it, every ":" of the key part and every ";" of the value
+// part is swapped for a control byte that the handler swaps back, so the
+// value runs from the first "=" to the end of the line. A line that already
+// holds one of those bytes is passed unchanged.
+constexpr char kDeuxPoints = '\x1F';
+constexpr char kPointVirgule = '\x1E';
+
+std::string Protege(std::string ligne) {
+  if (ligne.empty() || ligne[0] == '[' || ligne[0] == ';' || ligne[0] == '#')
+    return ligne;
+  if (ligne.find(kDeuxPoints) != std::string::npos ||
+      ligne.find(kPointVirgule) != std::string::npos)
+    return ligne;
+  const size_t egal = ligne.find('=');
+  const size_t fin_cle = egal == std::string::npos ? ligne.size() : egal;
+  std::replace(ligne.begin(), ligne.begin() + static_cast<long>(fin_cle), ':',
+               kDeuxPoints);
+  std::replace(ligne.begin() + static_cast<long>(fin_cle), ligne.end(), ';',
+               kPointVirgule);
+  return ligne;
+}
+
+std::string Restaure(const char* texte) {
+  std::string s(texte);
+  std::replace(s.begin(), s.end(), kDeuxPoints, ':');
+  std::replace(s.begin(), s.end(), kPointVirgule, ';');
+  return s;
+}
+
+struct TSource {
+  std::vector<std::string> lignes;
+  size_t suivante = 0;
+};
+
+// inih's line reader: hands out one prepared line per call.
+char* LitLigne(char* tampon, int taille, void* flux) {
+  auto* source = static_cast<TSource*>(flux);
+  if (source->suivante >= source->lignes.size()) return nullptr;
+  const std::string& ligne = source->lignes[source->suivante++];
+  const size_t n = std::min(ligne.size(), static_cast<size_t>(taille - 1));
+  std::memcpy(tampon, ligne.data(), n);
+  tampon[n] = '\0';
+  return tampon;
+}
+
+bool MemeNom(std::string_view a, std::string_view b) {
+  return lexique::MinusculesAscii(a) == lexique::MinusculesAscii(b);
+}
+
+}  // namespace
+
+std::string CheminReglages(std::string_view executable) {
+  const size_t barre = executable.rfind('/');
+  const size_t debut_nom = barre == std::string_view::npos ? 0 : barre + 1;
+  const size_t point = executable.rfind('.');
+  std::string chemin(executable);
+  if (point != std::string_view::npos && point > debut_nom)
+    chemin.resize(point);
+  return chemin + ".ini";
+}
+
+int TReglages::LongueurMaximale() { return INI_MAX_LINE - 1; }
+
+TReglages::TReglages(const std::string& chemin) {
+  std::string octets;
+  try {
+    octets = lexique::LitFichier(chemin);
+  } catch (const lexique::EOuverture&) {
+    return;
+  }
+  Analyse(octets);
+}
+
+TReglages TReglages::DepuisTexte(std::string_view texte) {
+  TReglages r;
+  r.Analyse(texte);
+  return r;
+}
+
+void TReglages::Analyse(std::string_view texte) {
+  TSource source;
+  int numero = 0;
+  for (std::string& ligne : lexique::DecoupeLignes(texte)) {
+    ++numero;
+    const size_t debut = ligne.find_first_not_of(" \t");
+    ligne.erase(0, debut == std::string::npos ? ligne.size() : debut);
+    if (static_cast<int>(ligne.size()) > LongueurMaximale()) {
+      trop_longues_.push_back(numero);
+      ligne.clear();
+    }
+    source.lignes.push_back(Protege(std::move(ligne)));
+  }
+  auto note = [](void* utilisateur, const char* section, const char* cle,
+                 const char* valeur) -> int {
+    static_cast<TReglages*>(utilisateur)
+        ->entrees_.push_back({Restaure(section), Restaure(cle), Restaure(valeur)});
+    return 1;
+  };
+  // Lines inih cannot parse only make it return their number; the entries
+  // around them are kept, which is the behaviour wanted here.
+  (void)ini_parse_stream(&LitLigne, &source, note, this);
+}
+
+std::string TReglages::Chaine(std::string_view section, std::string_view cle,
+                              std::string_view defaut) const {
+  for (const TEntree& e : entrees_)
+    if (MemeNom(e.Section, section) && MemeNom(e.Cle, cle)) return e.Valeur;
+  return std::string(defaut);
+}
+
+std::vector<TReglages::TEntree> TReglages::Entrees(
+    std::string_view section) const {
+  std::vector<TEntree> resultat;
+  for (const TEntree& e : entrees_)
+    if (MemeNom(e.Section, section)) resultat.push_back(e);
+  return resultat;
+}
+
+}  // namespace ui

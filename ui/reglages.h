@@ -1,0 +1,62 @@
+#ifndef UI_REGLAGES_H_
+#define UI_REGLAGES_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+// The settings file of an executable: its path with the extension of the
+// file name replaced by ".ini", or ".ini" appended when the name has none
+// (a dot that starts the name begins no extension).
+[[nodiscard]] std::string CheminReglages(std::string_view executable);
+
+// An INI file read once into its entries, in file order. Section and key
+// names compare without regard to ASCII letter case; a value is what follows
+// the first "=" of its line, without the blanks around it. Lines are split
+// at CR, LF or CR LF; blanks that start a line are ignored; a line starting
+// with ";" or "#" is a comment; a line that is neither a section, an entry
+// nor a comment is skipped. A section named twice goes on where it left off.
+// Parsed with inih, whose own rules are kept away from the values: its ":"
+// delimiter, its inline ";" comments and its continuation lines do not
+// apply. A line longer than LongueurMaximale() bytes is skipped and its
+// number noted. Immutable once built.
+class TReglages {
+ public:
+  struct TEntree {
+    std::string Section;
+    std::string Cle;
+    std::string Valeur;
+  };
+
+  // A missing or unreadable file gives a settings object with no entries.
+  explicit TReglages(const std::string& chemin);
+  // The same on the bytes of a file.
+  [[nodiscard]] static TReglages DepuisTexte(std::string_view texte);
+
+  // The value of the first entry of section with key, or defaut when there
+  // is none. A key given with an empty value yields the empty string.
+  [[nodiscard]] std::string Chaine(std::string_view section,
+                                   std::string_view cle,
+                                   std::string_view defaut) const;
+
+  // The entries of section in file order, each with its own value, a
+  // repeated key included.
+  [[nodiscard]] std::vector<TEntree> Entrees(std::string_view section) const;
+
+  // 1-based numbers of the lines skipped for their length.
+  const std::vector<int>& LignesTropLongues() const { return trop_longues_; }
+  static int LongueurMaximale();
+
+ private:
+  TReglages() = default;
+  void Analyse(std::string_view texte);
+
+  std::vector<TEntree> entrees_;
+  std::vector<int> trop_longues_;
+};
+
+}  // namespace ui
+
+#endif  // UI_REGLAGES_H_
