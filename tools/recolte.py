@@ -80,7 +80,7 @@ COMP, SUPER = 2, 3
 class Fiche:
     """One record of DICTFILE.GEN."""
     __slots__ = ("numero", "radicaux", "partie", "decl", "var", "octet84", "octet85",
-                 "valeur", "age", "freq", "sens", "suite")
+                 "valeur", "age", "freq", "source", "sens", "suite")
 
     def cle(self):
         return "%s %s %d %d" % (",".join(self.radicaux), self.partie, self.decl, self.var)
@@ -103,6 +103,7 @@ def lit_dictionnaire(dossier):
         f.valeur = struct.unpack("<i", r[88:92])[0]
         f.age = AGES[r[92]] if r[92] < len(AGES) else "X"
         f.freq = FREQUENCES[r[95]] if r[95] < len(FREQUENCES) else "X"
+        f.source = chr(64 + r[96]) if 0 < r[96] <= 26 else "X"
         f.sens = r[97:177].decode("latin-1").strip()
         f.suite = f.sens.startswith("|")
         if f.partie in ("ADV", "PREP", "CONJ", "INTERJ", "X"):
@@ -445,13 +446,14 @@ def rang(f):
 
 
 def lit_liste_textes(chemin):
-    cles = set()
+    """{record key: number of distinct words of the texts that use it}."""
+    cles = {}
     if os.path.exists(chemin):
         with open(chemin, encoding="utf-8") as fl:
             for l in fl:
-                l = l.rstrip("\n")
-                if l and not l.startswith("#"):
-                    cles.add(l.split("\t")[0])
+                c = l.rstrip("\n").split("\t")
+                if c[0] and not c[0].startswith("#"):
+                    cles[c[0]] = int(c[1]) if len(c) > 1 and c[1].isdigit() else 1
     return cles
 
 
@@ -647,6 +649,77 @@ def unifie(entrees):
         elif a.sens.startswith(PROVISOIRE) or a.sens.startswith(" cf. "):
             a.sens = e.sens
     return list(resultat.values())
+
+
+PREFIXES_NON_ASSIMILES = re.compile(
+    r"^(adc|adf|adp|adt|adg|adl|adr|conl|conr|conm|conp|conb|inl|inm|inp|inr|inb|obp|obf|"
+    r"subp|subf|subc|subg|exf|aps|ads)")
+
+
+def lie_variantes(entrees, dans_textes):
+    """Spelling variants: entries of one model and gender that Whitaker gives
+    the same meaning (existumo, existimo; conlega, collega; periclum, periculum).
+    One is the main entry, the others get the meaning " cf. main", so that the
+    forms rebuilt from their radical show the main headword.  The main one is
+    the one of classical spelling by a few rules: assimilated prefixes
+    (accedo, colligo, impono, assentior), abs- rather than aps-, i rather than
+    the older u before a labial (existimo, libido, carnifex), uu rather than
+    uo (uulnus), exs- rather than ex- (exsilium), -os- rather than -ons-
+    (formosus).  Whitaker's flags do not tell spellings apart (formonsus B,
+    formosus C; caupo and copo), so entries that the rules do not order stay
+    apart.  Only a main
+    headword that has no other entry can be referred to: the reference names a
+    headword, not a model.
+    """
+    nombre = collections.Counter(e.vedette.lower() for e in entrees)
+    groupes = collections.defaultdict(list)
+    for e in entrees:
+        if e.fiches and e.sens.startswith(PROVISOIRE) and e.modele not in ("invaria", "sum"):
+            f = e.fiches[0]
+            groupes[(e.modele, e.genre, f.partie, f.sens)].append(e)
+    liens = 0
+    for groupe in groupes.values():
+        if len({e.vedette for e in groupe}) < 2:
+            continue
+        penalite = collections.Counter()
+        for e in groupe:
+            if PREFIXES_NON_ASSIMILES.match(e.vedette.lower()):
+                penalite[e.vedette] += 2
+            for autre in groupe:
+                a, b = e.vedette, autre.vedette
+                if len(a) == len(b):
+                    diff = [(x, y) for x, y in zip(a, b) if x != y]
+                    k = next((k for k in range(len(a)) if a[k] != b[k]), 0)
+                    if diff == [("u", "i")] and a[k + 1:k + 2] in ("m", "b", "f") \
+                            and a[k + 1:k + 5] != "ment":
+                        penalite[a] += 1        # existumo, lubido, carnufex
+                    elif diff == [("o", "u")] and a[k - 1:k] == "u":
+                        penalite[a] += 1        # uolnus, uoltus
+                elif len(a) + 1 == len(b):
+                    k = next((k for k in range(len(a)) if a[k] != b[k]), len(a))
+                    if a[k:] == b[k + 1:] and (b[k - 2:k + 1] == "exs" or b[k:k + 2] == "ns"):
+                        penalite[a] += 1        # exilium for exsilium
+                    if a[k:] == b[k + 1:] and b[k:k + 2] == "ns" and b[k + 2:k + 3] != "t":
+                        penalite[b] += 2        # formonsus for formosus (not monstro)
+        def preference(e):
+            return penalite[e.vedette]
+        classes = sorted(groupe, key=preference)
+        principale = classes[0]
+        if preference(classes[1]) == preference(principale):
+            continue                    # nothing tells which spelling is the main one
+        if nombre[principale.vedette.lower()] != 1:
+            continue
+        for e in groupe:
+            if e is not principale and e.vedette.lower() != principale.vedette.lower():
+                e.sens = " cf. " + principale.vedette
+                liens += 1
+    return liens
+
+
+def lie(entrees, dans_textes):
+    entrees = unifie(entrees)
+    lie_variantes(entrees, dans_textes)
+    return entrees
 
 
 def pluriel(e):
@@ -873,17 +946,26 @@ def verifie(chemin):
             fautes += 1
             print("%s:%d: %s (%s) given %d times with the same gender" % (
                 os.path.relpath(chemin, RACINE), occ[1][0], ved, mod, len(occ)))
+    modeles_de = collections.defaultdict(list)
+    for (ved, mod), occ in vues.items():
+        modeles_de[ved.lower()].extend([mod] * len(occ))
+    references = 0
     for n, l in lignes:
         c = l.split("\t")
-        if len(c) == 6 and c[5].startswith(" cf. ") and c[5][5:].lower() not in vedettes:
-            fautes += 1
-            print("%s:%d: reference to a missing headword %s" % (os.path.relpath(chemin, RACINE), n, c[5][5:]))
+        if len(c) == 6 and c[5].startswith(" cf. "):
+            references += 1
+            cible = modeles_de.get(c[5][5:].lower(), [])
+            if cible != [c[1]]:
+                fautes += 1
+                print("%s:%d: reference to %s, which is not one entry of model %s" % (
+                    os.path.relpath(chemin, RACINE), n, c[5][5:], c[1]))
     total = sum(par_modele.values())
     print("entries per model:")
     for m in MODELES:
         if par_modele[m]:
             print("  %-8s %6d" % (m, par_modele[m]))
     print("  %-8s %6d entries, %d distinct headwords" % ("total", total, len(vedettes)))
+    print("spelling variants referring to a main entry: %d" % references)
     print("verbs without perfect radical (perfect by the participle, or none attested): %d" % len(sans_parfait))
     print("faults: %d" % fautes)
     return fautes
@@ -919,15 +1001,16 @@ def main():
     journal = []
     entrees, refus = recolte(fiches, cles_textes, journal)
     entrees = unifie(entrees)
-    nouveau_corps = corps(unifie(applique_corrections(entrees, lit_corrections(a.corrections))))
+    nouveau_corps = corps(lie(applique_corrections(entrees, lit_corrections(a.corrections)),
+                                cles_textes))
 
     declaree, actuel = lit_sortie(a.sortie)
     if actuel is not None and declaree != empreinte(actuel):
         # Hand edits since the last run: compare with what the last run wrote,
         # rebuilt from the same sources and corrections.
         if absorbe(actuel, nouveau_corps, a.corrections):
-            nouveau_corps = corps(unifie(applique_corrections(entrees, lit_corrections(a.corrections),
-                                                              avertit=False)))
+            nouveau_corps = corps(lie(applique_corrections(entrees, lit_corrections(a.corrections),
+                                                           avertit=False), cles_textes))
     ecrit(a.sortie, nouveau_corps)
     if a.journal:
         with open(a.journal, "w", encoding="utf-8") as fl:
