@@ -107,27 +107,41 @@ void TLexique::PeupleRadicaux() {
   }
 }
 
-TListeK TLexique::CanonDe(std::string_view radical, int32_t modele) const {
-  TListeK liste;
-  const char* fin = nullptr;
+const char* TLexique::FinDuModele(int32_t modele) {
+  static constexpr const char* kA = "a";
+  static constexpr const char* kUs = "us";
+  static constexpr const char* kEr = "er";
+  static constexpr const char* kUm = "um";
+  static constexpr const char* kEs = "es";
+  static constexpr const char* kO = "o";
+  static constexpr const char* kEo = "eo";
+  static constexpr const char* kIo = "io";
+  static constexpr const char* kSum = "sum";
+  static constexpr const char* kOr = "or";
+  static constexpr const char* kEor = "eor";
+  static constexpr const char* kIor = "ior";
   switch (modele) {
-    case 0: fin = "a"; break;
-    case 1: case 9: case 11: fin = "us"; break;
-    case 2: case 3: case 12: case 13: case 16: fin = "er"; break;
-    case 4: fin = "um"; break;
-    case 10: fin = "es"; break;
-    case 17: case 19: fin = "o"; break;
-    case 18: case 23: fin = "eo"; break;
-    case 20: case 21: fin = "io"; break;
-    case 22: fin = "sum"; break;
-    case 24: case 26: fin = "or"; break;
-    case 25: fin = "eor"; break;
-    case 27: case 28: fin = "ior"; break;
-    case 5: case 6: case 7: case 8: case 14: case 15:
-      return radices_.CanonDe(radical);
-    default:
-      return liste;
+    case 0: return kA;
+    case 1: case 9: case 11: return kUs;
+    case 2: case 3: case 12: case 13: case 16: return kEr;
+    case 4: return kUm;
+    case 10: return kEs;
+    case 17: case 19: return kO;
+    case 18: case 23: return kEo;
+    case 20: case 21: return kIo;
+    case 22: return kSum;
+    case 24: case 26: return kOr;
+    case 25: return kEor;
+    case 27: case 28: return kIor;
+    default: return nullptr;
   }
+}
+
+TListeK TLexique::CanonDe(std::string_view radical, int32_t modele) const {
+  if (ModeleAIndex(modele)) return radices_.CanonDe(radical);
+  TListeK liste;
+  const char* fin = FinDuModele(modele);
+  if (!fin) return liste;  // pronoms, invaria, or outside the table
   std::string canon;
   canon.reserve(radical.size() + 3);
   canon.append(radical).append(fin);

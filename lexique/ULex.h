@@ -107,6 +107,16 @@ class TLexique : public TListeTriee<TDonneesLexicales> {
   // The candidate headwords of a radical under a model.
   [[nodiscard]] TListeK CanonDe(std::string_view radical, int32_t modele) const;
 
+  // The fixed ending that rebuilds a headword from a radical under a model
+  // ("a" for uita, "us" for amicus...), or nullptr for the models whose
+  // radicals are listed (Radices) and those without endings. The same
+  // ending is always the same pointer.
+  static const char* FinDuModele(int32_t modele);
+  // Models whose radical 1 is read from Radices.
+  static bool ModeleAIndex(int32_t modele) {
+    return (modele >= 5 && modele <= 8) || modele == 14 || modele == 15;
+  }
+
   // The form, then one line " - key, meaning" per entry spelled like form.
   [[nodiscard]] std::vector<std::string> Canons(std::string_view forme) const;
 

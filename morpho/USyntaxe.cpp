@@ -1,5 +1,6 @@
 #include "morpho/USyntaxe.h"
 
+#include <array>
 #include <optional>
 
 #include "lexique/casse.h"
@@ -112,56 +113,64 @@ void TListeAnalyses::EtapeIrreguliers(const TTables& t) {
 
 namespace {
 
-// What one split of a form needs from the lexicon, looked up once: many
-// readings of one ending share a model or a candidate headword.
+// What one split of a form needs from the lexicon, looked up once: the
+// readings of one ending share models and candidate headwords. The lists
+// it hands out, and the items in them, stay valid while it lives.
 class TCandidatsDeSplit {
  public:
   TCandidatsDeSplit(const TLexique& lex, std::string_view radical)
-      : lex_(lex), radical_(radical) {}
-
-  const lexique::TListeK& Candidats(const lexique::TDef& e) {
-    if (e.Radical == 2) {
-      if (!parfaits_) parfaits_.emplace(lex_.Parfaits().CanonDe(radical_));
-      return *parfaits_;
-    }
-    if (e.Radical != 1) {
-      if (!supins_) supins_.emplace(lex_.Supins().CanonDe(radical_));
-      return *supins_;
-    }
-    const int m = e.Modele;
-    if ((m >= 5 && m <= 8) || m == 14 || m == 15) {
-      if (!radices_) radices_.emplace(lex_.CanonDe(radical_, m));
-      return *radices_;
-    }
-    courant_ = lex_.CanonDe(radical_, m);
-    return courant_;
+      : lex_(lex), radical_(radical) {
+    reconstruits_.reserve(kFinsDistinctes);  // never reallocated: items stay put
   }
 
-  // Trouve(canon, index, modele), with one lookup per distinct headword.
-  bool Trouve(const std::string& canon, int& index, int32_t modele) {
+  // The same list as CanonDe of the ending's radical number gives.
+  const lexique::TListeK& Candidats(const lexique::TDef& e) {
+    if (e.Radical == 2) return Une(parfaits_, [&] { return lex_.Parfaits().CanonDe(radical_); });
+    if (e.Radical != 1) return Une(supins_, [&] { return lex_.Supins().CanonDe(radical_); });
+    if (TLexique::ModeleAIndex(e.Modele))
+      return Une(radices_, [&] { return lex_.Radices().CanonDe(radical_); });
+    const char* fin = TLexique::FinDuModele(e.Modele);
+    if (!fin) return vide_;
+    for (const auto& [f, liste] : reconstruits_)
+      if (f == fin) return liste;
+    reconstruits_.emplace_back(fin, lex_.CanonDe(radical_, e.Modele));
+    return reconstruits_.back().second;
+  }
+
+  // Trouve(k.Canon, index, modele), looking each candidate up only once.
+  bool Trouve(const lexique::TK& k, int& index, int32_t modele) {
     const TSerie* s = nullptr;
     for (const TSerie& x : series_)
-      if (x.canon == canon) s = &x;
+      if (x.k == &k) s = &x;
     if (!s) {
-      const TPlace p = lex_.Cherche(canon);
-      series_.push_back({canon, p.trouve, p.position,
-                         p.trouve ? lex_.FinDeSerie(p.position, canon) : p.position});
+      const TPlace p = lex_.Cherche(k.Canon);
+      series_.push_back({&k, p.trouve, p.position,
+                         p.trouve ? lex_.FinDeSerie(p.position, k.Canon) : p.position});
       s = &series_.back();
     }
     index = s->debut;
-    return s->trouve && lex_.TrouveDansSerie(canon, s->debut, s->fin, index, modele);
+    return s->trouve && lex_.TrouveDansSerie(k.Canon, s->debut, s->fin, index, modele);
   }
 
  private:
+  static constexpr size_t kFinsDistinctes = 12;
+
+  template <typename F>
+  static const lexique::TListeK& Une(std::optional<lexique::TListeK>& place, F cherche) {
+    if (!place) place.emplace(cherche());
+    return *place;
+  }
+
   struct TSerie {
-    std::string canon;
+    const lexique::TK* k;
     bool trouve;
     int debut, fin;
   };
   const TLexique& lex_;
   std::string_view radical_;
   std::optional<lexique::TListeK> parfaits_, supins_, radices_;
-  lexique::TListeK courant_;
+  std::vector<std::pair<const char*, lexique::TListeK>> reconstruits_;
+  const lexique::TListeK vide_;
   std::vector<TSerie> series_;
 };
 
@@ -190,7 +199,7 @@ void TListeAnalyses::EtapeDesinences(const TTables& t) {
       for (int k = 0; k < candidats.Compte(); ++k) {
         const lexique::TK& tk = candidats.Item(k);
         int i;
-        if (!split.Trouve(tk.Canon, i, e.Modele)) continue;
+        if (!split.Trouve(tk, i, e.Modele)) continue;
         if (tk.Numero >= 0) {
           Ajoute(lex.Cle(tk.Numero) + ", " + lex.Donnees(tk.Numero, false).Sens,
                  e.Modele, e.Morpho, lex.Donnees(i, false));
