@@ -653,32 +653,57 @@ def unifie(entrees):
 
 PREFIXES_NON_ASSIMILES = re.compile(
     r"^(adc|adf|adp|adt|adg|adl|adr|conl|conr|conm|conp|conb|inl|inm|inp|inr|inb|obp|obf|"
-    r"subp|subf|subc|subg|exf|aps|ads)")
+    r"subp|subf|subc|subg|exf|aps|ads|opt)")
+
+
+ASSIMILATIONS = [("adc", "acc"), ("adf", "aff"), ("adg", "agg"), ("adl", "all"), ("adp", "app"),
+                 ("adr", "arr"), ("adt", "att"), ("conl", "coll"), ("conr", "corr"),
+                 ("conm", "comm"), ("conp", "comp"), ("conb", "comb"), ("inl", "ill"),
+                 ("inm", "imm"), ("inp", "imp"), ("inr", "irr"), ("inb", "imb"), ("obp", "opp"),
+                 ("obf", "off"), ("subp", "supp"), ("subf", "suff"), ("subc", "succ"),
+                 ("subg", "sugg"), ("exf", "eff"), ("aps", "abs"), ("opt", "obt"), ("exs", "ex")]
+
+
+def forme_normale(vedette):
+    """The headword with its prefix assimilated and ex- for exs- (adfero ->
+    affero, exspecto -> expecto): two headwords of one model with the same
+    normal form are spellings of one word."""
+    v = vedette.lower()
+    for non, oui in ASSIMILATIONS:
+        if v.startswith(non):
+            return oui + v[len(non):]
+    return v
 
 
 def lie_variantes(entrees, dans_textes):
     """Spelling variants: entries of one model and gender that Whitaker gives
-    the same meaning (existumo, existimo; conlega, collega; periclum, periculum).
-    One is the main entry, the others get the meaning " cf. main", so that the
-    forms rebuilt from their radical show the main headword.  The main one is
+    the same meaning (existumo, existimo; conlega, collega; periclum,
+    periculum), or whose headwords differ by the assimilation of their prefix
+    or by ex-/exs- (adfero, affero; expecto, exspecto).  One is the main entry,
+    the others get the meaning " cf. main" and hand their listed radicals to
+    it, so that every form of theirs shows the main headword.  The main one is
     the one of classical spelling by a few rules: assimilated prefixes
     (accedo, colligo, impono, assentior), abs- rather than aps-, i rather than
     the older u before a labial (existimo, libido, carnifex), uu rather than
-    uo (uulnus), exs- rather than ex- (exsilium), -os- rather than -ons-
-    (formosus).  Whitaker's flags do not tell spellings apart (formonsus B,
-    formosus C; caupo and copo), so entries that the rules do not order stay
-    apart.  Only a main
-    headword that has no other entry can be referred to: the reference names a
-    headword, not a model.
+    uo (uulnus), exs- rather than ex- (exsilium), -culum rather than -clum
+    (periculum), -os- rather than -ons- (formosus).  Whitaker's flags do not
+    tell spellings apart (formonsus B, formosus C; caupo and copo), so entries
+    that the rules do not order stay apart.  Only a main headword that has no
+    other entry can be referred to: the reference names a headword, not a
+    model.
     """
     nombre = collections.Counter(e.vedette.lower() for e in entrees)
-    groupes = collections.defaultdict(list)
+    par_sens = collections.defaultdict(list)
+    par_forme = collections.defaultdict(list)
     for e in entrees:
         if e.fiches and e.sens.startswith(PROVISOIRE) and e.modele not in ("invaria", "sum"):
             f = e.fiches[0]
-            groupes[(e.modele, e.genre, f.partie, f.sens)].append(e)
+            par_sens[(e.modele, e.genre, f.partie, f.sens)].append(e)
+            par_forme[(e.modele, e.genre, forme_normale(e.vedette))].append(e)
+    groupes = list(par_sens.values()) + list(par_forme.values())
     liens = 0
-    for groupe in groupes.values():
+    for groupe in groupes:
+        groupe = [e for e in groupe if not e.sens.startswith(" cf. ")]
         if len({e.vedette for e in groupe}) < 2:
             continue
         penalite = collections.Counter()
@@ -697,8 +722,8 @@ def lie_variantes(entrees, dans_textes):
                         penalite[a] += 1        # uolnus, uoltus
                 elif len(a) + 1 == len(b):
                     k = next((k for k in range(len(a)) if a[k] != b[k]), len(a))
-                    if a[k:] == b[k + 1:] and (b[k - 2:k + 1] == "exs" or b[k:k + 2] == "ns"):
-                        penalite[a] += 1        # exilium for exsilium
+                    if a[k:] == b[k + 1:] and (b[k - 2:k + 1] == "exs" or b[k - 1:k + 2] == "cul"):
+                        penalite[a] += 1        # exilium for exsilium, periclum for periculum
                     if a[k:] == b[k + 1:] and b[k:k + 2] == "ns" and b[k + 2:k + 3] != "t":
                         penalite[b] += 2        # formonsus for formosus (not monstro)
         def preference(e):
@@ -711,6 +736,15 @@ def lie_variantes(entrees, dans_textes):
             continue
         for e in groupe:
             if e is not principale and e.vedette.lower() != principale.vedette.lower():
+                # The variant's listed radicals go to the main entry, so that the
+                # forms found through them show the main headword as well.
+                for r in e.radicaux:
+                    if r not in principale.radicaux:
+                        principale.radicaux.append(r)
+                for r in e.supins:
+                    if r not in principale.supins:
+                        principale.supins.append(r)
+                e.radicaux, e.supins = [], []
                 e.sens = " cf. " + principale.vedette
                 liens += 1
     return liens
@@ -925,11 +959,12 @@ def verifie(chemin):
             faute("gender %s on a %s entry" % (genre, mod))
         if rads and mod not in A_RADICAUX and mod not in VERBES:
             faute("model %s takes no radicals" % mod)
-        if mod in A_RADICAUX - {"manus"} and not rads:
+        if mod in A_RADICAUX - {"manus"} and not rads and not sens.startswith(" cf. "):
             faute("model %s needs its radicals" % mod)
         if sups and mod not in VERBES:
             faute("supine radicals on a %s entry" % mod)
-        if mod in VERBES and not rads and mod not in ("imitor", "uereor", "sequor", "patior", "potior"):
+        if mod in VERBES and not rads and not sens.startswith(" cf. ") and \
+                mod not in ("imitor", "uereor", "sequor", "patior", "potior"):
             sans_parfait.append(ved)
         for r in (rads + "," + sups).split(","):
             if r and not re.match(r"^[A-Za-z]+$", r):
