@@ -1,11 +1,12 @@
 // fuzz_graines DOSSIER: writes the seed corpora of the fuzz targets into
-// DOSSIER/lexique, DOSSIER/flux and DOSSIER/texte (created if needed).
+// DOSSIER/lexique, DOSSIER/flux, DOSSIER/texte and DOSSIER/reglages (created if needed).
 //
 // lexique: small valid lexicons written by the tables' own writers, the same
 //   lexicons in every integer tag (2, 3, 4) and every string tag (6, 12, 18,
 //   20), a few unreadable ones, and each valid one cut at many points;
 // flux: value streams in every tag, with call patterns for fuzz_flux;
-// texte: short texts with every line end (CR, LF, CR LF, NUL, mixed).
+// texte: short texts with every line end (CR, LF, CR LF, NUL, mixed);
+// reglages: settings files with every line end, comments, odd entries.
 
 #include <cstdint>
 #include <cstdio>
@@ -374,6 +375,42 @@ void GrainesTexte(TCorpus& corpus) {
   corpus.Ecris("texte-lignes-vides", "a\n\n\nbc.\r\n\r\nde!");
 }
 
+void GrainesReglages(TCorpus& corpus) {
+  const std::vector<std::string> lignes = {
+      "[lexique]",
+      "lexique = /usr/share/tabrin/dorvantica.lex",
+      "; a comment",
+      "# another",
+      "[Textes]",
+      "b=textes/b.txt",
+      "A = textes/a.txt ",
+      "c=chemin=avec=egal.txt",
+      "d=ici ; pas un commentaire",
+      "e:f=deux:points",
+      "b=repete.txt",
+      "  \tg=blancs devant",
+      "ligne sans egal",
+      "[sans fin",
+      "=valeur sans cle",
+      "h=",
+      "[lexique]",
+      "LEXIQUE=autre",
+      "i=" + std::string(250, 'x'),
+      "j=ma\xEEtre.txt",
+  };
+  const std::pair<const char*, std::string> fins[] = {
+      {"lf", "\n"}, {"cr", "\r"}, {"crlf", "\r\n"}, {"nul", std::string(1, '\0')},
+  };
+  for (const auto& [nom, fin] : fins) {
+    std::string t;
+    for (const std::string& l : lignes) t += l + fin;
+    corpus.Ecris(std::string("reglages-") + nom, t);
+  }
+  corpus.Ecris("reglages-bom", "\xEF\xBB\xBF[textes]\r\na=x.txt\r\n");
+  corpus.Ecris("reglages-vide", "");
+  corpus.Ecris("reglages-minimal", "[lexique]\nlexique=\n[textes]\n1=a.txt\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -383,12 +420,14 @@ int main(int argc, char** argv) {
   }
   const fs::path racine(argv[1]);
   try {
-    TCorpus lexique(racine / "lexique"), flux(racine / "flux"), texte(racine / "texte");
+    TCorpus lexique(racine / "lexique"), flux(racine / "flux"), texte(racine / "texte"),
+        reglages(racine / "reglages");
     GrainesLexique(lexique);
     GrainesFlux(flux);
     GrainesTexte(texte);
+    GrainesReglages(reglages);
     std::cout << "graines : lexique " << lexique.Nombre() << ", flux " << flux.Nombre()
-              << ", texte " << texte.Nombre() << "\n";
+              << ", texte " << texte.Nombre() << ", reglages " << reglages.Nombre() << "\n";
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
     return 1;
