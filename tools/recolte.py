@@ -72,6 +72,9 @@ PARTIES = ["X", "N", "PRON", "PACK", "ADJ", "NUM", "ADV", "V", "VPAR", "SUPINE",
            "PREP", "CONJ", "INTERJ", "TACKON", "PREFIX", "SUFFIX"]
 AGES = "XABCDEFGH"         # X any, A archaic, B early, C classical, D late, E later, F medieval, G scholar, H modern
 FREQUENCES = "XABCDEFIJKLMN"
+# X general, A agriculture, B biology, D arts, E church, G grammar, L law,
+# P poetry, S science, T technical, W war, Y mythology
+DOMAINES = "XABDEGLPSTWY"
 GENRES_W = "XMFNC"
 IMPERS, DEP, SEMIDEP, PERFDEF = 8, 9, 10, 11
 COMP, SUPER = 2, 3
@@ -80,7 +83,7 @@ COMP, SUPER = 2, 3
 class Fiche:
     """One record of DICTFILE.GEN."""
     __slots__ = ("numero", "radicaux", "partie", "decl", "var", "octet84", "octet85",
-                 "valeur", "age", "freq", "source", "sens", "suite")
+                 "valeur", "age", "domaine", "freq", "source", "sens", "suite")
 
     def cle(self):
         return "%s %s %d %d" % (",".join(self.radicaux), self.partie, self.decl, self.var)
@@ -102,6 +105,7 @@ def lit_dictionnaire(dossier):
         f.octet84, f.octet85 = r[84], r[85]
         f.valeur = struct.unpack("<i", r[88:92])[0]
         f.age = AGES[r[92]] if r[92] < len(AGES) else "X"
+        f.domaine = DOMAINES[r[93]] if r[93] < len(DOMAINES) else "X"
         f.freq = FREQUENCES[r[95]] if r[95] < len(FREQUENCES) else "X"
         f.source = chr(64 + r[96]) if 0 < r[96] <= 26 else "X"
         f.sens = r[97:177].decode("latin-1").strip()
@@ -426,16 +430,23 @@ def convertit_nombre(f, r1, r2, r3, r4):
 # Choice of the lemmas
 # --------------------------------------------------------------------------
 
+FREQUENCES_RETENUES = "ABCDE"
+
+
 def rang(f):
     """Rank of a record by frequency and age; None when not kept on that ground.
 
     Frequency A..D (very frequent .. lesser, that is Whitaker's first 10 000 or so
     words), for entries of every age but the late ones; late (D) entries need
-    frequency A..C, later/medieval/scholarly/modern ones (E..H) A or B.
+    frequency A..C, later/medieval/scholarly/modern ones (E..H) A or B.  Of the
+    uncommon words (E), the classical nouns, adjectives and verbs of general
+    use (no special area such as medicine, law, agriculture or the church).
     """
-    if f.freq not in "ABCD":
+    if f.freq not in FREQUENCES_RETENUES:
         return None
-    n = "ABCD".index(f.freq)
+    n = "ABCDEF".index(f.freq)
+    if n == 4 and not (f.age in "XBC" and f.domaine == "X" and f.partie in ("N", "ADJ", "V")):
+        return None
     if f.age in "XABC":
         return n
     if f.age == "D" and n <= 2:
@@ -1019,7 +1030,10 @@ def main():
     ap.add_argument("--liste-textes", default=LISTE_TEXTES)
     ap.add_argument("--journal", help="write the records refused and why to this file")
     ap.add_argument("--verifie", action="store_true", help="only check the output file")
+    ap.add_argument("--frequences", default=FREQUENCES_RETENUES,
+                    help="Whitaker frequency flags kept (default %(default)s)")
     a = ap.parse_args()
+    globals()["FREQUENCES_RETENUES"] = a.frequences
 
     if a.verifie:
         sys.exit(1 if verifie(a.sortie) else 0)
