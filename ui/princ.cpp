@@ -110,6 +110,8 @@ TForm1::TForm1(TEnvironnement environnement, QWidget* parent)
     FormCreate();
   } catch (const std::exception& e) {
     Signale(e);
+  } catch (...) {
+    SignaleInconnue();
   }
 }
 
@@ -443,6 +445,8 @@ void TForm1::TimerTimer() {
                                    separateurs));
   } catch (const std::exception& e) {
     Signale(e);
+  } catch (...) {
+    SignaleInconnue();
   }
 }
 
@@ -459,6 +463,8 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
                          point.y());
     } catch (const std::exception& e) {
       Signale(e);
+    } catch (...) {
+      SignaleInconnue();
     }
     return true;
   }
@@ -468,8 +474,10 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
       return EditMKeyDown(touche->key(), touche->modifiers());
     } catch (const std::exception& e) {
       Signale(e);
-      return true;
+    } catch (...) {
+      SignaleInconnue();
     }
+    return true;
   }
   return QMainWindow::eventFilter(objet, evenement);
 }
@@ -479,6 +487,13 @@ void TForm1::Signale(const std::exception& e) {
     dialogues_->Erreur(this, QStringDeCp1252(e.what()));
   } catch (...) {
     // Nothing may leave an event handler, not even a failing message box.
+  }
+}
+
+void TForm1::SignaleInconnue() {
+  try {
+    dialogues_->Erreur(this, QStringLiteral("Erreur inattendue."));
+  } catch (...) {
   }
 }
 

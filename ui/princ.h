@@ -124,6 +124,7 @@ class TForm1 : public QMainWindow {
   void EcritPanneau(int i, const QString& texte);
   // Shows the failure of an event that reached the event loop.
   void Signale(const std::exception& e);
+  void SignaleInconnue();
 
   std::unique_ptr<THorloge> horloge_;
   std::unique_ptr<TDialogues> dialogues_;
