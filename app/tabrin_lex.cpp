@@ -247,11 +247,6 @@ class TCompilateur {
         Erreur(l, "seuls les verbes ont des radicaux de supin");
         continue;
       }
-      if (!FinOk(vedette, *m)) {
-        Erreur(l, "la vedette «" + lexique::Utf8DeCp1252(vedette) + "» ne finit pas comme le modèle " +
-                      morpho::Modeles[*m]);
-        continue;
-      }
       if (sens.rfind(kProvisoire, 0) == 0) {
         ++provisoires_;
         if (sans_provisoire_) {
@@ -284,8 +279,16 @@ class TCompilateur {
   lexique::TTablesLexicales Construit() {
     lexique::TTablesLexicales t;
     t.Lexique = std::make_unique<lexique::TLexique>();
-    std::set<std::pair<std::string, int>> vedettes;
+    std::set<std::pair<std::string, int>> vedettes, irregulieres;
+    for (const TIrreg& i : irreguliers_) irregulieres.emplace(i.lemme, i.modele);
     for (const TEntree& e : entrees_) {
+      // The endings can never reach a headword that does not end like its
+      // model: only a verb whose every form is listed as irregular may.
+      if (!FinOk(e.vedette, e.modele) && !irregulieres.count({e.vedette, e.modele})) {
+        Erreur(e.ligne, "la vedette «" + lexique::Utf8DeCp1252(e.vedette) +
+                            "» ne finit pas comme le modèle " + morpho::Modeles[e.modele]);
+        continue;
+      }
       vedettes.emplace(e.vedette, e.modele);
       t.Lexique->Ajoute(e.vedette, std::make_unique<lexique::TDonneesLexicales>(
                                        e.modele, e.genre, e.sens, e.radicaux, e.supins));

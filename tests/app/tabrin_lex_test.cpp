@@ -31,10 +31,12 @@ class TabrinLex : public ::testing::Test {
           "# uita\nuita\tam\t1\taccusatif singulier\nuita\tae\t1\tgénitif datif singulier\n"
           "uita\tae\t1\tnominatif vocatif pluriel\n");
     Ecris("desinences/amo.txt", "amo\tauit\t2\t3ème personne singulier indicatif parfait actif\n");
-    Ecris("irreguliers/sum.txt", "est\tsum\tsum\t3ème personne singulier indicatif présent actif\n");
+    Ecris("irreguliers/sum.txt",
+          "est\tsum\tsum\t3ème personne singulier indicatif présent actif\n"
+          "fert\tfero\tsum\t3ème personne singulier indicatif présent actif\n");
     Ecris("lexique/base.txt",
           "rosa\tuita\tf\t\t\trose\nsum\tsum\t-\tfu\t\têtre\namo\tamo\t-\tamau\tamat\t(provisoire) love\n"
-          "ambulo\tamo\t-\t\t\tcf. amo\n");
+          "ambulo\tamo\t-\t\t\tcf. amo\nfero\tsum\t-\ttul\tlat\tporter\n");
   }
   void TearDown() override { fs::remove_all(dossier_); }
 
@@ -63,15 +65,15 @@ TEST_F(TabrinLex, CompileLesTroisTables) {
   lexique::TTablesLexicales t;
   TNotes n;
   ASSERT_TRUE(lexique::ChargeLexique((dossier_ / "sortie.lex").string(), t, n));
-  EXPECT_EQ(t.Lexique->Compte(), 4);
-  EXPECT_EQ(t.Lexique->Parfaits().Compte(), 2);
+  EXPECT_EQ(t.Lexique->Compte(), 5);  // fero: every form irregular
+  EXPECT_EQ(t.Lexique->Parfaits().Compte(), 3);
   const lexique::TPlace ea = t.ListeDes->Cherche("ea");
   ASSERT_TRUE(ea.trouve);
   ASSERT_EQ(t.ListeDes->Desinences(ea.position).size(), 2u);
   EXPECT_EQ(t.ListeDes->Desinence(ea.position, 0).Morpho, 0x58u);
   EXPECT_EQ(t.ListeDes->Desinence(ea.position, 1).Morpho, 0x83u);
   EXPECT_TRUE(t.ListeDes->Cherche("tiua").trouve);
-  EXPECT_EQ(t.ListeIrreg->Definition(0, 0).Morpho, 0x104000u | 0x8000000u | 0x2000u | 0x40u);
+  EXPECT_EQ(t.ListeIrreg->Definition(t.ListeIrreg->Cherche("est").position, 0).Morpho, 0x104000u | 0x8000000u | 0x2000u | 0x40u);
 }
 
 TEST_F(TabrinLex, SensFrancaisEtRefusDesProvisoires) {
