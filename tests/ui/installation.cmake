@@ -1,0 +1,33 @@
+# Installs the build into PREFIX and checks the folder a user starts from:
+# the programs, the settings beside tabrin listing the sample texts by
+# absolute paths that exist, and the lexicon when the build compiles it.
+# Run as: cmake -DCONSTRUCTION=... -DPREFIX=... -DLEXIQUE=ON|OFF -P installation.cmake
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${CONSTRUCTION}" --prefix "${PREFIX}"
+                RESULT_VARIABLE resultat OUTPUT_QUIET)
+if(resultat)
+  message(FATAL_ERROR "cmake --install a échoué : ${resultat}")
+endif()
+set(attendus tabrin tabrin-analyse tabrin.ini)
+if(LEXIQUE)
+  list(APPEND attendus dorvantica.lex)
+endif()
+foreach(f IN LISTS attendus)
+  if(NOT EXISTS "${PREFIX}/${f}")
+    message(FATAL_ERROR "${PREFIX}/${f} manque")
+  endif()
+endforeach()
+file(READ "${PREFIX}/tabrin.ini" contenu)
+string(REPLACE "\r\n" "\n" contenu "${contenu}")
+set(reglages "[lexique]\nlexique=\n\n[textes]\n")
+set(n 0)
+foreach(nom 01-uilla-marci.txt 02-iter-mercatoris.txt 03-nuntius.txt)
+  math(EXPR n "${n} + 1")
+  string(APPEND reglages "texte${n}=${PREFIX}/textes/${nom}\n")
+  if(NOT EXISTS "${PREFIX}/textes/${nom}")
+    message(FATAL_ERROR "${PREFIX}/textes/${nom} manque")
+  endif()
+endforeach()
+if(NOT contenu STREQUAL reglages)
+  message(FATAL_ERROR "tabrin.ini inattendu :\n${contenu}\nau lieu de :\n${reglages}")
+endif()
