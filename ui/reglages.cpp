@@ -98,7 +98,9 @@ void TReglages::Analyse(std::string_view texte) {
   int numero = 0;
   for (std::string& ligne : lexique::DecoupeLignes(texte)) {
     ++numero;
-    const size_t debut = ligne.find_first_not_of(" \t");
+    // inih takes a line that starts with white space for the continuation
+    // of the previous value: none reaches it.
+    const size_t debut = ligne.find_first_not_of(" \t\v\f");
     ligne.erase(0, debut == std::string::npos ? ligne.size() : debut);
     if (static_cast<int>(ligne.size()) > LongueurMaximale()) {
       trop_longues_.push_back(numero);

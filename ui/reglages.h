@@ -13,15 +13,18 @@ namespace ui {
 [[nodiscard]] std::string CheminReglages(std::string_view executable);
 
 // An INI file read once into its entries, in file order. Section and key
-// names compare without regard to ASCII letter case; a value is what follows
-// the first "=" of its line, without the blanks around it. Lines are split
-// at CR, LF or CR LF; blanks that start a line are ignored; a line starting
-// with ";" or "#" is a comment; a line that is neither a section, an entry
-// nor a comment is skipped. A section named twice goes on where it left off.
-// Parsed with inih, whose own rules are kept away from the values: its ":"
-// delimiter, its inline ";" comments and its continuation lines do not
-// apply. A line longer than LongueurMaximale() bytes is skipped and its
-// number noted. Immutable once built.
+// names compare without regard to ASCII letter case. A value is what follows
+// the first "=" of its line, and a key what precedes it, without the white
+// space around them (ASCII space, tab, vertical tab, form feed). Lines are
+// split at CR, LF or CR LF, a NUL byte ending the text; white space that
+// starts a line is ignored; a UTF-8 byte-order mark that starts the file is
+// dropped; a line starting with ";" or "#" is a comment; "[" opens a section
+// named up to the first "]"; any other line without "=" is skipped. A
+// section named twice goes on where it left off. Parsed with inih, whose own
+// rules are kept away from the values: its ":" delimiter, its inline ";"
+// comments and its continuation lines do not apply. A line longer than
+// LongueurMaximale() bytes once its leading white space is dropped is
+// skipped and its number noted. Immutable once built.
 class TReglages {
  public:
   struct TEntree {

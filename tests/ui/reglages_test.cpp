@@ -65,7 +65,10 @@ class TestReglages : public QObject {
     QTest::newRow("commentaires et lignes sans =")
         << "; note\n[textes]\n# autre\nrien\nt=1\n" << QStringList{"t=1"} << "-";
     QTest::newRow("pas de suite de ligne")
-        << "[textes]\nt=1\n   u=2\n   sans egal\n" << QStringList{"t=1", "u=2"} << "-";
+        << "[textes]\nt=1\n   u=2\n   sans egal\n\f\vv=3\n" << QStringList{"t=1", "u=2", "v=3"}
+        << "-";
+    QTest::newRow("marque d'ordre des octets")
+        << "\xEF\xBB\xBF[textes]\na=1\n" << QStringList{"a=1"} << "-";
     QTest::newRow("section reprise")
         << "[textes]\na=1\n[lexique]\nlexique=l\n[textes]\nb=2\n"
         << QStringList{"a=1", "b=2"} << "l";
