@@ -185,7 +185,7 @@ class Entree:
         self.gloses = []
 
     def cle(self):
-        return (self.vedette, self.modele, self.genre)
+        return (self.vedette, self.modele)
 
     def ligne(self):
         return "\t".join((self.vedette, self.modele, self.genre, ",".join(self.radicaux),
@@ -609,6 +609,7 @@ def recolte(fiches, cles_textes, journal):
                 if rg < a.rang:
                     a.gloses.insert(0, g)
                     a.rang = rg
+                    a.genre = e.genre
                 elif g not in a.gloses:
                     a.gloses.append(g)
             else:
@@ -626,14 +627,18 @@ def recolte(fiches, cles_textes, journal):
 
 
 def unifie(entrees):
-    """One spelling per headword, and one entry per (headword, model, gender).
+    """One spelling per headword, and one entry per (headword, model).
 
     The lexicon finds a headword by a search that ignores letter case and then
     keeps only the entries spelled byte for byte like the form, starting at the
     first equal key: of two headwords that differ only in case (Gallus, gallus)
     the one stored second could never be reached.  Such headwords are all
     written in lower case, which the analyser also tries for a capitalised word
-    of a text.  Entries that then share (headword, model, gender) are merged.
+    of a text.  Entries that then share (headword, model) are merged, for the
+    same reason: a radical rebuilt into a headword leads to the first entry of
+    that headword and model only, whose gender the forms also get (populus the
+    people, m, and populus the poplar, f: one entry, of the more frequent one's
+    gender, with both meanings).
     """
     graphies = collections.defaultdict(set)
     for e in entrees:
@@ -653,12 +658,18 @@ def unifie(entrees):
         for r in e.supins:
             if r not in a.supins:
                 a.supins.append(r)
-        if a.sens.startswith(PROVISOIRE) and e.sens.startswith(PROVISOIRE):
-            suite = e.sens[len(PROVISOIRE):]
-            if suite not in a.sens:
-                a.sens += " | " + suite
-        elif a.sens.startswith(PROVISOIRE) or a.sens.startswith(" cf. "):
-            a.sens = e.sens
+        a.fiches.extend(e.fiches)
+        premier, second = (e, a) if e.rang < a.rang else (a, e)
+        a.genre, a.rang = premier.genre, premier.rang
+        if premier.sens.startswith(PROVISOIRE) and second.sens.startswith(PROVISOIRE):
+            suite = second.sens[len(PROVISOIRE):]
+            a.sens = premier.sens + ("" if suite in premier.sens else " | " + suite)
+        elif not premier.sens.startswith(PROVISOIRE) and not premier.sens.startswith(" cf. "):
+            a.sens = premier.sens
+        elif not second.sens.startswith(PROVISOIRE) and not second.sens.startswith(" cf. "):
+            a.sens = second.sens
+        else:
+            a.sens = premier.sens
     return list(resultat.values())
 
 
@@ -761,9 +772,17 @@ def lie_variantes(entrees, dans_textes):
     return liens
 
 
+# Off by default: with a reference, the forms of a variant show the main
+# headword, which is what a treebank that normalises spellings wants, but a
+# lexicon that lemmatises each spelling apart (Wiktionary: adsigno, inrideo,
+# existumo) then misses every form of the variant.
+LIE_VARIANTES = False
+
+
 def lie(entrees, dans_textes):
     entrees = unifie(entrees)
-    lie_variantes(entrees, dans_textes)
+    if LIE_VARIANTES:
+        lie_variantes(entrees, dans_textes)
     return entrees
 
 
@@ -987,11 +1006,21 @@ def verifie(chemin):
         if "cf. " in sens[2:]:
             faute("\"cf. \" inside a meaning")
         vues[(ved, mod)].append((n, genre, sens))
+    # A headword rebuilt from a radical leads to the first entry of that
+    # headword and model only, and a headword differing from another in case
+    # alone cannot be found at all: both are faults here.
+    graphies = collections.defaultdict(set)
     for (ved, mod), occ in vues.items():
-        if len(occ) > 1 and len({g for _, g, _ in occ}) < len(occ):
+        graphies[ved.lower()].add(ved)
+        if len(occ) > 1:
             fautes += 1
-            print("%s:%d: %s (%s) given %d times with the same gender" % (
+            print("%s:%d: %s (%s) given %d times" % (
                 os.path.relpath(chemin, RACINE), occ[1][0], ved, mod, len(occ)))
+    for g in sorted(graphies):
+        if len(graphies[g]) > 1:
+            fautes += 1
+            print("%s: headwords differing only in case: %s" % (
+                os.path.relpath(chemin, RACINE), ", ".join(sorted(graphies[g]))))
     modeles_de = collections.defaultdict(list)
     for (ved, mod), occ in vues.items():
         modeles_de[ved.lower()].extend([mod] * len(occ))
@@ -1030,10 +1059,13 @@ def main():
     ap.add_argument("--liste-textes", default=LISTE_TEXTES)
     ap.add_argument("--journal", help="write the records refused and why to this file")
     ap.add_argument("--verifie", action="store_true", help="only check the output file")
+    ap.add_argument("--variantes", action="store_true",
+                    help="make spelling variants refer to a main entry (cf. lie_variantes)")
     ap.add_argument("--frequences", default=FREQUENCES_RETENUES,
                     help="Whitaker frequency flags kept (default %(default)s)")
     a = ap.parse_args()
     globals()["FREQUENCES_RETENUES"] = a.frequences
+    globals()["LIE_VARIANTES"] = a.variantes
 
     if a.verifie:
         sys.exit(1 if verifie(a.sortie) else 0)
