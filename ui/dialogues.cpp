@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ui {
 
@@ -20,9 +21,12 @@ void TDialoguesQt::Erreur(QWidget* parent, const QString& texte) {
 }
 
 bool TDialoguesQt::Confirmation(QWidget* parent, const QString& texte) {
-  return QMessageBox::question(parent, Titre(), texte,
-                               QMessageBox::Yes | QMessageBox::No) ==
-         QMessageBox::Yes;
+  QMessageBox boite(QMessageBox::Question, Titre(), texte,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+  // The program speaks French whatever translations Qt finds.
+  boite.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
+  boite.button(QMessageBox::No)->setText(QStringLiteral("Non"));
+  return boite.exec() == QMessageBox::Yes;
 }
 
 }  // namespace ui
