@@ -2,6 +2,7 @@
 #define LEXIQUE_LISTE_TRIEE_H_
 
 #include <cassert>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,16 +40,20 @@ class TListeTriee {
   // Binary search. Found: the first key that compares equal. Not found: the
   // first greater key, or Compte().
   [[nodiscard]] TPlace Cherche(std::string_view cle) const {
+    // The search runs on the packed prefixes, which lie close together in
+    // memory; the keys themselves are read only when prefixes tie.
+    const uint64_t p = Prefixe(cle);
     size_t bas = 0, haut = paires_.size();
     while (bas < haut) {
       const size_t milieu = bas + (haut - bas) / 2;
-      if (CompareCles(paires_[milieu].first, cle) < 0)
+      const uint64_t q = prefixes_[milieu];
+      if (q < p || (q == p && CompareCles(paires_[milieu].first, cle) < 0))
         bas = milieu + 1;
       else
         haut = milieu;
     }
-    const bool trouve =
-        bas < paires_.size() && CompareCles(paires_[bas].first, cle) == 0;
+    const bool trouve = bas < paires_.size() && prefixes_[bas] == p &&
+                        CompareCles(paires_[bas].first, cle) == 0;
     return {trouve, static_cast<int>(bas)};
   }
 
@@ -70,6 +75,7 @@ class TListeTriee {
       if (regle_ == TDoublons::Ignores) return -1;
       if (regle_ == TDoublons::Refuses) throw EDoublon();
     }
+    prefixes_.insert(prefixes_.begin() + place.position, Prefixe(cle));
     paires_.emplace(paires_.begin() + place.position, std::move(cle),
                     std::move(objet));
     return place.position;
@@ -94,15 +100,32 @@ class TListeTriee {
 
   // Takes every pair out, in order; the list is left empty.
   std::vector<std::pair<std::string, std::unique_ptr<T>>> Extrait() {
+    prefixes_.clear();
     return std::exchange(paires_, {});
   }
 
-  void Efface() { paires_.clear(); }
+  void Efface() {
+    paires_.clear();
+    prefixes_.clear();
+  }
   TDoublons Regle() const { return regle_; }
 
  private:
+  // The first eight bytes of a key, lower-cased (A-Z only), packed big-end
+  // first and padded with zeros. A smaller prefix means a smaller key under
+  // CompareCles; equal prefixes say nothing.
+  static uint64_t Prefixe(std::string_view cle) {
+    uint64_t p = 0;
+    for (size_t i = 0; i < 8; ++i) {
+      p <<= 8;
+      if (i < cle.size()) p |= static_cast<unsigned char>(MinusculeAscii(cle[i]));
+    }
+    return p;
+  }
+
   TDoublons regle_;
   std::vector<std::pair<std::string, std::unique_ptr<T>>> paires_;
+  std::vector<uint64_t> prefixes_;  // Prefixe of each key, in list order
 };
 
 }  // namespace lexique
