@@ -17,7 +17,7 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTABRIN_FUZZ=ON -DTABRIN_UI=OFF -DTABRIN_LEXIQUE=OFF -DBUILD_TESTING=OFF
 cmake --build "$build" -j "$jobs" --target fuzz_graines fuzz_lexique fuzz_flux fuzz_texte
 cibles=(lexique flux texte)
-if grep -q 'fuzz_reglages' fuzz/CMakeLists.txt; then
+if [ -f ui/reglages.cpp ]; then  # the settings reader, once the window has it
   cmake --build "$build" -j "$jobs" --target fuzz_reglages
   cibles+=(reglages)
 fi

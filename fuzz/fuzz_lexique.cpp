@@ -11,7 +11,9 @@
 // A successful load is then written back with the writers and read again:
 // the tables must come back equal, except that the entries whose headwords
 // compare equal stand reversed; a second round restores the first tables and
-// the very same bytes.
+// the very same bytes. Last, forms made from the loaded tables (headwords,
+// irregular forms, radicals followed by endings) are analysed on them, since
+// whatever a file holds, the analyser must not crash on it later.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -19,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -30,6 +33,7 @@
 #include "lexique/casse.h"
 #include "lexique/erreurs.h"
 #include "lexique/flux.h"
+#include "morpho/USyntaxe.h"
 
 namespace {
 
@@ -273,6 +277,53 @@ bool ChargeParFichier(std::string_view octets, TTablesLexicales& t,
   return lexique::ChargeLexique("/proc/self/fd/" + std::to_string(fd), t, notes);
 }
 
+void VerifieAnalyse(const std::string& forme, const lexique::TTables& tables) {
+  bool trouve = true;
+  const std::unique_ptr<morpho::TListeAnalyses> l =
+      morpho::AnalyseMot(forme, trouve, tables);
+  if (forme.empty()) {
+    VERIFIE(l == nullptr && !trouve);
+    return;
+  }
+  VERIFIE(l != nullptr);
+  VERIFIE(trouve == l->Connu);
+  VERIFIE(l->Connu == (l->Compte() > 0));
+  VerifieOrdre(*l, true);
+  for (int i = 0; i < l->Compte(); ++i) {
+    VERIFIE(l->Analyse(i).Numeros.Compte() >= 1);
+    VERIFIE(l->Analyse(i).Entree == l->Cle(i));
+  }
+  const std::vector<std::string> rapport = l->Rapport(2);
+  VERIFIE(!rapport.empty() && rapport[0] == l->Forme);
+  VERIFIE(l->Rapport(1).size() == static_cast<size_t>(l->Connu ? l->Compte() : 1));
+}
+
+// A few forms of each kind, so that one run stays short.
+void AnalyseDesFormes(const TTablesLexicales& t) {
+  constexpr int kParSorte = 6;
+  const lexique::TTables tables = t.Vue();
+  const TLexique& lex = *t.Lexique;
+  for (int i = 0; i < std::min(lex.Compte(), kParSorte); ++i) {
+    VerifieAnalyse(lex.Cle(i), tables);
+    VerifieAnalyse(lex.Cle(i) + "que", tables);
+  }
+  for (int i = 0; i < std::min(t.ListeIrreg->Compte(), kParSorte); ++i)
+    VerifieAnalyse(t.ListeIrreg->Cle(i), tables);
+  const TListeDes& des = *t.ListeDes;
+  for (const TRadicaux* index : {&lex.Radices(), &lex.Parfaits(), &lex.Supins()})
+    for (int i = 0; i < std::min(index->Compte(), 3); ++i)
+      for (int j = 0; j < std::min(des.Compte(), 3); ++j)
+        VerifieAnalyse(index->Cle(i) + std::string(des.Cle(j).rbegin(), des.Cle(j).rend()),
+                       tables);
+  for (int i = 0; i < std::min(lex.Compte(), 3); ++i)
+    for (int j = 0; j < std::min(des.Compte(), 3); ++j) {
+      const std::string& v = lex.Cle(i);
+      VerifieAnalyse(v.substr(0, v.size() / 2) +
+                         std::string(des.Cle(j).rbegin(), des.Cle(j).rend()),
+                     tables);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -305,5 +356,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   VERIFIE(lexique::ChargeLexiqueMemoire(ecrit2, t2, notes2));
   VERIFIE(TablesEgales(t0, t2, Identite(t0.Lexique->Compte())));
   VERIFIE(Ecris(t2) == ecrit1);
+
+  AnalyseDesFormes(t0);
   return 0;
 }
