@@ -132,9 +132,16 @@ SUM_R1 = (V.fin([None, 'es', 'est', 'sumus', 'estis', 'sunt'], 'ind pres act') +
           V.fin(['forem', 'fores', 'foret', 'foremus', 'foretis', 'forent'], 'subj impf act') +
           V.imper('es', 'este', 'esto', 'estote', 'sunto', 'act') +
           [('esse', C('inf pres act')), ('fore', C('inf fut act'))])
-MODELS['sum'] = ('sum et ses composés : sum, fui, futurus ; radical 1 : la vedette moins -sum '
-                 '(vide pour sum, ab pour absum) ; radical 2 : fu ; radical 3 : fut (futurus)',
-                 [(1, SUM_R1), (2, V.PERFECT), (3, V.supine_system(perfect=False))])
+# fero, uolo, nolo, malo are entered under sum too: no radical-1 ending reaches
+# them (their present system is irregular forms), the radical-2 and -3 endings
+# give their perfect system (tul-i, lat-us, lat-urus).  The perfect participle
+# endings then also build futus, afutus... on the future participle radical of
+# sum's compounds: spellings that are no Latin word.
+MODELS['sum'] = ('sum et ses composés, fero, uolo, nolo, malo : sum, fui, futurus ; radical 1 : la vedette '
+                 'moins -sum (vide pour sum, ab pour absum ; fero, uolo... n\'en ont pas : leurs formes du '
+                 'présent sont des formes irrégulières) ; radical 2 : fu (tul, uolu) ; radical 3 : fut '
+                 '(futurus ; lat : latus, laturus, latu)',
+                 [(1, SUM_R1), (2, V.PERFECT), (3, V.supine_system())])
 MODELS['eo'] = ('eo et ses composés : eo, ii (iui), itum ; radical 1 : la vedette moins -eo '
                 '(vide pour eo, ab pour abeo) ; radicaux 2 : i, abi (abiu) ; radical 3 : abit',
                 [(1, V.active('eo') + V.passive('eo') + V.nominal('eo')),

@@ -393,7 +393,12 @@ for v, sens in [('queo', 'pouvoir'), ('nequeo', 'ne pas pouvoir')]:
          (st + 'isset', C('p3 sg subj pqp act')), (st + 'issent', C('p3 pl subj pqp act'))],
         '%s : quis, quit, quibam, quibo, quirem, quire (le subjonctif %sam vient du modèle)' % (v, st + 'e'))
 
-# fero and compounds (model lego)
+# fero and its compounds, uolo, nolo, malo: model sum.  Their headwords do not
+# end in -sum, so no radical-1 ending of the model ever reaches them: the whole
+# present system is listed here, and only the perfect system comes from the
+# model (its radical-2 and radical-3 endings on the entry's radicals: tul-i,
+# lat-us, lat-urus, uolu-i).  Under lego the model built false forms from fer-,
+# uol-, mal- (fere, ferit, feris, male, mali, noli as an infinitive...).
 FER_ACT = dict(V.ACT['c'])
 FER_ACT.update(pres=[None, 's', 't', 'imus', 'tis', 'unt'],
                isbj=['rem', 'res', 'ret', 'remus', 'retis', 'rent'],
@@ -403,37 +408,45 @@ FER_PAS.update(pres=['or', ['ris', 're'], 'tur', 'imur', 'imini', 'untur'],
                fut=['ar', ['eris', 'ere'], 'etur', 'emur', 'emini', 'entur'],
                isbj=['rer', ['reris', 'rere'], 'retur', 'remur', 'remini', 'rentur'],
                imp=('re', 'imini', 'tor', None, 'untor'), inf=['ri', 'rier'])
-FEROS = [('fero', '', 'tul', 'lat', 'porter ; supporter ; rapporter, dire'),
-         ('affero', 'af', 'attul', 'allat', 'apporter ; annoncer'),
-         ('adfero', 'ad', 'attul,adtul', 'allat,adlat', 'apporter ; annoncer'),
-         ('aufero', 'au', 'abstul', 'ablat', 'emporter, enlever'),
-         ('circumfero', 'circum', 'circumtul', 'circumlat', 'porter autour'),
-         ('confero', 'con', 'contul', 'collat,conlat', 'réunir ; comparer ; se conferre : se rendre'),
-         ('defero', 'de', 'detul', 'delat', 'porter, apporter ; déférer, dénoncer'),
-         ('differo', 'dif', 'distul', 'dilat', 'disperser ; différer, remettre'),
-         ('effero', 'ef', 'extul', 'elat', 'porter dehors ; élever, exalter'),
-         ('infero', 'in', 'intul', 'illat,inlat', 'porter dans ; causer ; bellum inferre : attaquer'),
-         ('offero', 'of', 'obtul', 'oblat', 'présenter, offrir'),
-         ('perfero', 'per', 'pertul', 'perlat', 'porter jusqu\'au bout ; supporter ; annoncer'),
-         ('praefero', 'prae', 'praetul', 'praelat', 'porter devant ; préférer'),
-         ('profero', 'pro', 'protul', 'prolat', 'porter en avant ; produire ; différer'),
-         ('refero', 're', 'rettul,retul', 'relat', 'rapporter ; rendre ; raconter'),
-         ('suffero', 'suf', 'sustul', 'sublat', 'supporter, endurer'),
-         ('transfero', 'trans', 'transtul', 'translat,tralat', 'transporter, transférer')]
-for v, p, pf, sp, sens in FEROS:
-    entry(v, 'lego', '-', pf, sp, sens, 'verbes')
-    st = p + 'fer'
-    true = table(act=FER_ACT, pas=FER_PAS, nominal=V.nominal('c'), stem=st)
-    add(VB, v, 'lego', subtract(true, 'lego', st), '%s : %ss, %st, %sre...' % (v, st, st, st))
+# headword, prefixes as spelled before fer- (the first is the headword's),
+# perfect radicals, supine radicals, meaning
+FEROS = [('fero', [''], 'tul', 'lat', 'porter ; supporter ; rapporter, dire'),
+         ('affero', ['af', 'ad'], 'attul,adtul', 'allat,adlat', 'apporter ; annoncer'),
+         ('antefero', ['ante'], 'antetul', 'antelat', 'porter devant ; préférer'),
+         ('aufero', ['au'], 'abstul', 'ablat', 'emporter, enlever'),
+         ('circumfero', ['circum'], 'circumtul', 'circumlat', 'porter autour'),
+         ('confero', ['con'], 'contul', 'collat,conlat', 'réunir ; comparer ; se conferre : se rendre'),
+         ('defero', ['de'], 'detul', 'delat', 'porter, apporter ; déférer, dénoncer'),
+         ('differo', ['dif'], 'distul', 'dilat', 'disperser ; différer, remettre'),
+         ('effero', ['ef'], 'extul', 'elat', 'porter dehors ; élever, exalter'),
+         ('infero', ['in'], 'intul', 'illat,inlat', 'porter dans ; causer ; bellum inferre : attaquer'),
+         ('offero', ['of'], 'obtul', 'oblat', 'présenter, offrir'),
+         ('perfero', ['per'], 'pertul', 'perlat', 'porter jusqu\'au bout ; supporter ; annoncer'),
+         ('praefero', ['prae'], 'praetul', 'praelat', 'porter devant ; préférer'),
+         ('profero', ['pro'], 'protul', 'prolat', 'porter en avant ; produire ; différer'),
+         ('refero', ['re'], 'rettul,retul', 'relat', 'rapporter ; rendre ; raconter'),
+         ('suffero', ['suf'], 'sustul', 'sublat', 'supporter, endurer'),
+         ('transfero', ['trans'], 'transtul', 'translat,tralat', 'transporter, transférer')]
+for v, ps, pf, sp, sens in FEROS:
+    entry(v, 'sum', '-', pf, sp, sens, 'verbes')
+    forms = []
+    for p in ps:
+        st = p + 'fer'
+        if st + 'o' != v:
+            forms.append((st + 'o', C('p1 sg ind pres act')))
+        forms += table(act=FER_ACT, pas=FER_PAS, nominal=V.nominal('c'), stem=st)
+    st = ps[0] + 'fer'
+    add(VB, v, 'sum', forms, '%s : %ss, %st, %sre... (%s)' % (v, st, st, st, ', '.join(
+        p + 'fer-' for p in ps)))
 
-# uolo, nolo, malo (model lego)
+
 def persons(forms, spec):
     return V.fin(forms, spec)
 
 
 def uolo_like(v, forms, sens):
-    entry(v, 'lego', '-', v[:-1] + 'u', '', sens, 'verbes')
-    add(VB, v, 'lego', subtract(forms, 'lego', v[:-1]), v)
+    entry(v, 'sum', '-', v[:-1] + 'u', '', sens, 'verbes')
+    add(VB, v, 'sum', forms, v)
 
 
 UOLO = (persons([None, 'uis', ['uult', 'uolt'], 'uolumus', ['uultis', 'uoltis'], 'uolunt'], 'ind pres act') +
