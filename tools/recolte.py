@@ -174,7 +174,7 @@ def glose(texte, longueur=LONGUEUR_SENS):
 
 class Entree:
     __slots__ = ("vedette", "modele", "genre", "radicaux", "supins", "sens", "fiches",
-                 "rang", "gloses")
+                 "rang", "gloses", "prefixe")
 
     def __init__(self, vedette, modele, genre="-", radicaux=(), supins=(), sens=""):
         self.vedette, self.modele, self.genre = vedette, modele, genre
@@ -183,6 +183,7 @@ class Entree:
         self.fiches = []
         self.rang = 99
         self.gloses = []
+        self.prefixe = ""           # put before Whitaker's gloss (numerals)
 
     def cle(self):
         return (self.vedette, self.modele)
@@ -283,7 +284,11 @@ def convertit(f):
                 e.genre = "-"
     elif p == "ADJ":
         co = f.octet84
-        if d == 0 and v == 0:
+        if not r1 and r4 and f.radicaux[3] != "zzz":
+            # Comparative and superlative without positive (ulterior, ultimus):
+            # the superlative; comparatives are written by hand.
+            ent.append(Entree(r4 + "mus", "bonus"))
+        elif d == 0 and v == 0:
             if co == SUPER and r1 and r1 not in SUPERLATIFS_IRREGULIERS:
                 ent.append(Entree(r1 + "mus", "bonus"))
             else:
@@ -325,6 +330,12 @@ def convertit(f):
         ent.extend(convertit_nombre(f, r1, r2, r3, r4))
     elif p in ("ADV", "PREP", "CONJ", "INTERJ"):
         ent.append(Entree(r1, "invaria"))
+        if p == "ADV" and r1:
+            # Comparative and superlative of an adverb (saepius, saepissime):
+            # invariable, referring to the positive.
+            for r in (r2, r3):
+                if r and r != r1:
+                    ent.append(Entree(r, "invaria", sens=" cf. " + r1))
     else:
         raise Refus("part of speech %s (written by hand elsewhere)" % p)
     for e in ent:
@@ -410,15 +421,25 @@ def convertit_nombre(f, r1, r2, r3, r4):
     d, v, sorte = f.decl, f.var, f.octet84
     ent = []
     complet = sorte == 0 and r2 != "" and f.radicaux[1] != ""
+    cardinal = {"un": "unus", "du": "duo", "tr": "tres"}.get(r1, r1 if d == 2 else r1 + "i")
     if complet:
         if d == 2:
             ent.append(Entree(r1, "invaria"))
+        elif d == 1 and v == 4:
+            # ducenti, -ae, -a: declined like bonus in the plural; no model
+            # admits a headword in -i, so the singular stands for it.
+            ent.append(Entree(r1 + "us", "bonus"))
         if r2:
             ent.append(Entree(r2 + "us", "bonus"))
+            ent[-1].prefixe = "ordinal of %s: " % cardinal
+        if r3:
+            ent.append(Entree(r3 + "us", "bonus"))      # distributives: bini, quini
+            ent[-1].prefixe = "distributive (each, ... at a time) of %s: " % cardinal
         if r4:
             ent.append(Entree(r4 if d == 1 and v in (1, 2, 3) else r4 + "ies", "invaria"))
-    elif sorte == 1 and d == 2:
-        ent.append(Entree(r1, "invaria"))
+            ent[-1].prefixe = "numeral adverb (... times) of %s: " % cardinal
+    elif sorte in (0, 1) and d == 2:
+        ent.append(Entree(r1, "invaria"))           # quattuordecim, sedecim
     elif sorte == 2:
         ent.append(Entree(r1 + "us", "bonus"))
     if not ent:
@@ -595,9 +616,12 @@ def recolte(fiches, cles_textes, journal):
                 # Plural-only noun of a model whose radicals are listed: the
                 # headword is the plural, as dictionaries cite it (moenia, maiores).
                 e.vedette = pluriel(e)
+            renvoi = e.sens if e.sens.startswith(" cf. ") else None
             cle = e.cle()
             if cle in par_cle:
                 a = par_cle[cle]
+                if renvoi:
+                    continue
                 for r in e.radicaux:
                     if r not in a.radicaux:
                         a.radicaux.append(r)
@@ -605,8 +629,10 @@ def recolte(fiches, cles_textes, journal):
                     if r not in a.supins:
                         a.supins.append(r)
                 a.fiches.append(f)
-                g = glose(sens)
-                if rg < a.rang:
+                g = glose(e.prefixe + sens)
+                if not a.gloses:            # so far only a reference: the record's own gloss wins
+                    a.gloses, a.rang, a.sens = [g], rg, ""
+                elif rg < a.rang:
                     a.gloses.insert(0, g)
                     a.rang = rg
                     a.genre = e.genre
@@ -615,10 +641,11 @@ def recolte(fiches, cles_textes, journal):
             else:
                 e.fiches.append(f)
                 e.rang = rg
-                e.gloses = [glose(sens)]
+                e.gloses = [] if renvoi else [glose(e.prefixe + sens)]
                 par_cle[cle] = e
     for e in par_cle.values():
-        e.sens = PROVISOIRE + sens_fusionne(e.gloses)
+        if e.gloses:
+            e.sens = PROVISOIRE + sens_fusionne(e.gloses)
         if e.modele in VERBES and e.modele not in ("imitor", "uereor", "sequor", "patior", "potior"):
             # Perfect radicals first, then the short -ii forms (amau; audiu,audi).
             e.radicaux = [r for r in e.radicaux if not (r.endswith("i") and r + "u" in e.radicaux)] + \
@@ -777,6 +804,30 @@ def lie_variantes(entrees, dans_textes):
 # lexicon that lemmatises each spelling apart (Wiktionary: adsigno, inrideo,
 # existumo) then misses every form of the variant.
 LIE_VARIANTES = False
+
+
+def autres_entrees(sortie):
+    """(headword in lower case, model) of the other lexicon files beside the
+    output (base.txt: the irregular words written by hand)."""
+    cles = set()
+    dossier = os.path.dirname(os.path.abspath(sortie))
+    if os.path.isdir(dossier):
+        for nom in sorted(os.listdir(dossier)):
+            chemin = os.path.join(dossier, nom)
+            if nom.endswith(".txt") and os.path.abspath(chemin) != os.path.abspath(sortie):
+                with open(chemin, encoding="utf-8") as fl:
+                    for l in fl:
+                        c = l.rstrip("\n").split("\t")
+                        if len(c) == 6 and not l.startswith("#"):
+                            cles.add((c[0].lower(), c[1]))
+    return cles
+
+
+def sans_doublons(entrees, autres):
+    """The harvest without the entries that another lexicon file already has
+    (same headword and model): the hand-written entry, with its irregular
+    forms, is the one to keep."""
+    return [e for e in entrees if (e.vedette.lower(), e.modele) not in autres]
 
 
 def lie(entrees, dans_textes):
@@ -946,6 +997,46 @@ def ecrit(chemin, texte_corps):
 # Checks
 # --------------------------------------------------------------------------
 
+def avertissements_sens(dossier_sens, dossier_lexique):
+    """Warns of the French meanings of sens/ that refer ("cf. x") to a headword
+    with no entry of the referring entry's model.  The analyser then checks the
+    model of the entry referred to, so every form of the referring entry built
+    from a radical is lost (materies "cf. materia": materiem is not found).
+    """
+    if not os.path.isdir(dossier_sens):
+        return
+    modeles = collections.defaultdict(list)
+    for nom in sorted(os.listdir(dossier_lexique)):
+        if nom.endswith(".txt"):
+            with open(os.path.join(dossier_lexique, nom), encoding="utf-8") as fl:
+                for l in fl:
+                    c = l.rstrip("\n").split("\t")
+                    if len(c) == 6 and not l.startswith("#"):
+                        modeles[c[0].lower()].append(c[1])
+    n = 0
+    for nom in sorted(os.listdir(dossier_sens)):
+        if not nom.endswith(".txt"):
+            continue
+        with open(os.path.join(dossier_sens, nom), encoding="utf-8") as fl:
+            for k, l in enumerate(fl, 1):
+                c = l.rstrip("\n").split("\t")
+                if len(c) != 3 or l.startswith("#"):
+                    continue
+                sens = c[2]
+                cible = sens[4:] if sens.startswith("cf. ") else sens[5:] if sens[1:5] == "cf. " else None
+                if cible is None or c[1] in ("invaria", "pronoms"):
+                    continue
+                m = modeles.get(cible.lower(), [])
+                if c[1] not in m or len(set(m)) > 1:
+                    n += 1
+                    print("%s:%d: warning: %s (%s) refers to %s, whose entries are of model %s: %s" % (
+                        os.path.relpath(os.path.join(dossier_sens, nom), RACINE), k, c[0], c[1], cible,
+                        "/".join(m) or "none",
+                        "its forms built from radicals are lost" if c[1] not in m else
+                        "its forms are found only if the entry of that model comes first"))
+    if n:
+        print("meanings referring to a headword of another model: %d" % n)
+
 def verifie(chemin):
     """Checks the output file; prints the counts; returns the number of faults."""
     fautes = 0
@@ -1030,17 +1121,19 @@ def verifie(chemin):
         if len(c) == 6 and c[5].startswith(" cf. "):
             references += 1
             cible = modeles_de.get(c[5][5:].lower(), [])
-            if cible != [c[1]]:
+            if not cible or (c[1] != "invaria" and cible != [c[1]]):
                 fautes += 1
                 print("%s:%d: reference to %s, which is not one entry of model %s" % (
                     os.path.relpath(chemin, RACINE), n, c[5][5:], c[1]))
+    avertissements_sens(os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(chemin))), "sens"),
+                        os.path.dirname(os.path.abspath(chemin)))
     total = sum(par_modele.values())
     print("entries per model:")
     for m in MODELES:
         if par_modele[m]:
             print("  %-8s %6d" % (m, par_modele[m]))
     print("  %-8s %6d entries, %d distinct headwords" % ("total", total, len(vedettes)))
-    print("spelling variants referring to a main entry: %d" % references)
+    print("entries referring to another one (cf.): %d" % references)
     print("verbs without perfect radical (perfect by the participle, or none attested): %d" % len(sans_parfait))
     print("faults: %d" % fautes)
     return fautes
@@ -1081,7 +1174,7 @@ def main():
     cles_textes = lit_liste_textes(a.liste_textes)
     journal = []
     entrees, refus = recolte(fiches, cles_textes, journal)
-    entrees = unifie(entrees)
+    entrees = sans_doublons(unifie(entrees), autres_entrees(a.sortie))
     nouveau_corps = corps(lie(applique_corrections(entrees, lit_corrections(a.corrections)),
                                 cles_textes))
 
