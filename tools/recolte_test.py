@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Tests of tools/recolte.py: python3 tools/recolte_test.py
+
+The mapping tests build dictionary records by hand and need no data; the last
+test decodes the installed DICTFILE.GEN and is skipped without it.
+"""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import recolte as R  # noqa: E402
+
+
+def fiche(radicaux, partie, decl=0, var=0, octet84=0, sens="gloss", freq="A", age="X"):
+    f = R.Fiche()
+    f.numero = 0
+    f.radicaux = (list(radicaux) + ["", "", "", ""])[:4]
+    f.partie, f.decl, f.var, f.octet84, f.octet85 = partie, decl, var, octet84, 0
+    f.valeur, f.age, f.domaine, f.freq, f.source = 0, age, "X", freq, "O"
+    f.sens, f.suite = sens, False
+    return f
+
+
+M, F, N, C = 1, 2, 3, 4  # Whitaker's genders
+
+
+class Correspondance(unittest.TestCase):
+    # (stems, part of speech, declension, variant, gender or kind) ->
+    # (headword, model, gender, radicals, supine radicals)
+    CAS = [
+        (("ros", "ros"), "N", 1, 1, F, ("rosa", "uita", "f", "", "")),
+        (("amic", "amic"), "N", 2, 1, M, ("amicus", "amicus", "m", "", "")),
+        (("fili", "fili"), "N", 2, 5, M, ("filius", "amicus", "m", "", "")),
+        (("ingeni", "ingeni"), "N", 2, 4, N, ("ingenium", "templum", "n", "", "")),
+        (("puer", "puer"), "N", 2, 3, M, ("puer", "puer", "m", "", "")),
+        (("ager", "agr"), "N", 2, 3, M, ("ager", "ager", "m", "", "")),
+        (("miles", "milit"), "N", 3, 1, C, ("miles", "miles", "m", "milit", "")),
+        (("civis", "civ"), "N", 3, 3, C, ("ciuis", "ciuis", "m", "ciu", "")),
+        (("corpus", "corpor"), "N", 3, 2, N, ("corpus", "corpus", "n", "corpor", "")),
+        (("mare", "mar"), "N", 3, 4, N, ("mare", "mare", "n", "mar", "")),
+        (("man", "man"), "N", 4, 1, F, ("manus", "manus", "f", "", "")),
+        (("corn", "corn"), "N", 4, 2, N, ("cornu", "corpus", "n", "cornu,corn", "")),
+        (("r", "r"), "N", 5, 1, F, ("res", "res", "f", "", "")),
+        (("bon", "bon"), "ADJ", 1, 1, 0, ("bonus", "bonus", "-", "", "")),
+        (("miser", "miser"), "ADJ", 1, 2, 0, ("miser", "miser", "-", "", "")),
+        (("pulcher", "pulchr"), "ADJ", 1, 2, 0, ("pulcher", "pulcher", "-", "", "")),
+        (("fort", "fort"), "ADJ", 3, 2, 0, ("fortis", "fortis", "-", "fort", "")),
+        (("felix", "felic"), "ADJ", 3, 1, 0, ("felix", "fortis", "-", "felic", "")),
+        (("vetus", "veter"), "ADJ", 3, 1, 0, ("uetus", "uetus", "-", "ueter", "")),
+        (("praeceps", "praecipit"), "ADJ", 3, 1, 0, ("praeceps", "fortis", "-", "praecipit", "")),
+        (("particeps", "particip"), "ADJ", 3, 1, 0, ("particeps", "uetus", "-", "particip", "")),
+        (("acer", "acr"), "ADJ", 3, 3, 0, ("acer", "acer", "-", "", "")),
+        (("celer", "celer"), "ADJ", 3, 3, 0, ("celer", "fortis", "-", "celer", "")),
+        (("am", "am", "amav", "amat"), "V", 1, 1, 0, ("amo", "amo", "-", "amau", "amat")),
+        (("mon", "mon", "monu", "monit"), "V", 2, 1, 0, ("moneo", "moneo", "-", "monu", "monit")),
+        (("leg", "leg", "leg", "lect"), "V", 3, 1, 0, ("lego", "lego", "-", "leg", "lect")),
+        (("capi", "cap", "cep", "capt"), "V", 3, 1, 0, ("capio", "capio", "-", "cep", "capt")),
+        (("audi", "aud", "audiv", "audit"), "V", 3, 4, 0, ("audio", "audio", "-", "audiu,audi", "audit")),
+        (("abs", "ab", "afu", "afut"), "V", 5, 1, 2, ("absum", "sum", "-", "afu", "afut")),
+        (("abe", "abi", "abiv", "abit"), "V", 6, 1, 0, ("abeo", "eo", "-", "abiu,abi", "abit")),
+        (("imit", "imit", "zzz", "imitat"), "V", 1, 1, R.DEP, ("imitor", "imitor", "-", "", "imitat")),
+        (("ver", "ver", "zzz", "verit"), "V", 2, 1, R.DEP, ("uereor", "uereor", "-", "", "uerit")),
+        (("sequ", "sequ", "zzz", "secut"), "V", 3, 1, R.DEP, ("sequor", "sequor", "-", "", "secut")),
+        (("pati", "pat", "zzz", "pass"), "V", 3, 1, R.DEP, ("patior", "patior", "-", "", "pass")),
+        (("poti", "pot", "zzz", "potit"), "V", 3, 4, R.DEP, ("potior", "potior", "-", "", "potit")),
+        (("aud", "aud", "aus", "aus"), "V", 2, 1, R.SEMIDEP, ("audeo", "moneo", "-", "", "aus")),
+        (("zzz", "zzz", "od", "os"), "V", 3, 1, R.PERFDEF, ("odi", "invaria", "-", "", "")),
+        (("semper",), "ADV", 0, 0, 0, ("semper", "invaria", "-", "", "")),
+    ]
+
+    def test_table(self):
+        for radicaux, partie, d, v, o84, attendu in self.CAS:
+            with self.subTest(radicaux=radicaux):
+                (e,) = R.convertit(fiche(radicaux, partie, d, v, o84))
+                self.assertEqual((e.vedette, e.modele, e.genre, ",".join(e.radicaux),
+                                  ",".join(e.supins)), attendu)
+
+    def test_refus(self):
+        for radicaux, partie, d, v in [(("vir", "vir"), "N", 2, 3),       # -ir: no model
+                                       (("fer", "fer", "tul", "lat"), "V", 3, 2),
+                                       (("ci", "ci", "civ", "cit"), "V", 6, 1),
+                                       (("h", "hu"), "PRON", 3, 1)]:
+            with self.subTest(radicaux=radicaux):
+                with self.assertRaises(R.Refus):
+                    R.convertit(fiche(radicaux, partie, d, v))
+
+    def test_nombres(self):
+        e = R.convertit(fiche(("quinque", "quint", "quin", "quinqu"), "NUM", 2, 0))
+        self.assertEqual([(x.vedette, x.modele) for x in e],
+                         [("quinque", "invaria"), ("quintus", "bonus"), ("quinus", "bonus"),
+                          ("quinquies", "invaria")])
+
+    def test_finale_de_chaque_modele(self):
+        for radicaux, partie, d, v, o84, _ in self.CAS:
+            (e,) = R.convertit(fiche(radicaux, partie, d, v, o84))
+            if e.modele in R.FINS and o84 != R.PERFDEF:
+                self.assertTrue(e.vedette.endswith(R.FINS[e.modele]), e.vedette)
+
+
+class Orthographe(unittest.TestCase):
+    def test_u_et_i(self):
+        for w, attendu in [("vivus", "uiuus"), ("jus", "ius"), ("Vercingetorix", "Vercingetorix"),
+                           ("Vbii", "Ubii"), ("Julius", "Iulius"), ("Octavius", "Octauius")]:
+            self.assertEqual(R.orthographe(w), attendu)
+
+    def test_glose(self):
+        self.assertEqual(R.glose("see (cf. this); other"), "see (cf.this); other")
+        longue = R.glose("one, two; three, four; " * 10)
+        self.assertLessEqual(len(longue), R.LONGUEUR_SENS)
+        self.assertFalse(longue.endswith((";", ",", " ")))
+
+
+class Fusion(unittest.TestCase):
+    def test_homographes_et_casse(self):
+        a = R.Entree("populus", "amicus", "m", sens=R.PROVISOIRE + "people")
+        a.rang = 0
+        b = R.Entree("populus", "amicus", "f", sens=R.PROVISOIRE + "poplar")
+        b.rang = 2
+        c = R.Entree("Gallus", "amicus", "m", sens=R.PROVISOIRE + "Gaul")
+        c.rang = 0
+        d = R.Entree("gallus", "amicus", "m", sens=R.PROVISOIRE + "cock")
+        d.rang = 3
+        res = {(e.vedette, e.modele): e for e in R.unifie([b, a, c, d])}
+        self.assertEqual(sorted(res), [("gallus", "amicus"), ("populus", "amicus")])
+        self.assertEqual(res[("populus", "amicus")].genre, "m")
+        self.assertEqual(res[("populus", "amicus")].sens, R.PROVISOIRE + "people | poplar")
+        self.assertEqual(res[("gallus", "amicus")].sens, R.PROVISOIRE + "Gaul | cock")
+
+
+class Corrections(unittest.TestCase):
+    def test_retouches_gardees(self):
+        harvest = [R.Entree("amicus", "amicus", "m", sens=R.PROVISOIRE + "friend"),
+                   R.Entree("zona", "uita", "f", sens=R.PROVISOIRE + "belt")]
+        with tempfile.TemporaryDirectory() as d:
+            sortie = os.path.join(d, "recolte.txt")
+            corr = os.path.join(d, "corrections.txt")
+            R.ecrit(sortie, R.corps(harvest))
+            with open(sortie, encoding="utf-8") as fl:
+                texte = fl.read()
+            texte = texte.replace("(provisoire) friend", "ami").replace(
+                "zona\tuita\tf\t\t\t(provisoire) belt\n", "") + "zeta\tuita\tf\t\t\tzêta\n"
+            with open(sortie, "w", encoding="utf-8") as fl:
+                fl.write(texte)
+            declaree, actuel = R.lit_sortie(sortie)
+            self.assertNotEqual(declaree, R.empreinte(actuel))
+            self.assertEqual(R.absorbe(actuel, R.corps(harvest), corr), 3)
+            nouveau = R.corps(R.applique_corrections(harvest, R.lit_corrections(corr)))
+            self.assertEqual(nouveau, actuel)
+
+
+@unittest.skipUnless(os.path.exists(os.path.join(R.WHITAKER, "DICTFILE.GEN")), "no whitakers-words")
+class Dictionnaire(unittest.TestCase):
+    def test_lecture(self):
+        fiches = R.lit_dictionnaire(R.WHITAKER)
+        self.assertGreater(len(fiches), 30000)
+        amo = [f for f in fiches if f.radicaux == ["am", "am", "amav", "amat"]]
+        self.assertEqual([(f.partie, f.decl, f.var, f.freq) for f in amo], [("V", 1, 1, "A")])
+        self.assertTrue(amo[0].sens.startswith("love, like"))
+
+
+if __name__ == "__main__":
+    unittest.main()
