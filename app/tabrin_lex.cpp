@@ -219,9 +219,11 @@ class TCompilateur {
       const auto m = Modele(l, l.champs[1]);
       if (!m) continue;
       std::string sens = l.champs[5];
+      std::optional<TLigne> ligne_sens;
       auto francais = sens_.find({vedette, *m});
       if (francais != sens_.end() && !francais->second.empty()) {
         sens = francais->second.front().sens;
+        ligne_sens = francais->second.front().ligne;
         francais->second.erase(francais->second.begin());
       }
       int genre = -1;
@@ -258,7 +260,7 @@ class TCompilateur {
         Erreur(l, "sens vide");
         continue;
       }
-      entrees_.push_back({l, vedette, *m, genre, radicaux, supins, sens});
+      entrees_.push_back({l, ligne_sens, vedette, *m, genre, radicaux, supins, sens});
     }
   }
 
@@ -281,7 +283,7 @@ class TCompilateur {
     t.Lexique = std::make_unique<lexique::TLexique>();
     std::set<std::pair<std::string, int>> vedettes, irregulieres;
     for (const TIrreg& i : irreguliers_) irregulieres.emplace(i.lemme, i.modele);
-    for (const TEntree& e : entrees_) {
+    for (TEntree& e : entrees_) {
       // The endings can never reach a headword that does not end like its
       // model: only a verb whose every form is listed as irregular may.
       if (!FinOk(e.vedette, e.modele) && !irregulieres.count({e.vedette, e.modele})) {
@@ -290,15 +292,12 @@ class TCompilateur {
         continue;
       }
       vedettes.emplace(e.vedette, e.modele);
-      t.Lexique->Ajoute(e.vedette, std::make_unique<lexique::TDonneesLexicales>(
-                                       e.modele, e.genre, e.sens, e.radicaux, e.supins));
+      auto d = std::make_unique<lexique::TDonneesLexicales>(e.modele, e.genre, e.sens,
+                                                           e.radicaux, e.supins);
+      origine_[d.get()] = &e;
+      t.Lexique->Ajoute(e.vedette, std::move(d));
     }
-    for (const TEntree& e : entrees_) {
-      const auto ref = lexique::TexteDeReference(e.sens);
-      if (ref && !t.Lexique->Cherche(*ref).trouve)
-        Erreur(e.ligne, "renvoi vers une vedette absente : «" +
-                            lexique::Utf8DeCp1252(std::string(*ref)) + "»");
-    }
+    ResoutRenvois(*t.Lexique);
     t.Lexique->PeupleRadicaux();
     t.ListeDes = std::make_unique<lexique::TListeDes>();
     for (auto& [cle, lectures] : par_cle_)
@@ -316,6 +315,7 @@ class TCompilateur {
   }
 
   int Provisoires() const { return provisoires_; }
+  int Chaines() const { return chaines_; }
 
   // Meanings of sens/ that no entry took (the entry was renamed or dropped).
   void SensOrphelins() const {
@@ -327,6 +327,38 @@ class TCompilateur {
   }
 
  private:
+  // A reference is followed one level only, so a reference to a reference
+  // would show "cf. ..." to the learner: each is made to name the end of its
+  // chain. A reference to nothing, or a loop, is an error.
+  void ResoutRenvois(lexique::TLexique& lex) {
+    for (int i = 0; i < lex.Compte(); ++i) {
+      lexique::TDonneesLexicales& d = lex.Objet(i);
+      const auto ref = lexique::TexteDeReference(d.Sens);
+      if (!ref) continue;
+      const TEntree& e = *origine_.at(&d);
+      const TLigne& l = e.ligne_sens ? *e.ligne_sens : e.ligne;
+      lexique::TPlace cible = lex.Cherche(*ref);
+      if (!cible.trouve) {
+        Erreur(l, "renvoi vers une vedette absente : «" + lexique::Utf8DeCp1252(std::string(*ref)) + "»");
+        continue;
+      }
+      int pas = 0;
+      while (const auto suite = lexique::TexteDeReference(lex.Objet(cible.position).Sens)) {
+        cible = lex.Cherche(*suite);
+        if (!cible.trouve || ++pas > 20) break;
+      }
+      if (!cible.trouve || pas > 20) {
+        Erreur(l, "renvoi sans fin ou vers une vedette absente : «" +
+                      lexique::Utf8DeCp1252(std::string(*ref)) + "»");
+        continue;
+      }
+      if (pas > 0) {
+        d.Sens = "cf. " + lex.Cle(cible.position);
+        ++chaines_;
+      }
+    }
+  }
+
   static bool FinOk(const std::string& vedette, int m) {
     static const std::map<int, std::string> fins = {
         {0, "a"}, {1, "us"}, {2, "er"}, {3, "er"}, {4, "um"}, {9, "us"}, {10, "es"},
@@ -341,6 +373,7 @@ class TCompilateur {
 
   struct TEntree {
     TLigne ligne;
+    std::optional<TLigne> ligne_sens;  // where the French meaning came from
     std::string vedette;
     int modele;
     int genre;
@@ -360,6 +393,8 @@ class TCompilateur {
 
   bool sans_provisoire_;
   std::map<std::pair<std::string, int>, std::vector<TSens>> sens_;
+  std::map<const lexique::TDonneesLexicales*, const TEntree*> origine_;
+  int chaines_ = 0;
   int erreurs_ = 0;
   int provisoires_ = 0;
   std::map<std::string, lexique::TListeDefs> par_cle_;
@@ -447,6 +482,7 @@ int main(int argc, char** argv) {
             << tables.ListeDes->Compte() << " désinences, " << tables.ListeIrreg->Compte()
             << " formes irrégulières";
   if (c.Provisoires() > 0) std::cerr << " (" << c.Provisoires() << " sens provisoires)";
+  if (c.Chaines() > 0) std::cerr << ", " << c.Chaines() << " renvois en chaîne menés à leur fin";
   std::cerr << "\n";
   return 0;
 }

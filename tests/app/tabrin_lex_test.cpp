@@ -89,6 +89,17 @@ TEST_F(TabrinLex, SensFrancaisEtRefusDesProvisoires) {
   EXPECT_EQ(t.Lexique->Objet(t.Lexique->Cherche("amo").position).Sens, "aimer");
 }
 
+TEST_F(TabrinLex, RenvoisEnChaineMenesALeurFin) {
+  Ecris("lexique/x.txt", "deambulo\tamo\t-\t\t\tcf. ambulo\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  lexique::TTablesLexicales t;
+  TNotes n;
+  ASSERT_TRUE(lexique::ChargeLexique((dossier_ / "sortie.lex").string(), t, n));
+  EXPECT_EQ(t.Lexique->Objet(t.Lexique->Cherche("deambulo").position).Sens, "cf. amo");
+  EXPECT_EQ(t.Lexique->Donnees(t.Lexique->Cherche("deambulo").position, false).Sens,
+            "(provisoire) love");
+}
+
 TEST_F(TabrinLex, ErreursAvecFichierEtLigne) {
   struct Cas {
     const char* fichier;
@@ -103,6 +114,7 @@ TEST_F(TabrinLex, ErreursAvecFichierEtLigne) {
       {"lexique/x.txt", "ager\tager\tm\tagr\t\tchamp\n", "x.txt:1: le modèle ager n'utilise pas"},
       {"lexique/x.txt", "rosa\tamicus\tf\t\t\trose\n", "x.txt:1: la vedette «rosa» ne finit pas"},
       {"lexique/x.txt", "eo\teo\t-\ti\tit\tcf. ire\n", "x.txt:1: renvoi vers une vedette absente"},
+      {"lexique/x.txt", "ab\tinvaria\t-\t\t\tcf. ba\nba\tinvaria\t-\t\t\tcf. ab\n", "x.txt:1: renvoi sans fin"},
       {"irreguliers/x.txt", "fuit\tfio\tsum\t3ème personne\n", "x.txt:1: lemme absent du lexique"},
   };
   for (const Cas& c : cas) {
