@@ -195,7 +195,11 @@ class Entree:
 
 def genre_nom(fiche, modele):
     g = GENRES_W[fiche.octet84] if fiche.octet84 < len(GENRES_W) else "X"
-    if g == "M" or g == "C":            # common gender: the masculine, as dictionaries cite it
+    if g == "C":
+        # Common gender (ciuis, dux, coniunx, dies): no gender, rather than
+        # the masculine, which would be wrong for every feminine use.
+        return "-"
+    if g == "M":
         return "m"
     if g == "F":
         return "f"
@@ -332,10 +336,12 @@ def convertit(f):
         ent.append(Entree(r1, "invaria"))
         if p == "ADV" and r1:
             # Comparative and superlative of an adverb (saepius, saepissime):
-            # invariable, referring to the positive.
-            for r in (r2, r3):
+            # invariable entries of their own.  Not a reference to the
+            # positive, which may itself become a reference (sens/).
+            for r, degre in ((r2, "comparative"), (r3, "superlative")):
                 if r and r != r1:
-                    ent.append(Entree(r, "invaria", sens=" cf. " + r1))
+                    ent.append(Entree(r, "invaria"))
+                    ent[-1].prefixe = "%s of %s: " % (degre, r1)
     else:
         raise Refus("part of speech %s (written by hand elsewhere)" % p)
     for e in ent:
@@ -1074,8 +1080,8 @@ def verifie(chemin):
         if mod in FINS and not ved.endswith(FINS[mod]):
             faute("headword %s does not end in -%s (model %s)" % (ved, FINS[mod], mod))
         if mod in NOMS:
-            if genre not in ("m", "f", "n"):
-                faute("noun without gender")
+            if genre not in ("m", "f", "n", "-"):
+                faute("noun gender %s" % genre)
         elif genre != "-":
             faute("gender %s on a %s entry" % (genre, mod))
         if rads and mod not in A_RADICAUX and mod not in VERBES:
