@@ -236,6 +236,8 @@ def convertit(f):
     r1, r2, r3, r4 = (radical(s) for s in f.radicaux)
     p, d, v = f.partie, f.decl, f.var
     ent = []
+    if p in ("N", "ADJ") and not r1 and not (p == "ADJ" and r4):
+        raise Refus("noun or adjective without nominative stem")
     if p == "N":
         if d == 1 and v == 1:
             ent.append(Entree(r1 + "a", "uita"))
@@ -277,10 +279,11 @@ def convertit(f):
             ent.append(Entree(r1 + "u", "corpus", "n", radicaux=[r1 + "u", r1]))
         elif d == 5 and v == 1:
             ent.append(Entree(r1 + "es", "res"))
-        elif d == 9 and v == 9:
-            ent.append(Entree(r1, "invaria"))
+        elif d == 9 and v == 9 and f.age in "XABC":
+            ent.append(Entree(r1, "invaria"))       # fas, nefas, instar; not the late
+                                                    # Hebrew names and letters
         else:
-            raise Refus("noun declension %d %d (Greek, abbreviation or irregular)" % (d, v))
+            raise Refus("noun declension %d %d (Greek, abbreviation, irregular or Hebrew)" % (d, v))
         for e in ent:
             if e.modele in NOMS and e.genre == "-":
                 e.genre = genre_nom(f, e.modele)
@@ -602,7 +605,10 @@ def recolte(fiches, cles_textes, journal):
             suites.append(fiches[k])
             k += 1
         rg = rang(f)
-        du_texte = f.cle() in cles_textes
+        # A lemma of the texts is kept whatever its frequency, but a late or
+        # medieval one only if it is a proper name (Lutetia): the others are
+        # homographs that whitakers-words offers beside the classical word.
+        du_texte = f.cle() in cles_textes and (f.age in "XABC" or f.radicaux[0][:1].isupper())
         if rg is None and not du_texte:
             continue
         if rg is None:
