@@ -35,7 +35,8 @@ std::atomic<long long> g_pic{0};
 void* Alloue(size_t n) {
   void* p = std::malloc(n != 0 ? n : 1);
   if (!p) throw std::bad_alloc();
-  const long long t = g_en_cours += static_cast<long long>(malloc_usable_size(p));
+  const long long t = g_en_cours +=
+      static_cast<long long>(malloc_usable_size(p));
   long long pic = g_pic.load(std::memory_order_relaxed);
   while (t > pic && !g_pic.compare_exchange_weak(pic, t)) {
   }
@@ -101,24 +102,31 @@ std::string Lexique(int n) {
     const std::string radical = vedette.substr(0, vedette.size() - 2);
     lexique::TDonneesLexicales(
         m, m <= 16 ? static_cast<int>(alea() % 3) : -1,
-        alea() % 4 ? " sens de " + vedette : " d\xE9" "finition de " + vedette,
-        indexe || verbe ? radical + "," + radical + "i" : "", verbe ? radical + "t" : "")
+        alea() % 4 ? " sens de " + vedette
+                   : " d\xE9"
+                     "finition de " +
+                         vedette,
+        indexe || verbe ? radical + "," + radical + "i" : "",
+        verbe ? radical + "t" : "")
         .Ecris(w);
   }
   std::map<std::string, int> cles;
-  while (cles.size() < 3000) cles.emplace(lettres(1 + static_cast<int>(alea() % 5)), 0);
+  while (cles.size() < 3000)
+    cles.emplace(lettres(1 + static_cast<int>(alea() % 5)), 0);
   w.EcritEntier(static_cast<int32_t>(cles.size()));
   for (const auto& [cle, zero] : cles) {
     w.EcritChaine(cle);
     const int k = 1 + static_cast<int>(alea() % 6);
     w.EcritEntier(k);
     for (int j = 0; j < k; ++j)
-      lexique::TDef(static_cast<int>(alea() % 29), 1 + static_cast<int>(alea() % 3),
+      lexique::TDef(static_cast<int>(alea() % 29),
+                    1 + static_cast<int>(alea() % 3),
                     static_cast<uint32_t>(alea()))
           .Ecris(w);
   }
   std::map<std::string, int> formes;
-  while (formes.size() < 1000) formes.emplace(lettres(3 + static_cast<int>(alea() % 6)), 0);
+  while (formes.size() < 1000)
+    formes.emplace(lettres(3 + static_cast<int>(alea() % 6)), 0);
   w.EcritEntier(static_cast<int32_t>(formes.size()));
   auto it = entrees.begin();
   for (const auto& [forme, zero] : formes) {
@@ -152,7 +160,8 @@ void BM_ChargeLexique(benchmark::State& state) {
     const long long avant = g_en_cours.load();
     g_pic = avant;
     auto t = std::make_unique<lexique::TTablesLexicales>();
-    if (!lexique::ChargeLexique(chemin, *t, silence)) state.SkipWithError("load failed");
+    if (!lexique::ChargeLexique(chemin, *t, silence))
+      state.SkipWithError("load failed");
     benchmark::DoNotOptimize(t->Lexique->Compte());
     pic = std::max(pic, g_pic.load() - avant);
     tables = g_en_cours.load() - avant;
@@ -168,8 +177,8 @@ void BM_ChargeLexique(benchmark::State& state) {
   state.counters["octets_entree"] = static_cast<double>(pic) / n;
   state.counters["maxrss_Mio"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
   state.counters["fichier_Mio"] = Mio(static_cast<double>(taille));
-  state.counters["entrees_s"] =
-      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["entrees_s"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_ChargeLexique)
     ->Arg(10000)

@@ -40,8 +40,8 @@ using lexique::TWriter;
                propriete);
   std::abort();
 }
-#define VERIFIE(c) \
-  do {             \
+#define VERIFIE(c)                 \
+  do {                             \
     if (!(c)) Echec(#c, __LINE__); \
   } while (0)
 
@@ -112,8 +112,9 @@ bool EncodageDuWriter(std::string_view brut) {
   const auto tag = static_cast<unsigned char>(brut[0]);
   if (tag == lexique::kTagEntier8) return true;
   if (tag == lexique::kTagEntier16) {
-    const auto v = static_cast<int16_t>(static_cast<unsigned char>(brut[1]) |
-                                        (static_cast<unsigned char>(brut[2]) << 8));
+    const auto v =
+        static_cast<int16_t>(static_cast<unsigned char>(brut[1]) |
+                             (static_cast<unsigned char>(brut[2]) << 8));
     return v < -128 || v > 127;
   }
   if (tag == lexique::kTagChaineCourte) {
@@ -133,7 +134,8 @@ void VerifieValeur(std::string_view flux, uint64_t avant,
     // 8-bit strings are their bytes unchanged.
     if (tag == lexique::kTagChaineCourte) VERIFIE(*s == brut.substr(2));
     if (tag == lexique::kTagChaineLongue) VERIFIE(*s == brut.substr(5));
-    VERIFIE(tag == lexique::kTagChaineCourte || tag == lexique::kTagChaineLongue ||
+    VERIFIE(tag == lexique::kTagChaineCourte ||
+            tag == lexique::kTagChaineLongue ||
             tag == lexique::kTagChaineUtf16 || tag == lexique::kTagChaineUtf8);
   } else {
     VERIFIE(tag == lexique::kTagEntier8 || tag == lexique::kTagEntier16 ||
@@ -159,7 +161,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t appel = 0;; ++appel) {
     const bool chaine =
         k == 0 ? appel % 2 == 1
-               : (static_cast<unsigned char>(motif[(appel / 8) % k]) >> (appel % 8)) & 1;
+               : (static_cast<unsigned char>(motif[(appel / 8) % k]) >>
+                  (appel % 8)) &
+                     1;
     const uint64_t avant = memoire.Position();
     const TResultat a = Lit(memoire, chaine);
     const TResultat b = Lit(fichier, chaine);
@@ -178,7 +182,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TWriter w;
   w.EcritEntier(n);
   w.EcritChaine(flux);
-  w.EcritEntier(static_cast<int32_t>(static_cast<uint32_t>(n) >> (flux.size() % 32)));
+  w.EcritEntier(
+      static_cast<int32_t>(static_cast<uint32_t>(n) >> (flux.size() % 32)));
   w.EcritChaine(longue);
   TReader r(w.Octets());
   VERIFIE(r.LitEntier() == n);

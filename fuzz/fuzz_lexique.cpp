@@ -18,18 +18,18 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "lexique/ULex.h"
 #include "lexique/Token.h"
+#include "lexique/ULex.h"
 #include "lexique/casse.h"
 #include "lexique/erreurs.h"
 #include "lexique/flux.h"
@@ -52,8 +52,8 @@ using lexique::TWriter;
                propriete);
   std::abort();
 }
-#define VERIFIE(c) \
-  do {             \
+#define VERIFIE(c)                 \
+  do {                             \
     if (!(c)) Echec(#c, __LINE__); \
   } while (0)
 
@@ -95,7 +95,8 @@ std::vector<int> OrdreRelu(const TLexique& l) {
   int debut = 0;
   while (debut < l.Compte()) {
     int fin = debut + 1;
-    while (fin < l.Compte() && CompareCles(l.Cle(fin), l.Cle(debut)) == 0) ++fin;
+    while (fin < l.Compte() && CompareCles(l.Cle(fin), l.Cle(debut)) == 0)
+      ++fin;
     for (int i = fin - 1; i >= debut; --i) o.push_back(i);
     debut = fin;
   }
@@ -140,7 +141,9 @@ void VerifieOrdre(const L& l, bool cles_uniques) {
   }
 }
 
-bool ModeleARadicaux(int32_t m) { return (m >= 5 && m <= 9) || m == 14 || m == 15; }
+bool ModeleARadicaux(int32_t m) {
+  return (m >= 5 && m <= 9) || m == 14 || m == 15;
+}
 bool ModeleVerbal(int32_t m) { return m >= 17 && m <= 28; }
 
 bool EstChamp(const std::string& liste, const std::string& radical) {
@@ -274,7 +277,8 @@ bool ChargeParFichier(std::string_view octets, TTablesLexicales& t,
     if (n <= 0) std::abort();
     ecrits += static_cast<size_t>(n);
   }
-  return lexique::ChargeLexique("/proc/self/fd/" + std::to_string(fd), t, notes);
+  return lexique::ChargeLexique("/proc/self/fd/" + std::to_string(fd), t,
+                                notes);
 }
 
 void VerifieAnalyse(const std::string& forme, const lexique::TTables& tables) {
@@ -295,7 +299,8 @@ void VerifieAnalyse(const std::string& forme, const lexique::TTables& tables) {
   }
   const std::vector<std::string> rapport = l->Rapport(2);
   VERIFIE(!rapport.empty() && rapport[0] == l->Forme);
-  VERIFIE(l->Rapport(1).size() == static_cast<size_t>(l->Connu ? l->Compte() : 1));
+  VERIFIE(l->Rapport(1).size() ==
+          static_cast<size_t>(l->Connu ? l->Compte() : 1));
 }
 
 // A few forms of each kind, so that one run stays short.
@@ -310,11 +315,13 @@ void AnalyseDesFormes(const TTablesLexicales& t) {
   for (int i = 0; i < std::min(t.ListeIrreg->Compte(), kParSorte); ++i)
     VerifieAnalyse(t.ListeIrreg->Cle(i), tables);
   const TListeDes& des = *t.ListeDes;
-  for (const TRadicaux* index : {&lex.Radices(), &lex.Parfaits(), &lex.Supins()})
+  for (const TRadicaux* index :
+       {&lex.Radices(), &lex.Parfaits(), &lex.Supins()})
     for (int i = 0; i < std::min(index->Compte(), 3); ++i)
       for (int j = 0; j < std::min(des.Compte(), 3); ++j)
-        VerifieAnalyse(index->Cle(i) + std::string(des.Cle(j).rbegin(), des.Cle(j).rend()),
-                       tables);
+        VerifieAnalyse(
+            index->Cle(i) + std::string(des.Cle(j).rbegin(), des.Cle(j).rend()),
+            tables);
   for (int i = 0; i < std::min(lex.Compte(), 3); ++i)
     for (int j = 0; j < std::min(des.Compte(), 3); ++j) {
       const std::string& v = lex.Cle(i);

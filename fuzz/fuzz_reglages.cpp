@@ -35,8 +35,8 @@ using ui::TReglages;
                propriete);
   std::abort();
 }
-#define VERIFIE(c) \
-  do {             \
+#define VERIFIE(c)                 \
+  do {                             \
     if (!(c)) Echec(#c, __LINE__); \
   } while (0)
 
@@ -46,7 +46,8 @@ struct TLecture {
 };
 
 bool Blanc(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+         c == '\r';
 }
 
 std::string_view SansBlancs(std::string_view s) {
@@ -61,7 +62,8 @@ std::vector<std::string_view> Lignes(std::string_view texte) {
   size_t debut = 0;
   while (debut < texte.size()) {
     size_t fin = debut;
-    while (fin < texte.size() && texte[fin] != '\r' && texte[fin] != '\n') ++fin;
+    while (fin < texte.size() && texte[fin] != '\r' && texte[fin] != '\n')
+      ++fin;
     lignes.push_back(texte.substr(debut, fin - debut));
     if (fin < texte.size() && texte[fin] == '\r' && fin + 1 < texte.size() &&
         texte[fin + 1] == '\n')
@@ -83,7 +85,8 @@ TLecture Lecture(std::string_view texte) {
       r.trop_longues.push_back(numero);
       continue;
     }
-    if (numero == 1 && ligne.substr(0, 3) == "\xEF\xBB\xBF") ligne.remove_prefix(3);
+    if (numero == 1 && ligne.substr(0, 3) == "\xEF\xBB\xBF")
+      ligne.remove_prefix(3);
     ligne = SansBlancs(ligne);
     if (ligne.empty() || ligne[0] == ';' || ligne[0] == '#') continue;
     if (ligne[0] == '[') {
@@ -93,7 +96,8 @@ TLecture Lecture(std::string_view texte) {
     }
     const size_t egal = ligne.find('=');
     if (egal == std::string_view::npos) continue;
-    r.entrees.push_back({section, std::string(SansBlancs(ligne.substr(0, egal))),
+    r.entrees.push_back({section,
+                         std::string(SansBlancs(ligne.substr(0, egal))),
                          std::string(SansBlancs(ligne.substr(egal + 1)))});
   }
   return r;

@@ -13,6 +13,8 @@
 //   - MotA(p) is the word whose characters cover p, and none past the end;
 //   - Revele follows the readings' categories, Complete all the Revele,
 //     EstLaForme accepts the word in any ASCII case, Aide starts with a line.
+// With TABRIN_FUZZ_LEXIQUE set to a lexicon file, that lexicon replaces the
+// small tables.
 
 #include <cstddef>
 #include <cstdint>
@@ -38,8 +40,8 @@ using lexique::EstLettreAscii;
                propriete);
   std::abort();
 }
-#define VERIFIE(c) \
-  do {             \
+#define VERIFIE(c)                 \
+  do {                             \
     if (!(c)) Echec(#c, __LINE__); \
   } while (0)
 
@@ -72,19 +74,23 @@ lexique::TTablesLexicales PetitesTables() {
       {"in", "", "", " dans", 30, -1},
   };
   for (const E& e : entrees)
-    t.Lexique->Ajoute(e.vedette, std::make_unique<lexique::TDonneesLexicales>(
-                                     e.modele, e.genre, e.sens, e.radicaux,
-                                     e.supins));
+    t.Lexique->Ajoute(e.vedette,
+                      std::make_unique<lexique::TDonneesLexicales>(
+                          e.modele, e.genre, e.sens, e.radicaux, e.supins));
   t.Lexique->PeupleRadicaux();
   struct D {
     const char* cle;  // the ending backwards
     int modele, radical;
     uint32_t code;
   } desinences[] = {
-      {"a", 0, 1, kNom | kSing},         {"a", 0, 1, kAbl | kSing},
-      {"ma", 0, 1, kAcc | kSing},        {"su", 1, 1, kNom | kSing},
-      {"mu", 1, 1, kAcc | kSing},        {"mu", 4, 1, kNom | kAcc | kSing},
-      {"me", 5, 1, kAcc | kSing},        {"se", 5, 1, kNom | kPlur},
+      {"a", 0, 1, kNom | kSing},
+      {"a", 0, 1, kAbl | kSing},
+      {"ma", 0, 1, kAcc | kSing},
+      {"su", 1, 1, kNom | kSing},
+      {"mu", 1, 1, kAcc | kSing},
+      {"mu", 4, 1, kNom | kAcc | kSing},
+      {"me", 5, 1, kAcc | kSing},
+      {"se", 5, 1, kNom | kPlur},
       {"o", 17, 1, kP1 | kSing | kPresent | kIndicatif | kActif},
       {"ta", 17, 1, kP3 | kSing | kPresent | kIndicatif | kActif},
       {"ti", 17, 2, kP3 | kSing | kParfait | kIndicatif | kActif},
@@ -102,8 +108,27 @@ lexique::TTablesLexicales PetitesTables() {
   return t;
 }
 
+class TSilence : public lexique::TNotification {
+ public:
+  void Information(const std::string&) override {}
+};
+
+// The small tables, or the lexicon file that TABRIN_FUZZ_LEXIQUE names, for
+// longer runs on real tables.
+lexique::TTablesLexicales ChargeTables() {
+  const char* chemin = std::getenv("TABRIN_FUZZ_LEXIQUE");
+  if (!chemin) return PetitesTables();
+  lexique::TTablesLexicales t;
+  TSilence silence;
+  if (!lexique::ChargeLexique(chemin, t, silence)) {
+    std::fprintf(stderr, "fuzz_texte: cannot load %s\n", chemin);
+    std::exit(2);
+  }
+  return t;
+}
+
 const lexique::TTablesLexicales& Tables() {
-  static const lexique::TTablesLexicales t = PetitesTables();
+  static const lexique::TTablesLexicales t = ChargeTables();
   return t;
 }
 
@@ -156,9 +181,8 @@ void VerifiePhrase(const std::string& p, texte::TPhrase& phrase) {
     const texte::TMot& m = phrase.Mot(i);
     VERIFIE(QueDesLettres(m.Forme));
     VERIFIE(SansLettre(m.Suite));
-    VERIFIE(m.Position >= 1 &&
-            p.compare(static_cast<size_t>(m.Position - 1), m.Forme.size(),
-                      m.Forme) == 0);
+    VERIFIE(m.Position >= 1 && p.compare(static_cast<size_t>(m.Position - 1),
+                                         m.Forme.size(), m.Forme) == 0);
     VERIFIE(m.Position - 1 == static_cast<int>(debut + affichee.size()));
     affichee += m.Forme + m.Suite;
 

@@ -1,5 +1,6 @@
 // fuzz_graines DOSSIER: writes the seed corpora of the fuzz targets into
-// DOSSIER/lexique, DOSSIER/flux, DOSSIER/texte and DOSSIER/reglages (created if needed).
+// DOSSIER/lexique, DOSSIER/flux, DOSSIER/texte and DOSSIER/reglages (created if
+// needed).
 //
 // lexique: small valid lexicons written by the tables' own writers, the same
 //   lexicons in every integer tag (2, 3, 4) and every string tag (6, 12, 18,
@@ -89,7 +90,8 @@ std::vector<TContenu> Contenus() {
        {{"a", {{0, 1, 0x41}}}, {"A", {{0, 1, 0x42}}}},  // rejected pair
        {{"Est", {{"sum", 1, 22}}}, {"est", {{"sum", 2, 22}}}}},
       {"grands",
-       {{"dominus", 1, 0, "", "", " ma\xEEtre, seigneur \x80\x81\x8D\x8F\x90\x9D\xFF"},
+       {{"dominus", 1, 0, "", "",
+         " ma\xEEtre, seigneur \x80\x81\x8D\x8F\x90\x9D\xFF"},
         {"templum", 4, 2, "", "", long_sens},
         {"rex", 5, 0, "reg,,rex", "", " roi"},
         {"capio", 20, -1, "cep", "capt,capt", " prendre"}},
@@ -119,7 +121,8 @@ class TEncodeur {
     octets_ += static_cast<char>(tag);
     const int n = tag == 2 ? 1 : tag == 3 ? 2 : 4;
     for (int k = 0; k < n; ++k)
-      octets_ += static_cast<char>((static_cast<uint32_t>(v) >> (8 * k)) & 0xFF);
+      octets_ +=
+          static_cast<char>((static_cast<uint32_t>(v) >> (8 * k)) & 0xFF);
   }
 
   void Chaine(const std::string& s) {
@@ -165,7 +168,8 @@ class TEncodeur {
 
  private:
   void Mot32(uint32_t v) {
-    for (int k = 0; k < 4; ++k) octets_ += static_cast<char>((v >> (8 * k)) & 0xFF);
+    for (int k = 0; k < 4; ++k)
+      octets_ += static_cast<char>((v >> (8 * k)) & 0xFF);
   }
   int tag_entier_, tag_chaine_;
   std::string octets_;
@@ -211,18 +215,21 @@ void Encode(const TContenu& c, TEncodeur& e) {
 std::string ParLesWriters(const TContenu& c) {
   lexique::TLexique lexique;
   for (const TEntree& x : c.entrees)
-    lexique.Ajoute(x.vedette, std::make_unique<lexique::TDonneesLexicales>(
-                                  x.modele, x.genre, x.sens, x.radicaux, x.supins));
+    lexique.Ajoute(x.vedette,
+                   std::make_unique<lexique::TDonneesLexicales>(
+                       x.modele, x.genre, x.sens, x.radicaux, x.supins));
   lexique.PeupleRadicaux();
   lexique::TListeDes des;
   for (const TDesinence& d : c.desinences) {
     auto l = std::make_unique<lexique::TListeDefs>();
-    for (const TLectureDes& r : d.lectures) l->emplace_back(r.modele, r.radical, r.morpho);
+    for (const TLectureDes& r : d.lectures)
+      l->emplace_back(r.modele, r.radical, r.morpho);
     des.Ajoute(d.cle, std::move(l));
   }
   lexique::TListeIrreg irreg;
   for (const TIrreg& f : c.irreguliers)
-    for (const TLectureIrreg& l : f.lectures) irreg.Ajoute(f.forme, l.lemme, l.morpho, l.modele);
+    for (const TLectureIrreg& l : f.lectures)
+      irreg.Ajoute(f.forme, l.lemme, l.morpho, l.modele);
   TWriter w;
   lexique.Ecris(w);
   des.Ecris(w);
@@ -238,7 +245,8 @@ class TCorpus {
   void Ecris(const std::string& nom, const std::string& octets) {
     std::ofstream f(dossier_ / nom, std::ios::binary);
     f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-    if (!f) throw std::runtime_error("cannot write " + (dossier_ / nom).string());
+    if (!f)
+      throw std::runtime_error("cannot write " + (dossier_ / nom).string());
     ++nombre_;
   }
   // The whole file, then prefixes: every length for a short file, else 40
@@ -276,7 +284,8 @@ void GrainesLexique(TCorpus& corpus) {
   for (const TContenu& c : valides) {
     TEncodeur sections(2, 6);
     Encode(c, sections);  // only for the section ends
-    corpus.EcrisAvecCoupes(c.nom + "-writers", ParLesWriters(c), sections.Fins());
+    corpus.EcrisAvecCoupes(c.nom + "-writers", ParLesWriters(c),
+                           sections.Fins());
     for (int te : {2, 3, 4})
       for (int tc : {6, 12, 18, 20}) {
         TEncodeur e(te, tc);
@@ -294,22 +303,27 @@ void GrainesLexique(TCorpus& corpus) {
     corpus.Ecris("doublon-desinence", e.Octets());
   }
   corpus.Ecris("trois-vides", Octets({2, 0, 2, 0, 2, 0}));
-  corpus.Ecris("comptes-negatifs", Octets({2, 0xFF, 3, 0x00, 0x80, 4, 0, 0, 0, 0x80}));
+  corpus.Ecris("comptes-negatifs",
+               Octets({2, 0xFF, 3, 0x00, 0x80, 4, 0, 0, 0, 0x80}));
   corpus.Ecris("tag-19", Octets({19, 0, 2, 0, 2, 0}));
-  corpus.Ecris("utf8-coupe", Octets({2, 1, 0x14, 2, 0, 0, 0, 0xC3, 2, 0, 2, 0xFF,
-                                     6, 0, 6, 0, 6, 0, 2, 0, 2, 0}));
-  corpus.Ecris("utf16-seul", Octets({2, 1, 0x12, 2, 0, 0, 0, 0x00, 0xD8, 0x61, 0,
-                                     2, 0, 2, 0, 6, 0, 6, 0, 6, 0, 2, 0, 2, 0}));
+  corpus.Ecris("utf8-coupe",
+               Octets({2,    1, 0x14, 2, 0, 0, 0, 0xC3, 2, 0, 2,
+                       0xFF, 6, 0,    6, 0, 6, 0, 2,    0, 2, 0}));
+  corpus.Ecris("utf16-seul",
+               Octets({2, 1, 0x12, 2, 0, 0, 0, 0x00, 0xD8, 0x61, 0, 2, 0,
+                       2, 0, 6,    0, 6, 0, 6, 0,    2,    0,    2, 0}));
   corpus.Ecris("longueur-enorme", Octets({2, 1, 12, 0xFF, 0xFF, 0xFF, 0x7F}) +
                                       std::string(13, 'a'));
   corpus.Ecris("longueur-negative", Octets({2, 1, 20, 0xFF, 0xFF, 0xFF, 0xFF}));
-  corpus.Ecris("compte-enorme", Octets({4, 0xFF, 0xFF, 0xFF, 0x7F, 6, 1, 'a', 2, 0,
-                                        2, 0, 6, 0, 6, 0, 6, 0}));
+  corpus.Ecris("compte-enorme", Octets({4, 0xFF, 0xFF, 0xFF, 0x7F, 6, 1, 'a', 2,
+                                        0, 2, 0, 6, 0, 6, 0, 6, 0}));
 }
 
 // fuzz_flux input: pattern length, pattern, buffer byte, then the stream.
-std::string EntreeFlux(const std::string& motif, int tampon, const std::string& flux) {
-  return static_cast<char>(motif.size()) + motif + static_cast<char>(tampon) + flux;
+std::string EntreeFlux(const std::string& motif, int tampon,
+                       const std::string& flux) {
+  return static_cast<char>(motif.size()) + motif + static_cast<char>(tampon) +
+         flux;
 }
 
 void GrainesFlux(TCorpus& corpus) {
@@ -326,21 +340,33 @@ void GrainesFlux(TCorpus& corpus) {
   u8.Chaine("ma\xEEtre \x80");
   const std::string tous = e.Octets() + l.Octets() + u16.Octets() + u8.Octets();
   const std::string motif(1, '\x78');
-  for (int tampon : {0, 1, 3, 255}) corpus.Ecris("tous-b" + std::to_string(tampon), EntreeFlux(motif, tampon, tous));
-  corpus.Ecris("alterne", EntreeFlux("", 0, Octets({2, 5, 6, 3, 'e', 's', 't', 3, 0x2C, 1, 0x14, 2, 0, 0, 0, 0xC3, 0xA9})));
-  corpus.Ecris("large", EntreeFlux("", 7, Octets({4, 5, 0, 0, 0, 0x0C, 2, 0, 0, 0, 'a', 'b'})));
-  corpus.Ecris("utf8-mauvais", EntreeFlux(std::string(1, '\x01'), 2,
-                                          Octets({0x14, 3, 0, 0, 0, 0xE2, 0x28, 0xA1, 2, 7})));
-  corpus.Ecris("utf8-quatre", EntreeFlux(std::string(1, '\x01'), 2,
-                                         Octets({0x14, 4, 0, 0, 0, 0xF0, 0x9F, 0x98, 0x80})));
-  corpus.Ecris("utf16-paire", EntreeFlux(std::string(1, '\x01'), 2,
-                                         Octets({0x12, 2, 0, 0, 0, 0x3D, 0xD8, 0x00, 0xDE})));
+  for (int tampon : {0, 1, 3, 255})
+    corpus.Ecris("tous-b" + std::to_string(tampon),
+                 EntreeFlux(motif, tampon, tous));
+  corpus.Ecris("alterne",
+               EntreeFlux("", 0,
+                          Octets({2, 5, 6, 3, 'e', 's', 't', 3, 0x2C, 1, 0x14,
+                                  2, 0, 0, 0, 0xC3, 0xA9})));
+  corpus.Ecris(
+      "large",
+      EntreeFlux("", 7, Octets({4, 5, 0, 0, 0, 0x0C, 2, 0, 0, 0, 'a', 'b'})));
+  corpus.Ecris("utf8-mauvais",
+               EntreeFlux(std::string(1, '\x01'), 2,
+                          Octets({0x14, 3, 0, 0, 0, 0xE2, 0x28, 0xA1, 2, 7})));
+  corpus.Ecris("utf8-quatre",
+               EntreeFlux(std::string(1, '\x01'), 2,
+                          Octets({0x14, 4, 0, 0, 0, 0xF0, 0x9F, 0x98, 0x80})));
+  corpus.Ecris("utf16-paire",
+               EntreeFlux(std::string(1, '\x01'), 2,
+                          Octets({0x12, 2, 0, 0, 0, 0x3D, 0xD8, 0x00, 0xDE})));
   corpus.Ecris("tag-inconnu", EntreeFlux("", 0, Octets({19, 0})));
-  corpus.Ecris("negatif", EntreeFlux(std::string(1, '\x01'), 0, Octets({0x0C, 0xFF, 0xFF, 0xFF, 0xFF})));
+  corpus.Ecris("negatif", EntreeFlux(std::string(1, '\x01'), 0,
+                                     Octets({0x0C, 0xFF, 0xFF, 0xFF, 0xFF})));
   TWriter w;
   w.EcritChaine(std::string(256, 'q'));
   w.EcritEntier(-32769);
-  corpus.Ecris("writer-long", EntreeFlux(std::string(1, '\x01'), 9, w.Octets()));
+  corpus.Ecris("writer-long",
+               EntreeFlux(std::string(1, '\x01'), 9, w.Octets()));
 }
 
 void GrainesTexte(TCorpus& corpus) {
@@ -357,7 +383,8 @@ void GrainesTexte(TCorpus& corpus) {
       "omnis divisa.",
   };
   const std::pair<const char*, std::string> fins[] = {
-      {"lf", "\n"}, {"cr", "\r"}, {"crlf", "\r\n"}, {"nul", std::string(1, '\0')},
+      {"lf", "\n"},     {"cr", "\r"},
+      {"crlf", "\r\n"}, {"nul", std::string(1, '\0')},
       {"lfcr", "\n\r"}, {"vide", ""},
   };
   for (const auto& [nom, fin] : fins) {
@@ -367,7 +394,8 @@ void GrainesTexte(TCorpus& corpus) {
   }
   std::string melange;
   const std::string sauts[] = {"\n", "\r", "\r\n", "\n\n", "\r\r\n"};
-  for (size_t k = 0; k < lignes.size(); ++k) melange += lignes[k] + sauts[k % 5];
+  for (size_t k = 0; k < lignes.size(); ++k)
+    melange += lignes[k] + sauts[k % 5];
   corpus.Ecris("texte-melange", melange);
   corpus.Ecris("texte-coupe-est", "Gallia est\nomnis divisa.\r\n");
   corpus.Ecris("texte-nul-milieu", std::string("Roma est.\0Alia.", 15));
@@ -399,7 +427,10 @@ void GrainesReglages(TCorpus& corpus) {
       "j=ma\xEEtre.txt",
   };
   const std::pair<const char*, std::string> fins[] = {
-      {"lf", "\n"}, {"cr", "\r"}, {"crlf", "\r\n"}, {"nul", std::string(1, '\0')},
+      {"lf", "\n"},
+      {"cr", "\r"},
+      {"crlf", "\r\n"},
+      {"nul", std::string(1, '\0')},
   };
   for (const auto& [nom, fin] : fins) {
     std::string t;
@@ -420,14 +451,15 @@ int main(int argc, char** argv) {
   }
   const fs::path racine(argv[1]);
   try {
-    TCorpus lexique(racine / "lexique"), flux(racine / "flux"), texte(racine / "texte"),
-        reglages(racine / "reglages");
+    TCorpus lexique(racine / "lexique"), flux(racine / "flux"),
+        texte(racine / "texte"), reglages(racine / "reglages");
     GrainesLexique(lexique);
     GrainesFlux(flux);
     GrainesTexte(texte);
     GrainesReglages(reglages);
-    std::cout << "graines : lexique " << lexique.Nombre() << ", flux " << flux.Nombre()
-              << ", texte " << texte.Nombre() << ", reglages " << reglages.Nombre() << "\n";
+    std::cout << "graines : lexique " << lexique.Nombre() << ", flux "
+              << flux.Nombre() << ", texte " << texte.Nombre() << ", reglages "
+              << reglages.Nombre() << "\n";
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
     return 1;

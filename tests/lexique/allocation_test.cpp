@@ -54,7 +54,9 @@ void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, size_t) noexcept { std::free(p); }
 void operator delete[](void* p, size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+  std::free(p);
+}
 
 namespace lexique {
 namespace {
@@ -102,9 +104,13 @@ std::vector<TCas> Cas() {
       {"tag 12, headword", fichier(Octets({2, 1, 12}) + enorme), 2},
       {"tag 20, headword", fichier(Octets({2, 1, 20}) + enorme), 2},
       {"tag 18, headword", fichier(Octets({2, 1, 18}) + enorme), 2},
-      {"tag 12, meaning", fichier(Octets({2, 1, 6, 1, 'a', 2, 0, 2, 0xFF, 6, 0, 6, 0, 12}) + enorme), 13},
+      {"tag 12, meaning",
+       fichier(Octets({2, 1, 6, 1, 'a', 2, 0, 2, 0xFF, 6, 0, 6, 0, 12}) +
+               enorme),
+       13},
       {"tag 12, ending key", fichier(Octets({2, 0, 2, 1, 12}) + enorme), 4},
-      {"tag 20, irregular form", fichier(Octets({2, 0, 2, 0, 2, 1, 20}) + enorme), 6},
+      {"tag 20, irregular form",
+       fichier(Octets({2, 0, 2, 0, 2, 1, 20}) + enorme), 6},
   };
 }
 

@@ -49,7 +49,8 @@ class TModele {
   int Borne(const std::string& cle) const {
     const std::string pliee = Pliee(cle);
     int i = 0;
-    while (i < static_cast<int>(paires_.size()) && paires_[i].pliee < pliee) ++i;
+    while (i < static_cast<int>(paires_.size()) && paires_[i].pliee < pliee)
+      ++i;
     return i;
   }
   bool Existe(const std::string& cle) const {
@@ -103,9 +104,12 @@ std::vector<std::string> ToutesLesCles() {
 
 const char* Nom(TDoublons r) {
   switch (r) {
-    case TDoublons::Acceptes: return "Acceptes";
-    case TDoublons::Refuses: return "Refuses";
-    case TDoublons::Ignores: return "Ignores";
+    case TDoublons::Acceptes:
+      return "Acceptes";
+    case TDoublons::Refuses:
+      return "Refuses";
+    case TDoublons::Ignores:
+      return "Ignores";
   }
   return "?";
 }
@@ -129,7 +133,8 @@ void CompareAuModele(const TListeTriee<int>& liste, const TModele& modele,
     // that compare equal, and within it the keys byte for byte equal.
     const int fin = liste.FinDeSerie(place.position, s);
     const std::vector<TPaire> egales = modele.Egales(s);
-    ASSERT_EQ(fin - place.position, static_cast<int>(egales.size())) << "run of \"" << s << "\"";
+    ASSERT_EQ(fin - place.position, static_cast<int>(egales.size()))
+        << "run of \"" << s << "\"";
     std::vector<int> memes_octets, attendus;
     for (int i = place.position; i < fin; ++i)
       if (liste.Cle(i) == s) memes_octets.push_back(liste.Objet(i));
@@ -141,9 +146,11 @@ void CompareAuModele(const TListeTriee<int>& liste, const TModele& modele,
 
 TEST(TListeTrieeModele, InsertionsAuHasardSousChaqueRegle) {
   const std::vector<std::string> sondes = ToutesLesCles();
-  for (TDoublons regle : {TDoublons::Acceptes, TDoublons::Refuses, TDoublons::Ignores}) {
+  for (TDoublons regle :
+       {TDoublons::Acceptes, TDoublons::Refuses, TDoublons::Ignores}) {
     for (unsigned graine = 1; graine <= 40; ++graine) {
-      SCOPED_TRACE(std::string(Nom(regle)) + ", seed " + std::to_string(graine));
+      SCOPED_TRACE(std::string(Nom(regle)) + ", seed " +
+                   std::to_string(graine));
       std::mt19937 alea(graine);
       TListeTriee<int> liste(regle);
       TModele modele(regle);
@@ -165,7 +172,8 @@ TEST(TListeTrieeModele, InsertionsAuHasardSousChaqueRegle) {
       CompareAuModele(liste, modele, sondes);
       if (regle != TDoublons::Acceptes) {
         for (int i = 1; i < liste.Compte(); ++i)
-          EXPECT_LT(Compare(liste.Cle(i - 1), liste.Cle(i)), 0) << "position " << i;
+          EXPECT_LT(Compare(liste.Cle(i - 1), liste.Cle(i)), 0)
+              << "position " << i;
       }
       // Extrait hands the pairs out in list order and leaves the list empty.
       const auto extraites = liste.Extrait();
