@@ -605,10 +605,11 @@ def recolte(fiches, cles_textes, journal):
             suites.append(fiches[k])
             k += 1
         rg = rang(f)
-        # A lemma of the texts is kept whatever its frequency, but a late or
-        # medieval one only if it is a proper name (Lutetia): the others are
-        # homographs that whitakers-words offers beside the classical word.
-        du_texte = f.cle() in cles_textes and (f.age in "XABC" or f.radicaux[0][:1].isupper())
+        # A lemma of the texts is kept whatever its frequency, but not a very
+        # rare (F) late or medieval one, a homograph that whitakers-words offers
+        # beside the classical word (eo, eare "go").  Whitaker dates some
+        # classical words late (pretium, iusiurandum, iracundus): those stay.
+        du_texte = f.cle() in cles_textes and (f.age in "XABC" or f.freq != "F")
         if rg is None and not du_texte:
             continue
         if rg is None:
