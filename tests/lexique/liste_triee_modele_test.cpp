@@ -19,8 +19,13 @@ namespace {
 
 // Keys from a small alphabet, so that equal keys, case variants and
 // prefixes are frequent: letters in both cases, a byte above 0x7F (never
-// folded) and "[", which lies between "Z" and "a" in byte order.
-const std::string kAlphabet = "aAbB\xE9[";
+// folded), "[", which lies between "Z" and "a" in byte order, and NUL, which
+// sorts below every other byte. A key is one of a few stems followed by up
+// to three of these bytes; the long stems make keys that agree on their
+// first eight bytes and differ only after them.
+const std::string kAlphabet("aAbB\xE9[\0", 7);
+const std::vector<std::string> kRacines = {"", "abcdefg", "abcdefgh",
+                                           "ABCDEFGHIJ"};
 
 std::string Pliee(const std::string& s) {
   std::string r = s;
@@ -85,20 +90,26 @@ class TModele {
 std::string CleAuHasard(std::mt19937& alea) {
   std::uniform_int_distribution<int> longueur(0, 3);
   std::uniform_int_distribution<size_t> lettre(0, kAlphabet.size() - 1);
-  std::string s;
+  std::uniform_int_distribution<size_t> racine(0, kRacines.size() - 1);
+  std::string s = kRacines[racine(alea)];
   for (int n = longueur(alea); n > 0; --n) s += kAlphabet[lettre(alea)];
   return s;
 }
 
-// Every key of the alphabet up to length 3: each lookup the lists can meet.
-std::vector<std::string> ToutesLesCles() {
-  std::vector<std::string> cles{""};
-  for (size_t debut = 0, fin = 1, n = 0; n < 3; ++n) {
+// Every stem followed by every string of the alphabet up to the given
+// length: with 3, each key the lists can meet, and many they cannot.
+std::vector<std::string> ToutesLesCles(int longueur) {
+  std::vector<std::string> suites{""};
+  for (size_t debut = 0, fin = 1, n = 0; n < static_cast<size_t>(longueur);
+       ++n) {
     for (size_t i = debut; i < fin; ++i)
-      for (char c : kAlphabet) cles.push_back(cles[i] + c);
+      for (char c : kAlphabet) suites.push_back(suites[i] + c);
     debut = fin;
-    fin = cles.size();
+    fin = suites.size();
   }
+  std::vector<std::string> cles;
+  for (const std::string& r : kRacines)
+    for (const std::string& s : suites) cles.push_back(r + s);
   return cles;
 }
 
@@ -145,7 +156,8 @@ void CompareAuModele(const TListeTriee<int>& liste, const TModele& modele,
 }
 
 TEST(TListeTrieeModele, InsertionsAuHasardSousChaqueRegle) {
-  const std::vector<std::string> sondes = ToutesLesCles();
+  const std::vector<std::string> sondes = ToutesLesCles(3);
+  const std::vector<std::string> sondes_courtes = ToutesLesCles(1);
   for (TDoublons regle :
        {TDoublons::Acceptes, TDoublons::Refuses, TDoublons::Ignores}) {
     for (unsigned graine = 1; graine <= 40; ++graine) {
@@ -167,7 +179,7 @@ TEST(TListeTrieeModele, InsertionsAuHasardSousChaqueRegle) {
         }
         // The list is compared after every insertion for the small cases,
         // so a failure names the insertion that caused it.
-        if (graine <= 2) CompareAuModele(liste, modele, sondes);
+        if (graine <= 2) CompareAuModele(liste, modele, sondes_courtes);
       }
       CompareAuModele(liste, modele, sondes);
       if (regle != TDoublons::Acceptes) {
