@@ -9,10 +9,11 @@ the full paradigms of the irregular verbs are built from the conjugation tables
 of verbes.py.  The files it writes are rewritten whole: make a correction here,
 then run it again.
 """
+import glob
 import os
 import sys
 from collections import OrderedDict
-from lectures import C, merge, text
+from lectures import C, GROUPS, merge, text
 from paradigmes import adj212, comparative, us_family, third_istem, pres_participle, gerund
 import verbes as V
 
@@ -614,19 +615,30 @@ entry('comedo', 'lego', '-', 'comed', 'comes,comess,comest', 'manger entièremen
 add(VB, 'comedo', 'lego', persons([None, 'comes', 'comest', None, 'comestis', None], 'ind pres act') +
     persons(['comessem', 'comesses', 'comesset', 'comessemus', 'comessetis', 'comessent'], 'subj impf act') +
     [('comesse', C('inf pres act'))], 'comedo : comes, comest, comesse')
-# -fio, the passive of the compounds in -facio (patefio: patefit, patefieri)
-SENS_FIO = {'assuefacio': 'habitué', 'calefacio': 'chaud', 'consuefacio': 'habitué', 'labefacio': 'chancelant',
-            'liquefacio': 'liquide, fondre', 'madefacio': 'mouillé', 'obstupefacio': 'stupéfait',
-            'patefacio': 'ouvert, s\'ouvrir', 'satisfacio': 'satisfait', 'stupefacio': 'stupéfait',
-            'tepefacio': 'tiède', 'tremefacio': 'tremblant'}
-for act in ['assuefacio', 'calefacio', 'consuefacio', 'labefacio', 'liquefacio', 'madefacio',
-            'obstupefacio', 'patefacio', 'satisfacio', 'stupefacio', 'tepefacio', 'tremefacio']:
+# -fio, the passive of the compounds in -facio (patefio, patefit, patefieri):
+# the forms of fio with the prefix, read as the passive of the -facio verb,
+# for every compound in -facio of the lexicon (model capio).  olfacio (and
+# olefacio) have no passive in -fio.
+VOIX = GROUPS.index('voice')
+
+
+def passif(r):
+    return tuple(frozenset(['passif']) if k == VOIX else v for k, v in enumerate(r))
+
+
+FIO_PASSIF = [('fio', C('p1 sg ind pres act'))] + FIO
+FACIO = []
+for fn in sorted(glob.glob(os.path.join(gen_des.DATA, 'lexique', '*.txt'))):
+    if os.path.basename(fn) == 'base.txt':
+        continue
+    for line in open(fn, encoding='utf-8'):
+        f = line.rstrip('\n').split('\t')
+        if len(f) >= 2 and f[1] == 'capio' and f[0].endswith('facio') and f[0] != 'facio':
+            FACIO.append(f[0])
+for act in sorted(set(FACIO) - {'olfacio', 'olefacio'}):
     p = act[:-5]
-    v = p + 'fio'
-    entry(v, 'audio', '-', '', '', 'passif de ' + act + ' ; devenir ' + SENS_FIO[act], 'verbes')
-    add(VB, v, 'audio', [(p + f, r) for f, r in S([('fieri', 'inf pres act')]) +
-                         persons(['fierem', 'fieres', 'fieret', 'fieremus', 'fieretis', 'fierent'],
-                                 'subj impf act')], '%s : passif de %s' % (v, act))
+    add(VB, act, 'capio', [(p + f, passif(r)) for f, r in FIO_PASSIF],
+        '%s : passif %sfio, %sfit, %sfieri' % (act, p, p, p))
 # comparatives without a positive: model uetus, radical = the nominative
 for v, sens in [('prior', 'premier (de deux), antérieur, précédent'),
                 ('interior', 'intérieur, plus en dedans'), ('ulterior', 'ultérieur, situé au-delà'),
