@@ -20,10 +20,25 @@ namespace {
 // holds one of those bytes is passed unchanged.
 constexpr char kDeuxPoints = '\x1F';
 constexpr char kPointVirgule = '\x1E';
+// inih also cuts a section name to a few dozen bytes and ends it at " ;":
+// every section line reaches it as this byte and the number of the name,
+// which the handler looks up.
+constexpr char kSection = '\x1D';
 
-std::string Protege(std::string ligne) {
-  if (ligne.empty() || ligne[0] == '[' || ligne[0] == ';' || ligne[0] == '#')
-    return ligne;
+struct TSource {
+  std::vector<std::string> lignes;
+  std::vector<std::string> sections;
+  size_t suivante = 0;
+};
+
+std::string Protege(std::string ligne, std::vector<std::string>& sections) {
+  if (ligne.empty() || ligne[0] == ';' || ligne[0] == '#') return ligne;
+  if (ligne[0] == '[') {
+    const size_t fin = ligne.find(']');
+    if (fin == std::string::npos) return ligne;
+    sections.push_back(ligne.substr(1, fin - 1));
+    return std::string("[") + kSection + std::to_string(sections.size() - 1) + "]";
+  }
   if (ligne.find(kDeuxPoints) != std::string::npos ||
       ligne.find(kPointVirgule) != std::string::npos)
     return ligne;
@@ -42,11 +57,6 @@ std::string Restaure(const char* texte) {
   std::replace(s.begin(), s.end(), kPointVirgule, ';');
   return s;
 }
-
-struct TSource {
-  std::vector<std::string> lignes;
-  size_t suivante = 0;
-};
 
 // inih's line reader: hands out one prepared line per call.
 char* LitLigne(char* tampon, int taille, void* flux) {
@@ -106,17 +116,31 @@ void TReglages::Analyse(std::string_view texte) {
       trop_longues_.push_back(numero);
       ligne.clear();
     }
-    source.lignes.push_back(Protege(std::move(ligne)));
+    // The byte-order mark is dropped here, so that a section line behind it
+    // is seen as one.
+    if (numero == 1 && ligne.rfind("\xEF\xBB\xBF", 0) == 0) {
+      const size_t suite = ligne.find_first_not_of(" \t\v\f", 3);
+      ligne.erase(0, suite == std::string::npos ? ligne.size() : suite);
+    }
+    source.lignes.push_back(Protege(std::move(ligne), source.sections));
   }
+  struct TContexte {
+    TReglages* reglages;
+    const std::vector<std::string>* sections;
+  } contexte{this, &source.sections};
   auto note = [](void* utilisateur, const char* section, const char* cle,
                  const char* valeur) -> int {
-    static_cast<TReglages*>(utilisateur)
-        ->entrees_.push_back({Restaure(section), Restaure(cle), Restaure(valeur)});
+    const auto* c = static_cast<TContexte*>(utilisateur);
+    // Entries before any section line belong to the unnamed section.
+    std::string nom;
+    if (section[0] == kSection)
+      nom = c->sections->at(std::stoul(section + 1));
+    c->reglages->entrees_.push_back({nom, Restaure(cle), Restaure(valeur)});
     return 1;
   };
   // Lines inih cannot parse only make it return their number; the entries
   // around them are kept, which is the behaviour wanted here.
-  (void)ini_parse_stream(&LitLigne, &source, note, this);
+  (void)ini_parse_stream(&LitLigne, &source, note, &contexte);
 }
 
 std::string TReglages::Chaine(std::string_view section, std::string_view cle,

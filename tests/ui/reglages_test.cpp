@@ -72,6 +72,10 @@ class TestReglages : public QObject {
     QTest::newRow("section reprise")
         << "[textes]\na=1\n[lexique]\nlexique=l\n[textes]\nb=2\n"
         << QStringList{"a=1", "b=2"} << "l";
+    QTest::newRow("point-virgule dans un nom de section")
+        << "[lexique]\nlexique=l\n[textes ;x]\nt=1\n" << QStringList{} << "l";
+    QTest::newRow("marque d'ordre des octets et blancs")
+        << "\xEF\xBB\xBF  [textes]\na=1\n" << QStringList{"a=1"} << "-";
     QTest::newRow("valeur vide") << "[lexique]\nlexique=\n" << QStringList{} << "";
     QTest::newRow("fins de ligne CR seules")
         << "[textes]\ra=1\rb=2" << QStringList{"a=1", "b=2"} << "-";
@@ -96,6 +100,16 @@ class TestReglages : public QObject {
     QCOMPARE(e.size(), size_t{2});
     QCOMPARE(e[0].Valeur, std::string(TReglages::LongueurMaximale() - 2, 'y'));
     QCOMPARE(e[1].Cle, std::string("v"));
+  }
+
+  // A long section name is kept whole: neither cut short to another name
+  // nor lost.
+  void sectionLongue() {
+    const std::string nom = "textes" + std::string(150, 'u') + "s";
+    const TReglages r = TReglages::DepuisTexte("[" + nom + "]\na=1\n[textes]\nb=2\n");
+    QCOMPARE(Lignes(r, "textes"), QStringList{"b=2"});
+    QCOMPARE(Lignes(r, nom.c_str()), QStringList{"a=1"});
+    QCOMPARE(Lignes(r, nom.substr(0, 49).c_str()), QStringList{});
   }
 
   void fichier() {
