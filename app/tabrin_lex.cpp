@@ -316,6 +316,7 @@ class TCompilateur {
 
   int Provisoires() const { return provisoires_; }
   int Chaines() const { return chaines_; }
+  int EntreModeles() const { return entre_modeles_; }
 
   // Meanings of sens/ that no entry took (the entry was renamed or dropped).
   void SensOrphelins() const {
@@ -356,6 +357,22 @@ class TCompilateur {
         d.Sens = "cf. " + lex.Cle(cible.position);
         ++chaines_;
       }
+      // The analyser finds an entry's forms under the model of the entry its
+      // reference leads to: a variant of another model would lose them all.
+      // It takes the meaning itself instead, from an entry of its own model
+      // under that headword when there is one.
+      const lexique::TDonneesLexicales& but = lex.Objet(cible.position);
+      if (but.Modele != d.Modele) {
+        std::string sens = but.Sens;
+        for (int j = cible.position;
+             j < lex.Compte() && lexique::CompareCles(lex.Cle(j), lex.Cle(cible.position)) == 0; ++j)
+          if (lex.Objet(j).Modele == d.Modele && !lexique::TexteDeReference(lex.Objet(j).Sens)) {
+            sens = lex.Objet(j).Sens;
+            break;
+          }
+        d.Sens = sens;
+        ++entre_modeles_;
+      }
     }
   }
 
@@ -395,6 +412,7 @@ class TCompilateur {
   std::map<std::pair<std::string, int>, std::vector<TSens>> sens_;
   std::map<const lexique::TDonneesLexicales*, const TEntree*> origine_;
   int chaines_ = 0;
+  int entre_modeles_ = 0;
   int erreurs_ = 0;
   int provisoires_ = 0;
   std::map<std::string, lexique::TListeDefs> par_cle_;
@@ -483,6 +501,8 @@ int main(int argc, char** argv) {
             << " formes irrégulières";
   if (c.Provisoires() > 0) std::cerr << " (" << c.Provisoires() << " sens provisoires)";
   if (c.Chaines() > 0) std::cerr << ", " << c.Chaines() << " renvois en chaîne menés à leur fin";
+  if (c.EntreModeles() > 0)
+    std::cerr << ", " << c.EntreModeles() << " renvois vers un autre modèle remplacés par le sens";
   std::cerr << "\n";
   return 0;
 }

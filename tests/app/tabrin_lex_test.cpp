@@ -100,6 +100,28 @@ TEST_F(TabrinLex, RenvoisEnChaineMenesALeurFin) {
             "(provisoire) love");
 }
 
+// A reference to an entry of another model would hide the variant's forms,
+// which the analyser looks for under the model of the entry referred to.
+TEST_F(TabrinLex, RenvoiVersUnAutreModeleRemplaceParLeSens) {
+  Ecris("lexique/x.txt",
+        "rosea\tuita\tf\t\t\tcf. fero\nuocula\tuita\tf\t\t\tcf. rosa\n"
+        "amo\tinvaria\t-\t\t\tpar amour\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  EXPECT_NE(erreurs_.find("2 renvois vers un autre modèle"), std::string::npos) << erreurs_;
+  lexique::TTablesLexicales t;
+  TNotes n;
+  ASSERT_TRUE(lexique::ChargeLexique((dossier_ / "sortie.lex").string(), t, n));
+  auto sens = [&](const char* vedette) {
+    return t.Lexique->Objet(t.Lexique->Cherche(vedette).position).Sens;
+  };
+  EXPECT_EQ(sens("rosea"), "porter");
+  EXPECT_EQ(sens("uocula"), "cf. rosa");  // same model: kept
+  // The entry amo of model invaria, added last, stands first and is the one
+  // that a reference to amo reaches: ambulo takes the meaning of the
+  // homograph of its own model.
+  EXPECT_EQ(sens("ambulo"), "(provisoire) love");
+}
+
 TEST_F(TabrinLex, ErreursAvecFichierEtLigne) {
   struct Cas {
     const char* fichier;
