@@ -2,7 +2,7 @@
 // Arbitrary bytes are read by TReglages::DepuisTexte and compared with a
 // plain reading of the rules its header states:
 //   - lines split at CR, LF or CR LF, a NUL ending the text;
-//   - blanks (space, TAB) that start a line ignored; a line then longer than
+//   - white space (space, TAB, VT, FF) that starts a line ignored; a line then longer than
 //     LongueurMaximale() skipped and its number noted;
 //   - a UTF-8 byte-order mark starting the first line dropped;
 //   - a line starting with ";" or "#" a comment;
@@ -10,7 +10,8 @@
 //   - otherwise a line with "=" is an entry: the key before the first "=",
 //     the value after it, without the white space around them; no ":"
 //     delimiter, no inline ";" comment, no continuation line;
-//   - any other line skipped.
+//   - any other line skipped, and so is any other line holding the
+//     control byte 0x1E or 0x1F.
 // Lookups by Chaine and Entrees must then agree with the entries, letter
 // case of section and key names ignored. The input is also taken as an
 // executable path for CheminReglages.
@@ -79,7 +80,8 @@ TLecture Lecture(std::string_view texte) {
   int numero = 0;
   for (std::string_view ligne : Lignes(texte)) {
     ++numero;
-    while (!ligne.empty() && (ligne.front() == ' ' || ligne.front() == '\t'))
+    while (!ligne.empty() && (ligne.front() == ' ' || ligne.front() == '\t' ||
+                              ligne.front() == '\v' || ligne.front() == '\f'))
       ligne.remove_prefix(1);
     if (static_cast<int>(ligne.size()) > TReglages::LongueurMaximale()) {
       r.trop_longues.push_back(numero);
@@ -94,6 +96,7 @@ TLecture Lecture(std::string_view texte) {
       if (fin != std::string_view::npos) section = ligne.substr(1, fin - 1);
       continue;
     }
+    if (ligne.find_first_of("\x1E\x1F") != std::string_view::npos) continue;
     const size_t egal = ligne.find('=');
     if (egal == std::string_view::npos) continue;
     r.entrees.push_back({section,

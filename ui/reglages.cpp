@@ -13,11 +13,10 @@ namespace ui {
 
 namespace {
 
-// inih splits a line at its first "=" or ":" and cuts a value at " ;". Before
-// a line reaches it, every ":" of the key part and every ";" of the value
-// part is swapped for a control byte that the handler swaps back, so the
+// inih splits a line at its first "=" or ":" and cuts it at " ;". Before a
+// line reaches it, every ":" of the key part and every ";" is swapped for a control byte that the handler swaps back, so the
 // value runs from the first "=" to the end of the line. A line that already
-// holds one of those bytes is passed unchanged.
+// holds one of those bytes could not be told apart: it is skipped.
 constexpr char kDeuxPoints = '\x1F';
 constexpr char kPointVirgule = '\x1E';
 // inih also cuts a section name to a few dozen bytes and ends it at " ;":
@@ -41,13 +40,12 @@ std::string Protege(std::string ligne, std::vector<std::string>& sections) {
   }
   if (ligne.find(kDeuxPoints) != std::string::npos ||
       ligne.find(kPointVirgule) != std::string::npos)
-    return ligne;
+    return std::string();
   const size_t egal = ligne.find('=');
   const size_t fin_cle = egal == std::string::npos ? ligne.size() : egal;
   std::replace(ligne.begin(), ligne.begin() + static_cast<long>(fin_cle), ':',
                kDeuxPoints);
-  std::replace(ligne.begin() + static_cast<long>(fin_cle), ligne.end(), ';',
-               kPointVirgule);
+  std::replace(ligne.begin(), ligne.end(), ';', kPointVirgule);
   return ligne;
 }
 
@@ -104,7 +102,10 @@ TReglages TReglages::DepuisTexte(std::string_view texte) {
 }
 
 void TReglages::Analyse(std::string_view texte) {
+  // inih drops a byte-order mark of its first line: it is given an empty
+  // first line, and the mark is dropped here, once.
   TSource source;
+  source.lignes.emplace_back();
   int numero = 0;
   for (std::string& ligne : lexique::DecoupeLignes(texte)) {
     ++numero;

@@ -19,7 +19,8 @@ namespace ui {
 // split at CR, LF or CR LF, a NUL byte ending the text; white space that
 // starts a line is ignored; a UTF-8 byte-order mark that starts the file is
 // dropped; a line starting with ";" or "#" is a comment; "[" opens a section
-// named up to the first "]"; any other line without "=" is skipped. A
+// named up to the first "]"; any other line without "=" is skipped, and so
+// is any other line holding the control byte 0x1E or 0x1F. A
 // section named twice goes on where it left off. Parsed with inih, whose own
 // rules are kept away from the values: its ":" delimiter, its inline ";"
 // comments and its continuation lines do not apply. A line longer than

@@ -76,6 +76,10 @@ class TestReglages : public QObject {
         << "[lexique]\nlexique=l\n[textes ;x]\nt=1\n" << QStringList{} << "l";
     QTest::newRow("marque d'ordre des octets et blancs")
         << "\xEF\xBB\xBF  [textes]\na=1\n" << QStringList{"a=1"} << "-";
+    QTest::newRow("point-virgule dans une clé")
+        << "[textes]\na ;b=1\n" << QStringList{"a ;b=1"} << "-";
+    QTest::newRow("octets de contrôle 1E et 1F")
+        << "[textes]\na=1\nb\x1E=2\nc=\x1F" "3\nd:\x1E=4\ne=5\n" << QStringList{"a=1", "e=5"} << "-";
     QTest::newRow("valeur vide") << "[lexique]\nlexique=\n" << QStringList{} << "";
     QTest::newRow("fins de ligne CR seules")
         << "[textes]\ra=1\rb=2" << QStringList{"a=1", "b=2"} << "-";
@@ -110,6 +114,15 @@ class TestReglages : public QObject {
     QCOMPARE(Lignes(r, "textes"), QStringList{"b=2"});
     QCOMPARE(Lignes(r, nom.c_str()), QStringList{"a=1"});
     QCOMPARE(Lignes(r, nom.substr(0, 49).c_str()), QStringList{});
+  }
+
+  // Only one mark is dropped (bytes given as they are: QString would drop
+  // one itself).
+  void deuxMarquesDOrdre() {
+    const TReglages r =
+        TReglages::DepuisTexte("\xEF\xBB\xBF\xEF\xBB\xBF[lexique]\nlexique=1\n");
+    QCOMPARE(r.Chaine("lexique", "lexique", "-"), std::string("-"));
+    QCOMPARE(r.Chaine("", "lexique", "-"), std::string("1"));
   }
 
   void fichier() {
