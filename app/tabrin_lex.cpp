@@ -298,6 +298,7 @@ class TCompilateur {
       t.Lexique->Ajoute(e.vedette, std::move(d));
     }
     ResoutRenvois(*t.Lexique);
+    AjouteVocatifs();
     t.Lexique->PeupleRadicaux();
     t.ListeDes = std::make_unique<lexique::TListeDes>();
     for (auto& [cle, lectures] : par_cle_)
@@ -317,6 +318,7 @@ class TCompilateur {
   int Provisoires() const { return provisoires_; }
   int Chaines() const { return chaines_; }
   int EntreModeles() const { return entre_modeles_; }
+  int Vocatifs() const { return vocatifs_; }
 
   // Meanings of sens/ that no entry took (the entry was renamed or dropped).
   void SensOrphelins() const {
@@ -376,6 +378,40 @@ class TCompilateur {
     }
   }
 
+  // In the third declension the vocative singular is the nominative, which
+  // is the headword; no ending yields it and the headword itself is read as
+  // a nominative only. The headword of each such entry is added as an
+  // irregular form read as nominative and vocative (and accusative for a
+  // neuter), unless the sources list that form for it already. The
+  // nominative is given again so that a capitalised word, which the
+  // irregular forms match whatever its case, keeps it. A headword whose
+  // meaning marks a plural ("pl.") names a plural and gets none.
+  void AjouteVocatifs() {
+    static const std::map<int, std::vector<std::string>> lectures = {
+        {5, {"nominatif vocatif singulier"}},
+        {6, {"nominatif vocatif singulier"}},
+        {7, {"nominatif vocatif singulier"}},
+        {8, {"nominatif vocatif singulier"}},
+        {14, {"nominatif vocatif masculin féminin singulier"}},
+        {15, {"nominatif vocatif masculin féminin neutre singulier", "accusatif neutre singulier"}}};
+    static const std::vector<std::string> neutre = {"nominatif vocatif accusatif singulier"};
+    std::set<std::tuple<std::string, std::string, int>> donnees;
+    for (const TIrreg& i : irreguliers_) donnees.emplace(i.forme, i.lemme, i.modele);
+    std::set<std::pair<std::string, int>> faites;
+    const size_t n = irreguliers_.size();
+    for (const TEntree& e : entrees_) {
+      const auto l = lectures.find(e.modele);
+      if (l == lectures.end() || e.sens.find("pl.") != std::string::npos) continue;
+      if (donnees.count({e.vedette, e.vedette, e.modele}) ||
+          !faites.emplace(e.vedette, e.modele).second)
+        continue;
+      for (const std::string& texte : e.genre == 2 && e.modele <= 8 ? neutre : l->second)
+        if (const auto code = Lecture(e.ligne, lexique::Cp1252DeUtf8(texte)))
+          irreguliers_.push_back({e.ligne, e.vedette, e.vedette, e.modele, *code});
+    }
+    vocatifs_ = static_cast<int>(irreguliers_.size() - n);
+  }
+
   static bool FinOk(const std::string& vedette, int m) {
     static const std::map<int, std::string> fins = {
         {0, "a"}, {1, "us"}, {2, "er"}, {3, "er"}, {4, "um"}, {9, "us"}, {10, "es"},
@@ -413,6 +449,7 @@ class TCompilateur {
   std::map<const lexique::TDonneesLexicales*, const TEntree*> origine_;
   int chaines_ = 0;
   int entre_modeles_ = 0;
+  int vocatifs_ = 0;
   int erreurs_ = 0;
   int provisoires_ = 0;
   std::map<std::string, lexique::TListeDefs> par_cle_;
@@ -499,6 +536,7 @@ int main(int argc, char** argv) {
   std::cerr << "tabrin-lex : " << tables.Lexique->Compte() << " entrées, "
             << tables.ListeDes->Compte() << " désinences, " << tables.ListeIrreg->Compte()
             << " formes irrégulières";
+  if (c.Vocatifs() > 0) std::cerr << " (dont " << c.Vocatifs() << " nominatifs-vocatifs de la 3e déclinaison)";
   if (c.Provisoires() > 0) std::cerr << " (" << c.Provisoires() << " sens provisoires)";
   if (c.Chaines() > 0) std::cerr << ", " << c.Chaines() << " renvois en chaîne menés à leur fin";
   if (c.EntreModeles() > 0)

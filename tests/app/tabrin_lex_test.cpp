@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "lexique/ULex.h"
 
@@ -120,6 +121,35 @@ TEST_F(TabrinLex, RenvoiVersUnAutreModeleRemplaceParLeSens) {
   // that a reference to amo reaches: ambulo takes the meaning of the
   // homograph of its own model.
   EXPECT_EQ(sens("ambulo"), "(provisoire) love");
+}
+
+// The headword of the third declension is also its vocative: it becomes an
+// irregular form read as nominative and vocative (accusative too when
+// neuter), unless the sources give that form or the headword is a plural.
+TEST_F(TabrinLex, NominatifVocatifDeLaTroisiemeDeclinaison) {
+  Ecris("lexique/x.txt",
+        "miles\tmiles\tm\tmilit\t\tsoldat\ncorpus\tcorpus\tn\tcorpor\t\tcorps\n"
+        "Eburones\tmiles\tm\tEburon\t\tÉburons (pl.)\nuetus\tuetus\t-\tueter\t\tvieux\n"
+        "bos\tmiles\tm\tbou\t\tbœuf\n");
+  Ecris("irreguliers/noms.txt", "bos\tbos\tmiles\tnominatif vocatif singulier\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  EXPECT_NE(erreurs_.find("dont 4 nominatifs-vocatifs"), std::string::npos) << erreurs_;
+  lexique::TTablesLexicales t;
+  TNotes n;
+  ASSERT_TRUE(lexique::ChargeLexique((dossier_ / "sortie.lex").string(), t, n));
+  auto codes = [&](const char* forme) {
+    std::vector<uint32_t> c;
+    const lexique::TPlace p = t.ListeIrreg->Cherche(forme);
+    if (p.trouve)
+      for (size_t j = 0; j < t.ListeIrreg->Definitions(p.position).size(); ++j)
+        c.push_back(t.ListeIrreg->Definition(p.position, static_cast<int>(j)).Morpho);
+    return c;
+  };
+  EXPECT_EQ(codes("miles"), std::vector<uint32_t>{0x43u});
+  EXPECT_EQ(codes("corpus"), std::vector<uint32_t>{0x47u});
+  EXPECT_EQ(codes("uetus"), (std::vector<uint32_t>{0x743u, 0x444u}));
+  EXPECT_EQ(codes("bos"), std::vector<uint32_t>{0x43u});  // the listed one only
+  EXPECT_TRUE(codes("Eburones").empty());
 }
 
 TEST_F(TabrinLex, ErreursAvecFichierEtLigne) {
