@@ -36,11 +36,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kUsage[] =
-    "Usage : tabrin-lex [--listes PREFIXE] [--sans-provisoire] DONNEES SORTIE\n"
+    "Usage : tabrin-lex [--listes PREFIXE] [--sans-provisoire] [--sans-renvois] DONNEES SORTIE\n"
     "  DONNEES  dossier des sources (desinences/, irreguliers/, lexique/)\n"
     "  SORTIE   fichier lexique \xC3\xA0 \xC3\xA9" "crire (dorvantica.lex)\n"
     "  --listes PREFIXE   ajoute les listes de mots PREFIXE<mod\xC3\xA8le>.txt\n"
-    "  --sans-provisoire  refuse tout sens encore provisoire\n";
+    "  --sans-provisoire  refuse tout sens encore provisoire\n"
+    "  --sans-renvois     donne aux variantes (cf. ...) le sens de leur vedette\n"
+    "                     au lieu du renvoi : elles restent leurs propres lemmes\n";
 
 constexpr std::string_view kProvisoire = "(provisoire) ";
 
@@ -53,7 +55,8 @@ struct TLigne {
 
 class TCompilateur {
  public:
-  explicit TCompilateur(bool sans_provisoire) : sans_provisoire_(sans_provisoire) {}
+  TCompilateur(bool sans_provisoire, bool sans_renvois)
+      : sans_provisoire_(sans_provisoire), sans_renvois_(sans_renvois) {}
 
   void Erreur(const TLigne& l, const std::string& message_utf8) {
     std::cerr << l.fichier << ":" << l.numero << ": " << message_utf8 << "\n";
@@ -318,6 +321,7 @@ class TCompilateur {
   int Provisoires() const { return provisoires_; }
   int Chaines() const { return chaines_; }
   int EntreModeles() const { return entre_modeles_; }
+  int SansRenvoi() const { return sans_renvoi_; }
   int Vocatifs() const { return vocatifs_; }
 
   // Meanings of sens/ that no entry took (the entry was renamed or dropped).
@@ -363,8 +367,13 @@ class TCompilateur {
       // reference leads to: a variant of another model would lose them all.
       // It takes the meaning itself instead, from an entry of its own model
       // under that headword when there is one.
+      // Without references (--sans-renvois) every variant takes the meaning,
+      // and its forms are shown under its own headword.
       const lexique::TDonneesLexicales& but = lex.Objet(cible.position);
-      if (but.Modele != d.Modele) {
+      if (sans_renvois_ && but.Modele == d.Modele) {
+        d.Sens = but.Sens;
+        ++sans_renvoi_;
+      } else if (but.Modele != d.Modele) {
         std::string sens = but.Sens;
         for (int j = cible.position;
              j < lex.Compte() && lexique::CompareCles(lex.Cle(j), lex.Cle(cible.position)) == 0; ++j)
@@ -445,10 +454,12 @@ class TCompilateur {
   };
 
   bool sans_provisoire_;
+  bool sans_renvois_;
   std::map<std::pair<std::string, int>, std::vector<TSens>> sens_;
   std::map<const lexique::TDonneesLexicales*, const TEntree*> origine_;
   int chaines_ = 0;
   int entre_modeles_ = 0;
+  int sans_renvoi_ = 0;
   int vocatifs_ = 0;
   int erreurs_ = 0;
   int provisoires_ = 0;
@@ -463,6 +474,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> positionnels;
   std::vector<std::string> listes;
   bool sans_provisoire = false;
+  bool sans_renvois = false;
   for (int k = 1; k < argc; ++k) {
     const std::string a = argv[k];
     if (a == "--listes") {
@@ -473,6 +485,8 @@ int main(int argc, char** argv) {
       listes.emplace_back(argv[++k]);
     } else if (a == "--sans-provisoire") {
       sans_provisoire = true;
+    } else if (a == "--sans-renvois") {
+      sans_renvois = true;
     } else if (a == "--aide" || a == "--help" || a == "-h") {
       std::cout << kUsage;
       return 0;
@@ -490,7 +504,7 @@ int main(int argc, char** argv) {
   const fs::path donnees = positionnels[0];
   const std::string sortie = positionnels[1];
 
-  TCompilateur c(sans_provisoire);
+  TCompilateur c(sans_provisoire, sans_renvois);
   c.Desinences(c.LitDossier(donnees / "desinences", 4));
   c.Irreguliers(c.LitDossier(donnees / "irreguliers", 4));
   c.Sens(c.LitDossier(donnees / "sens", 3, true));
@@ -541,6 +555,7 @@ int main(int argc, char** argv) {
   if (c.Chaines() > 0) std::cerr << ", " << c.Chaines() << " renvois en chaîne menés à leur fin";
   if (c.EntreModeles() > 0)
     std::cerr << ", " << c.EntreModeles() << " renvois vers un autre modèle remplacés par le sens";
+  if (c.SansRenvoi() > 0) std::cerr << ", " << c.SansRenvoi() << " renvois remplacés par le sens";
   std::cerr << "\n";
   return 0;
 }

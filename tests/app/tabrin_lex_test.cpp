@@ -121,6 +121,13 @@ TEST_F(TabrinLex, RenvoiVersUnAutreModeleRemplaceParLeSens) {
   // that a reference to amo reaches: ambulo takes the meaning of the
   // homograph of its own model.
   EXPECT_EQ(sens("ambulo"), "(provisoire) love");
+
+  // Without references, the variant of the same model takes the meaning too.
+  ASSERT_EQ(Compile("--sans-renvois"), 0) << erreurs_;
+  EXPECT_NE(erreurs_.find("1 renvois remplacés par le sens"), std::string::npos) << erreurs_;
+  ASSERT_TRUE(lexique::ChargeLexique((dossier_ / "sortie.lex").string(), t, n));
+  EXPECT_EQ(sens("uocula"), "rose");
+  EXPECT_EQ(sens("rosea"), "porter");
 }
 
 // The headword of the third declension is also its vocative: it becomes an
