@@ -75,7 +75,8 @@ class TListeTriee {
       if (regle_ == TDoublons::Ignores) return -1;
       if (regle_ == TDoublons::Refuses) throw EDoublon();
     }
-    prefixes_.insert(prefixes_.begin() + place.position, Prefixe(cle));
+    const uint64_t prefixe = Prefixe(cle);
+    prefixes_.insert(prefixes_.begin() + place.position, prefixe);
     paires_.emplace(paires_.begin() + place.position, std::move(cle),
                     std::move(objet));
     return place.position;
@@ -111,6 +112,12 @@ class TListeTriee {
   TDoublons Regle() const { return regle_; }
 
  private:
+  // GCC 12 at -O3 takes the bytes of a freshly built short string for
+  // uninitialised when this is inlined into Ajoute; they are not.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
   // The first eight bytes of a key, lower-cased (A-Z only), packed big-end
   // first and padded with zeros. A smaller prefix means a smaller key under
   // CompareCles; equal prefixes say nothing.
@@ -122,6 +129,9 @@ class TListeTriee {
     }
     return p;
   }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
   TDoublons regle_;
   std::vector<std::pair<std::string, std::unique_ptr<T>>> paires_;
