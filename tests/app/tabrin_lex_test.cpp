@@ -56,6 +56,12 @@ class TabrinLex : public ::testing::Test {
     return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
   }
 
+  // Loads the lexicon that Compile wrote.
+  bool Charge(lexique::TTablesLexicales& t) {
+    TNotes n;
+    return lexique::ChargeLexique((dossier_ / "sortie.lex").string(), t, n);
+  }
+
   fs::path dossier_;
   std::string erreurs_;
 };
@@ -64,8 +70,7 @@ TEST_F(TabrinLex, CompileLesTroisTables) {
   ASSERT_EQ(Compile(), 0) << erreurs_;
   EXPECT_NE(erreurs_.find("1 sens provisoires"), std::string::npos);
   lexique::TTablesLexicales t;
-  TNotes n;
-  ASSERT_TRUE(lexique::ChargeLexique((dossier_ / "sortie.lex").string(), t, n));
+  ASSERT_TRUE(Charge(t));
   EXPECT_EQ(t.Lexique->Compte(), 5);  // fero: every form irregular
   EXPECT_EQ(t.Lexique->Parfaits().Compte(), 3);
   const lexique::TPlace ea = t.ListeDes->Cherche("ea");
@@ -85,8 +90,7 @@ TEST_F(TabrinLex, SensFrancaisEtRefusDesProvisoires) {
   ASSERT_EQ(Compile("--sans-provisoire"), 0) << erreurs_;
   EXPECT_NE(erreurs_.find("a.txt:2: avertissement"), std::string::npos) << erreurs_;
   lexique::TTablesLexicales t;
-  TNotes n;
-  ASSERT_TRUE(lexique::ChargeLexique((dossier_ / "sortie.lex").string(), t, n));
+  ASSERT_TRUE(Charge(t));
   EXPECT_EQ(t.Lexique->Objet(t.Lexique->Cherche("amo").position).Sens, "aimer");
 }
 
@@ -94,8 +98,7 @@ TEST_F(TabrinLex, RenvoisEnChaineMenesALeurFin) {
   Ecris("lexique/x.txt", "deambulo\tamo\t-\t\t\tcf. ambulo\n");
   ASSERT_EQ(Compile(), 0) << erreurs_;
   lexique::TTablesLexicales t;
-  TNotes n;
-  ASSERT_TRUE(lexique::ChargeLexique((dossier_ / "sortie.lex").string(), t, n));
+  ASSERT_TRUE(Charge(t));
   EXPECT_EQ(t.Lexique->Objet(t.Lexique->Cherche("deambulo").position).Sens, "cf. amo");
   EXPECT_EQ(t.Lexique->Donnees(t.Lexique->Cherche("deambulo").position, false).Sens,
             "(provisoire) love");
@@ -110,8 +113,7 @@ TEST_F(TabrinLex, RenvoiVersUnAutreModeleRemplaceParLeSens) {
   ASSERT_EQ(Compile(), 0) << erreurs_;
   EXPECT_NE(erreurs_.find("2 renvois vers un autre modèle"), std::string::npos) << erreurs_;
   lexique::TTablesLexicales t;
-  TNotes n;
-  ASSERT_TRUE(lexique::ChargeLexique((dossier_ / "sortie.lex").string(), t, n));
+  ASSERT_TRUE(Charge(t));
   auto sens = [&](const char* vedette) {
     return t.Lexique->Objet(t.Lexique->Cherche(vedette).position).Sens;
   };
@@ -125,7 +127,7 @@ TEST_F(TabrinLex, RenvoiVersUnAutreModeleRemplaceParLeSens) {
   // Without references, the variant of the same model takes the meaning too.
   ASSERT_EQ(Compile("--sans-renvois"), 0) << erreurs_;
   EXPECT_NE(erreurs_.find("1 renvois remplacés par le sens"), std::string::npos) << erreurs_;
-  ASSERT_TRUE(lexique::ChargeLexique((dossier_ / "sortie.lex").string(), t, n));
+  ASSERT_TRUE(Charge(t));
   EXPECT_EQ(sens("uocula"), "rose");
   EXPECT_EQ(sens("rosea"), "porter");
 }
@@ -142,8 +144,7 @@ TEST_F(TabrinLex, NominatifVocatifDeLaTroisiemeDeclinaison) {
   ASSERT_EQ(Compile(), 0) << erreurs_;
   EXPECT_NE(erreurs_.find("dont 4 nominatifs-vocatifs"), std::string::npos) << erreurs_;
   lexique::TTablesLexicales t;
-  TNotes n;
-  ASSERT_TRUE(lexique::ChargeLexique((dossier_ / "sortie.lex").string(), t, n));
+  ASSERT_TRUE(Charge(t));
   auto codes = [&](const char* forme) {
     std::vector<uint32_t> c;
     const lexique::TPlace p = t.ListeIrreg->Cherche(forme);
