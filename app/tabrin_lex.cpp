@@ -28,6 +28,7 @@
 #include "lexique/cp1252.h"
 #include "lexique/fichier.h"
 #include "lexique/flux.h"
+#include "morpho/USyntaxe.h"
 #include "morpho/Ulistes.h"
 #include "morpho/listes_de_mots.h"
 
@@ -301,7 +302,6 @@ class TCompilateur {
       t.Lexique->Ajoute(e.vedette, std::move(d));
     }
     ResoutRenvois(*t.Lexique);
-    AjouteVocatifs();
     t.Lexique->PeupleRadicaux();
     t.ListeDes = std::make_unique<lexique::TListeDes>();
     for (auto& [cle, lectures] : par_cle_)
@@ -315,6 +315,7 @@ class TCompilateur {
       }
       t.ListeIrreg->Ajoute(i.forme, i.lemme, i.code, i.modele);
     }
+    AjouteVocatifs(t, vedettes);
     return t;
   }
 
@@ -391,11 +392,15 @@ class TCompilateur {
   // is the headword; no ending yields it and the headword itself is read as
   // a nominative only. The headword of each such entry is added as an
   // irregular form read as nominative and vocative (and accusative for a
-  // neuter), unless the sources list that form for it already. The
-  // nominative is given again so that a capitalised word, which the
-  // irregular forms match whatever its case, keeps it. A headword whose
-  // meaning marks a plural ("pl.") names a plural and gets none.
-  void AjouteVocatifs() {
+  // neuter). Irregular forms match a word whatever its case, and a
+  // capitalised word that they explain is not analysed again in lower case:
+  // the nominative is therefore given again, and the form is added only
+  // when the headword has no other analysis (another entry, an ending of
+  // its own paradigm: ciuis, fortis), which a sentence-initial capital would
+  // hide. Nor is it added when the sources list the form for the entry, or
+  // when the meaning marks a plural ("pl."): the headword names a plural.
+  void AjouteVocatifs(lexique::TTablesLexicales& t,
+                      const std::set<std::pair<std::string, int>>& vedettes) {
     static const std::map<int, std::vector<std::string>> lectures = {
         {5, {"nominatif vocatif singulier"}},
         {6, {"nominatif vocatif singulier"}},
@@ -407,18 +412,26 @@ class TCompilateur {
     std::set<std::tuple<std::string, std::string, int>> donnees;
     for (const TIrreg& i : irreguliers_) donnees.emplace(i.forme, i.lemme, i.modele);
     std::set<std::pair<std::string, int>> faites;
-    const size_t n = irreguliers_.size();
+    std::vector<std::tuple<std::string, uint32_t, int>> nouvelles;
     for (const TEntree& e : entrees_) {
       const auto l = lectures.find(e.modele);
       if (l == lectures.end() || e.sens.find("pl.") != std::string::npos) continue;
-      if (donnees.count({e.vedette, e.vedette, e.modele}) ||
+      if (!vedettes.count({e.vedette, e.modele}) ||
+          donnees.count({e.vedette, e.vedette, e.modele}) ||
           !faites.emplace(e.vedette, e.modele).second)
         continue;
+      const morpho::TListeAnalyses a(e.vedette, t.Vue());
+      const int attendues = e.genre == 2 && e.modele <= 10 ? 2 : 1;
+      if (a.Compte() != 1 || a.Analyse(0).Numeros.Compte() != attendues) continue;
       for (const std::string& texte : e.genre == 2 && e.modele <= 8 ? neutre : l->second)
         if (const auto code = Lecture(e.ligne, lexique::Cp1252DeUtf8(texte)))
-          irreguliers_.push_back({e.ligne, e.vedette, e.vedette, e.modele, *code});
+          nouvelles.emplace_back(e.vedette, *code, e.modele);
     }
-    vocatifs_ = static_cast<int>(irreguliers_.size() - n);
+    // Added once every headword has been looked at, so that none is judged
+    // on the forms added for another.
+    for (const auto& [vedette, code, modele] : nouvelles)
+      t.ListeIrreg->Ajoute(vedette, vedette, code, modele);
+    vocatifs_ = static_cast<int>(nouvelles.size());
   }
 
   static bool FinOk(const std::string& vedette, int m) {

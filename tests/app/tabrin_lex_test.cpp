@@ -134,12 +134,13 @@ TEST_F(TabrinLex, RenvoiVersUnAutreModeleRemplaceParLeSens) {
 
 // The headword of the third declension is also its vocative: it becomes an
 // irregular form read as nominative and vocative (accusative too when
-// neuter), unless the sources give that form or the headword is a plural.
+// neuter), unless the sources give that form, the headword is a plural, or
+// the headword has other analyses.
 TEST_F(TabrinLex, NominatifVocatifDeLaTroisiemeDeclinaison) {
   Ecris("lexique/x.txt",
         "miles\tmiles\tm\tmilit\t\tsoldat\ncorpus\tcorpus\tn\tcorpor\t\tcorps\n"
         "Eburones\tmiles\tm\tEburon\t\tÉburons (pl.)\nuetus\tuetus\t-\tueter\t\tvieux\n"
-        "bos\tmiles\tm\tbou\t\tbœuf\n");
+        "bos\tmiles\tm\tbou\t\tbœuf\nrosae\tmiles\tm\trosa\t\tautre mot\n");
   Ecris("irreguliers/noms.txt", "bos\tbos\tmiles\tnominatif vocatif singulier\n");
   ASSERT_EQ(Compile(), 0) << erreurs_;
   EXPECT_NE(erreurs_.find("dont 4 nominatifs-vocatifs"), std::string::npos) << erreurs_;
@@ -158,6 +159,8 @@ TEST_F(TabrinLex, NominatifVocatifDeLaTroisiemeDeclinaison) {
   EXPECT_EQ(codes("uetus"), (std::vector<uint32_t>{0x743u, 0x444u}));
   EXPECT_EQ(codes("bos"), std::vector<uint32_t>{0x43u});  // the listed one only
   EXPECT_TRUE(codes("Eburones").empty());
+  // rosae is also a form of rosa: a capitalised Rosae would lose it.
+  EXPECT_TRUE(codes("rosae").empty());
 }
 
 TEST_F(TabrinLex, ErreursAvecFichierEtLigne) {
