@@ -409,6 +409,11 @@ class TCompilateur {
         {14, {"nominatif vocatif masculin féminin singulier"}},
         {15, {"nominatif vocatif masculin féminin neutre singulier", "accusatif neutre singulier"}}};
     static const std::vector<std::string> neutre = {"nominatif vocatif accusatif singulier"};
+    // fortis: celer is masculine only (celeris, celere); ingens, felix,
+    // audax, of one ending, are neuter too.
+    static const std::vector<std::string> masculin = {"nominatif vocatif masculin singulier"};
+    static const std::vector<std::string> une_terminaison = {
+        "nominatif vocatif masculin féminin neutre singulier", "accusatif neutre singulier"};
     std::set<std::tuple<std::string, std::string, int>> donnees;
     for (const TIrreg& i : irreguliers_) donnees.emplace(i.forme, i.lemme, i.modele);
     std::set<std::pair<std::string, int>> faites;
@@ -423,7 +428,11 @@ class TCompilateur {
       const morpho::TListeAnalyses a(e.vedette, t.Vue());
       const int attendues = e.genre == 2 && e.modele <= 10 ? 2 : 1;
       if (a.Compte() != 1 || a.Analyse(0).Numeros.Compte() != attendues) continue;
-      for (const std::string& texte : e.genre == 2 && e.modele <= 8 ? neutre : l->second)
+      const std::vector<std::string>* textes = &l->second;
+      if (e.genre == 2 && e.modele <= 8) textes = &neutre;
+      if (e.modele == 14 && !Finit(e.vedette, "is"))
+        textes = Finit(e.vedette, "er") ? &masculin : &une_terminaison;
+      for (const std::string& texte : *textes)
         if (const auto code = Lecture(e.ligne, lexique::Cp1252DeUtf8(texte)))
           nouvelles.emplace_back(e.vedette, *code, e.modele);
     }
@@ -432,6 +441,10 @@ class TCompilateur {
     for (const auto& [vedette, code, modele] : nouvelles)
       t.ListeIrreg->Ajoute(vedette, vedette, code, modele);
     vocatifs_ = static_cast<int>(nouvelles.size());
+  }
+
+  static bool Finit(const std::string& mot, std::string_view fin) {
+    return mot.size() >= fin.size() && mot.compare(mot.size() - fin.size(), fin.size(), fin) == 0;
   }
 
   static bool FinOk(const std::string& vedette, int m) {
@@ -563,7 +576,8 @@ int main(int argc, char** argv) {
   std::cerr << "tabrin-lex : " << tables.Lexique->Compte() << " entrées, "
             << tables.ListeDes->Compte() << " désinences, " << tables.ListeIrreg->Compte()
             << " formes irrégulières";
-  if (c.Vocatifs() > 0) std::cerr << " (dont " << c.Vocatifs() << " nominatifs-vocatifs de la 3e déclinaison)";
+  if (c.Vocatifs() > 0)
+    std::cerr << ", " << c.Vocatifs() << " lectures nominatif-vocatif de la 3e déclinaison ajoutées";
   if (c.Provisoires() > 0) std::cerr << " (" << c.Provisoires() << " sens provisoires)";
   if (c.Chaines() > 0) std::cerr << ", " << c.Chaines() << " renvois en chaîne menés à leur fin";
   if (c.EntreModeles() > 0)

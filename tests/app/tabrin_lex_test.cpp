@@ -140,10 +140,11 @@ TEST_F(TabrinLex, NominatifVocatifDeLaTroisiemeDeclinaison) {
   Ecris("lexique/x.txt",
         "miles\tmiles\tm\tmilit\t\tsoldat\ncorpus\tcorpus\tn\tcorpor\t\tcorps\n"
         "Eburones\tmiles\tm\tEburon\t\tÉburons (pl.)\nuetus\tuetus\t-\tueter\t\tvieux\n"
-        "bos\tmiles\tm\tbou\t\tbœuf\nrosae\tmiles\tm\trosa\t\tautre mot\n");
+        "bos\tmiles\tm\tbou\t\tbœuf\nrosae\tmiles\tm\trosa\t\tautre mot\n"
+        "ingens\tfortis\t-\tingent\t\ténorme\nceler\tfortis\t-\tceler\t\trapide\n");
   Ecris("irreguliers/noms.txt", "bos\tbos\tmiles\tnominatif vocatif singulier\n");
   ASSERT_EQ(Compile(), 0) << erreurs_;
-  EXPECT_NE(erreurs_.find("dont 4 nominatifs-vocatifs"), std::string::npos) << erreurs_;
+  EXPECT_NE(erreurs_.find("7 lectures nominatif-vocatif"), std::string::npos) << erreurs_;
   lexique::TTablesLexicales t;
   ASSERT_TRUE(Charge(t));
   auto codes = [&](const char* forme) {
@@ -158,6 +159,8 @@ TEST_F(TabrinLex, NominatifVocatifDeLaTroisiemeDeclinaison) {
   EXPECT_EQ(codes("corpus"), std::vector<uint32_t>{0x47u});
   EXPECT_EQ(codes("uetus"), (std::vector<uint32_t>{0x743u, 0x444u}));
   EXPECT_EQ(codes("bos"), std::vector<uint32_t>{0x43u});  // the listed one only
+  EXPECT_EQ(codes("ingens"), (std::vector<uint32_t>{0x743u, 0x444u}));  // one ending
+  EXPECT_EQ(codes("celer"), std::vector<uint32_t>{0x143u});            // celeris, celere
   EXPECT_TRUE(codes("Eburones").empty());
   // rosae is also a form of rosa: a capitalised Rosae would lose it.
   EXPECT_TRUE(codes("rosae").empty());
