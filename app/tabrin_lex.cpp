@@ -28,7 +28,6 @@
 #include "lexique/cp1252.h"
 #include "lexique/fichier.h"
 #include "lexique/flux.h"
-#include "morpho/USyntaxe.h"
 #include "morpho/Ulistes.h"
 #include "morpho/listes_de_mots.h"
 
@@ -302,6 +301,7 @@ class TCompilateur {
       t.Lexique->Ajoute(e.vedette, std::move(d));
     }
     ResoutRenvois(*t.Lexique);
+    AjouteVocatifs();
     t.Lexique->PeupleRadicaux();
     t.ListeDes = std::make_unique<lexique::TListeDes>();
     for (auto& [cle, lectures] : par_cle_)
@@ -315,7 +315,6 @@ class TCompilateur {
       }
       t.ListeIrreg->Ajoute(i.forme, i.lemme, i.code, i.modele);
     }
-    AjouteVocatifs(t, vedettes);
     return t;
   }
 
@@ -390,57 +389,42 @@ class TCompilateur {
 
   // In the third declension the vocative singular is the nominative, which
   // is the headword; no ending yields it and the headword itself is read as
-  // a nominative only. The headword of each such entry is added as an
-  // irregular form read as nominative and vocative (and accusative for a
-  // neuter). Irregular forms match a word whatever its case, and a
-  // capitalised word that they explain is not analysed again in lower case:
-  // the nominative is therefore given again, and the form is added only
-  // when the headword has no other analysis (another entry, an ending of
-  // its own paradigm: ciuis, fortis), which a sentence-initial capital would
-  // hide. Nor is it added when the sources list the form for the entry, or
-  // when the meaning marks a plural ("pl."): the headword names a plural.
-  void AjouteVocatifs(lexique::TTablesLexicales& t,
-                      const std::set<std::pair<std::string, int>>& vedettes) {
+  // a nominative only (and accusative, for a neuter noun). The headword of
+  // each such entry is added as an irregular form read as vocative (and,
+  // for the adjectives of one ending, as neuter nominative and accusative),
+  // unless the sources list that form for the entry or its meaning marks a
+  // plural ("pl."): the headword then names a plural.
+  void AjouteVocatifs() {
     static const std::map<int, std::vector<std::string>> lectures = {
-        {5, {"nominatif vocatif singulier"}},
-        {6, {"nominatif vocatif singulier"}},
-        {7, {"nominatif vocatif singulier"}},
-        {8, {"nominatif vocatif singulier"}},
-        {14, {"nominatif vocatif masculin féminin singulier"}},
-        {15, {"nominatif vocatif masculin féminin neutre singulier", "accusatif neutre singulier"}}};
-    static const std::vector<std::string> neutre = {"nominatif vocatif accusatif singulier"};
-    // fortis: celer is masculine only (celeris, celere); ingens, felix,
-    // audax, of one ending, are neuter too.
-    static const std::vector<std::string> masculin = {"nominatif vocatif masculin singulier"};
+        {5, {"vocatif singulier"}},
+        {6, {"vocatif singulier"}},
+        {7, {"vocatif singulier"}},
+        {8, {"vocatif singulier"}},
+        {14, {"vocatif masculin féminin singulier"}},
+        {15, {"vocatif masculin féminin neutre singulier", "accusatif neutre singulier"}}};
+    // fortis: celer is masculine (celeris, celere); ingens, felix, audax,
+    // of one ending, are neuter too.
+    static const std::vector<std::string> masculin = {"vocatif masculin singulier"};
     static const std::vector<std::string> une_terminaison = {
-        "nominatif vocatif masculin féminin neutre singulier", "accusatif neutre singulier"};
+        "vocatif masculin féminin neutre singulier", "nominatif accusatif neutre singulier"};
     std::set<std::tuple<std::string, std::string, int>> donnees;
     for (const TIrreg& i : irreguliers_) donnees.emplace(i.forme, i.lemme, i.modele);
     std::set<std::pair<std::string, int>> faites;
-    std::vector<std::tuple<std::string, uint32_t, int>> nouvelles;
+    const size_t avant = irreguliers_.size();
     for (const TEntree& e : entrees_) {
       const auto l = lectures.find(e.modele);
       if (l == lectures.end() || e.sens.find("pl.") != std::string::npos) continue;
-      if (!vedettes.count({e.vedette, e.modele}) ||
-          donnees.count({e.vedette, e.vedette, e.modele}) ||
+      if (donnees.count({e.vedette, e.vedette, e.modele}) ||
           !faites.emplace(e.vedette, e.modele).second)
         continue;
-      const morpho::TListeAnalyses a(e.vedette, t.Vue());
-      const int attendues = e.genre == 2 && e.modele <= 10 ? 2 : 1;
-      if (a.Compte() != 1 || a.Analyse(0).Numeros.Compte() != attendues) continue;
       const std::vector<std::string>* textes = &l->second;
-      if (e.genre == 2 && e.modele <= 8) textes = &neutre;
       if (e.modele == 14 && !Finit(e.vedette, "is"))
         textes = Finit(e.vedette, "er") ? &masculin : &une_terminaison;
       for (const std::string& texte : *textes)
         if (const auto code = Lecture(e.ligne, lexique::Cp1252DeUtf8(texte)))
-          nouvelles.emplace_back(e.vedette, *code, e.modele);
+          irreguliers_.push_back({e.ligne, e.vedette, e.vedette, e.modele, *code});
     }
-    // Added once every headword has been looked at, so that none is judged
-    // on the forms added for another.
-    for (const auto& [vedette, code, modele] : nouvelles)
-      t.ListeIrreg->Ajoute(vedette, vedette, code, modele);
-    vocatifs_ = static_cast<int>(nouvelles.size());
+    vocatifs_ = static_cast<int>(irreguliers_.size() - avant);
   }
 
   static bool Finit(const std::string& mot, std::string_view fin) {
@@ -577,7 +561,7 @@ int main(int argc, char** argv) {
             << tables.ListeDes->Compte() << " désinences, " << tables.ListeIrreg->Compte()
             << " formes irrégulières";
   if (c.Vocatifs() > 0)
-    std::cerr << ", " << c.Vocatifs() << " lectures nominatif-vocatif de la 3e déclinaison ajoutées";
+    std::cerr << ", " << c.Vocatifs() << " vocatifs de la 3e déclinaison ajoutés";
   if (c.Provisoires() > 0) std::cerr << " (" << c.Provisoires() << " sens provisoires)";
   if (c.Chaines() > 0) std::cerr << ", " << c.Chaines() << " renvois en chaîne menés à leur fin";
   if (c.EntreModeles() > 0)

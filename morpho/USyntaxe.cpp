@@ -67,6 +67,19 @@ bool TListeAnalyses::Fusionne(TListeAnalyses& autre) {
   return !paires.empty();
 }
 
+void TListeAnalyses::Complete(TListeAnalyses& autre) {
+  auto paires = autre.Extrait();
+  autre.Connu = false;
+  for (auto& [ligne, analyse] : paires) {
+    const TPlace place = Cherche(ligne);
+    if (!place.trouve) {
+      TListeTriee::Ajoute(std::move(ligne), std::move(analyse));
+    } else if (analyse->Numeros.Compte() > Objet(place.position).Numeros.Compte()) {
+      Objet(place.position).Numeros = std::move(analyse->Numeros);
+    }
+  }
+}
+
 void TListeAnalyses::EtapeVedette(const TTables& t) {
   const TLexique& lex = t.Lexique;
   const TPlace place = lex.Cherche(Forme);
@@ -244,9 +257,13 @@ std::unique_ptr<TListeAnalyses> AnalyseMot(std::string_view mot, bool& trouve,
         Normalise(lexique::MinusculesAscii(mot)), tables);
     trouve = resultat->Connu;
   }
-  if (capitale) {
+  // A capitalised word that the irregular forms explain (they match any
+  // case) would lose the readings that only its lower-case spelling finds:
+  // the headword and ending stages compare headwords byte for byte. So a
+  // word that starts with a capital is analysed in lower case as well.
+  if (capitale || (trouve && lexique::EstMajusculeAscii(mot[0]))) {
     TListeAnalyses minuscule(Normalise(lexique::MinusculesAscii(mot)), tables);
-    if (minuscule.Connu) resultat->Fusionne(minuscule);
+    if (minuscule.Connu) resultat->Complete(minuscule);
   }
   return resultat;
 }

@@ -71,6 +71,14 @@ class TListeAnalyses : public lexique::TListeTriee<TAnalyse> {
   // whether autre held any analysis; autre is left empty.
   bool Fusionne(TListeAnalyses& autre);
 
+  // Moves the analyses of autre, made of the same word in lower case, into
+  // this list: a line this list lacks is inserted at its place; a line it
+  // holds already takes the readings of autre when autre has more of them
+  // (the lower-case word has all the readings of the irregular forms, which
+  // match a word whatever its case, and those of its headword and endings
+  // besides); otherwise autre's analysis is discarded. autre is left empty.
+  void Complete(TListeAnalyses& autre);
+
   // Requires: 0 <= i < Compte().
   const TAnalyse& Analyse(int i) const { return Objet(i); }
 
@@ -88,7 +96,8 @@ class TListeAnalyses : public lexique::TListeTriee<TAnalyse> {
 };
 
 // Analyses a word as written in a text: v and j folded, a lower-case second
-// attempt for capitals. Returns nullptr (and trouve false) for an empty word;
+// attempt for a word that starts with a capital or whose first analysis
+// names a capitalised headword. Returns nullptr (and trouve false) for an empty word;
 // otherwise a new list owned by the caller, trouve being whether it holds an
 // analysis.
 std::unique_ptr<TListeAnalyses> AnalyseMot(std::string_view mot, bool& trouve,

@@ -133,18 +133,19 @@ TEST_F(TabrinLex, RenvoiVersUnAutreModeleRemplaceParLeSens) {
 }
 
 // The headword of the third declension is also its vocative: it becomes an
-// irregular form read as nominative and vocative (accusative too when
-// neuter), unless the sources give that form, the headword is a plural, or
-// the headword has other analyses.
-TEST_F(TabrinLex, NominatifVocatifDeLaTroisiemeDeclinaison) {
+// irregular form read as vocative (and as neuter nominative and accusative
+// for an adjective of one ending), unless the sources give that form or the
+// headword is a plural.
+TEST_F(TabrinLex, VocatifDeLaTroisiemeDeclinaison) {
   Ecris("lexique/x.txt",
         "miles\tmiles\tm\tmilit\t\tsoldat\ncorpus\tcorpus\tn\tcorpor\t\tcorps\n"
         "Eburones\tmiles\tm\tEburon\t\tÉburons (pl.)\nuetus\tuetus\t-\tueter\t\tvieux\n"
-        "bos\tmiles\tm\tbou\t\tbœuf\nrosae\tmiles\tm\trosa\t\tautre mot\n"
-        "ingens\tfortis\t-\tingent\t\ténorme\nceler\tfortis\t-\tceler\t\trapide\n");
+        "bos\tmiles\tm\tbou\t\tbœuf\n"
+        "ingens\tfortis\t-\tingent\t\ténorme\nceler\tfortis\t-\tceler\t\trapide\n"
+        "breuis\tfortis\t-\tbreu\t\tcourt\n");
   Ecris("irreguliers/noms.txt", "bos\tbos\tmiles\tnominatif vocatif singulier\n");
   ASSERT_EQ(Compile(), 0) << erreurs_;
-  EXPECT_NE(erreurs_.find("7 lectures nominatif-vocatif"), std::string::npos) << erreurs_;
+  EXPECT_NE(erreurs_.find("8 vocatifs de la 3e déclinaison"), std::string::npos) << erreurs_;
   lexique::TTablesLexicales t;
   ASSERT_TRUE(Charge(t));
   auto codes = [&](const char* forme) {
@@ -155,15 +156,14 @@ TEST_F(TabrinLex, NominatifVocatifDeLaTroisiemeDeclinaison) {
         c.push_back(t.ListeIrreg->Definition(p.position, static_cast<int>(j)).Morpho);
     return c;
   };
-  EXPECT_EQ(codes("miles"), std::vector<uint32_t>{0x43u});
-  EXPECT_EQ(codes("corpus"), std::vector<uint32_t>{0x47u});
-  EXPECT_EQ(codes("uetus"), (std::vector<uint32_t>{0x743u, 0x444u}));
+  EXPECT_EQ(codes("miles"), std::vector<uint32_t>{0x42u});
+  EXPECT_EQ(codes("corpus"), std::vector<uint32_t>{0x42u});
+  EXPECT_EQ(codes("uetus"), (std::vector<uint32_t>{0x742u, 0x444u}));
   EXPECT_EQ(codes("bos"), std::vector<uint32_t>{0x43u});  // the listed one only
-  EXPECT_EQ(codes("ingens"), (std::vector<uint32_t>{0x743u, 0x444u}));  // one ending
-  EXPECT_EQ(codes("celer"), std::vector<uint32_t>{0x143u});            // celeris, celere
+  EXPECT_EQ(codes("ingens"), (std::vector<uint32_t>{0x742u, 0x445u}));  // one ending
+  EXPECT_EQ(codes("celer"), std::vector<uint32_t>{0x142u});            // celeris, celere
+  EXPECT_EQ(codes("breuis"), std::vector<uint32_t>{0x342u});
   EXPECT_TRUE(codes("Eburones").empty());
-  // rosae is also a form of rosa: a capitalised Rosae would lose it.
-  EXPECT_TRUE(codes("rosae").empty());
 }
 
 TEST_F(TabrinLex, ErreursAvecFichierEtLigne) {

@@ -144,6 +144,31 @@ TEST(AnalyseMot, NormaliseEtCapitales) {
   EXPECT_EQ(absent->Rapport(2), (std::vector<std::string>{"xyz", "xyz ?"}));
 }
 
+// A capitalised word met by an irregular form keeps what its lower-case
+// spelling has besides: another entry, and the readings of the same entry
+// that the endings give.
+TEST(AnalyseMot, CapitaleEtFormesIrregulieres) {
+  TTablesTest t;
+  t.Entree({"deus", 1, 0, "", "", " dieu"}).Entree({"hic", 30, -1, "", "", " ici"})
+      .Entree({"hic", 29, -1, "", "", " celui-ci"})
+      .Desinence("um", 1, 1, 0x44)                // accusatif singulier
+      .Irreg("deum", "deus", 0x88, 1)              // génitif pluriel
+      .Irreg("hic", "hic", 0x141, 29);             // nominatif masculin singulier
+  bool trouve = false;
+  for (const char* mot : {"Deum", "deum"}) {
+    auto l = AnalyseMot(mot, trouve, t.Vue());
+    ASSERT_TRUE(trouve);
+    ASSERT_EQ(l->Compte(), 1) << mot;
+    ASSERT_EQ(l->Analyse(0).Numeros.Compte(), 2) << mot;
+    EXPECT_EQ(l->Analyse(0).Numeros.Lecture(0).Morpho, 0x188u);
+    EXPECT_EQ(l->Analyse(0).Numeros.Lecture(1).Morpho, 0x144u);
+  }
+  auto Hic = AnalyseMot("Hic", trouve, t.Vue());
+  auto hic = AnalyseMot("hic", trouve, t.Vue());
+  EXPECT_EQ(Hic->Rapport(1), hic->Rapport(1));
+  EXPECT_EQ(Hic->Compte(), 2);
+}
+
 TEST(Rapport, Modes) {
   TTablesTest t;
   t.Entree({"amo", 17, -1, "", "", " aimer"}).Entree({"amo", 30, -1, "", "", " autre"});
