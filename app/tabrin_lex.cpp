@@ -423,6 +423,13 @@ class TCompilateur {
       for (const std::string& texte : *textes)
         if (const auto code = Lecture(e.ligne, lexique::Cp1252DeUtf8(texte)))
           irreguliers_.push_back({e.ligne, e.vedette, e.vedette, e.modele, *code});
+      // Those of one ending also have an ablative in -e (ingente), which the
+      // endings of fortis, in -i, lack.
+      if (textes == &une_terminaison && !e.radicaux.empty()) {
+        const std::string ablatif = e.radicaux.substr(0, e.radicaux.find(',')) + "e";
+        if (const auto code = Lecture(e.ligne, lexique::Cp1252DeUtf8("ablatif masculin féminin neutre singulier")))
+          irreguliers_.push_back({e.ligne, ablatif, e.vedette, e.modele, *code});
+      }
     }
     vocatifs_ = static_cast<int>(irreguliers_.size() - avant);
   }
@@ -561,7 +568,9 @@ int main(int argc, char** argv) {
             << tables.ListeDes->Compte() << " désinences, " << tables.ListeIrreg->Compte()
             << " formes irrégulières";
   if (c.Vocatifs() > 0)
-    std::cerr << ", " << c.Vocatifs() << " vocatifs de la 3e déclinaison ajoutés";
+    std::cerr << ", " << c.Vocatifs()
+              << " lectures de la 3e déclinaison ajoutées (vocatifs ; neutres et ablatifs en -e"
+                 " des adjectifs à une terminaison)";
   if (c.Provisoires() > 0) std::cerr << " (" << c.Provisoires() << " sens provisoires)";
   if (c.Chaines() > 0) std::cerr << ", " << c.Chaines() << " renvois en chaîne menés à leur fin";
   if (c.EntreModeles() > 0)

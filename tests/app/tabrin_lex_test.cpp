@@ -145,7 +145,7 @@ TEST_F(TabrinLex, VocatifDeLaTroisiemeDeclinaison) {
         "breuis\tfortis\t-\tbreu\t\tcourt\n");
   Ecris("irreguliers/noms.txt", "bos\tbos\tmiles\tnominatif vocatif singulier\n");
   ASSERT_EQ(Compile(), 0) << erreurs_;
-  EXPECT_NE(erreurs_.find("8 vocatifs de la 3e déclinaison"), std::string::npos) << erreurs_;
+  EXPECT_NE(erreurs_.find("9 lectures de la 3e déclinaison"), std::string::npos) << erreurs_;
   lexique::TTablesLexicales t;
   ASSERT_TRUE(Charge(t));
   auto codes = [&](const char* forme) {
@@ -161,6 +161,7 @@ TEST_F(TabrinLex, VocatifDeLaTroisiemeDeclinaison) {
   EXPECT_EQ(codes("uetus"), (std::vector<uint32_t>{0x742u, 0x444u}));
   EXPECT_EQ(codes("bos"), std::vector<uint32_t>{0x43u});  // the listed one only
   EXPECT_EQ(codes("ingens"), (std::vector<uint32_t>{0x742u, 0x445u}));  // one ending
+  EXPECT_EQ(codes("ingente"), std::vector<uint32_t>{0x760u});          // and its ablative
   EXPECT_EQ(codes("celer"), std::vector<uint32_t>{0x142u});            // celeris, celere
   EXPECT_EQ(codes("breuis"), std::vector<uint32_t>{0x342u});
   EXPECT_TRUE(codes("Eburones").empty());
