@@ -474,6 +474,20 @@ MALO = (persons([None, 'mauis', 'mauult', 'malumus', 'mauultis', 'malunt'], 'ind
         [('malle', C('inf pres act'))])
 uolo_like('malo', MALO, 'préférer, aimer mieux')
 
+# for (fari), a defective deponent: model sum with every form listed, as for
+# fero.  Under imitor the model built false forms on its radical f-: fere
+# (the adverb) as a subjunctive, feris, fer.  Its perfect participle is read
+# as active, like that of the deponents.
+FOR = (S([('for', 'p1 sg ind pres act'), ('fatur', 'p3 sg ind pres act'),
+          ('fantur', 'p3 pl ind pres act'), ('fabor', 'p1 sg ind fut act'),
+          ('fabitur', 'p3 sg ind fut act'), ('fare', 'p2 sg imp pres act'),
+          ('fari', 'inf pres act'), ('farier', 'inf pres act'), ('fatu', 'abl sg')]) +
+       pres_participle('fans', 'fant') + gerund('fa') +
+       adj212('fat', extra='part pf act', with_nom=True) +
+       adj212('fatur', extra='part fut act', with_nom=True))
+entry('for', 'sum', '-', '', '', 'parler, dire', 'verbes')
+add(VB, 'for', 'sum', FOR, 'for : fatur, fari, fatus (défectif)')
+
 # fio (model audio)
 entry('fio', 'audio', '-', '', '', 'devenir ; être fait ; arriver', 'verbes')
 FIO = (table(act=V.ACT['i'], stem='f') )
