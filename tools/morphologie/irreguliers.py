@@ -383,16 +383,20 @@ for v, sens, trans in EOC:
     entry(v, 'eo', '-', pf, p + 'it' if trans else '', sens, 'verbes')
     if not trans:
         add(VB, v, 'eo', us_family(p + 'itur', 'part fut act'), '%s : participe futur %siturus' % (v, p))
-# queo, nequeo (model moneo: their subjunctive queam... is the model's)
+# queo, nequeo: model sum with their present system listed whole, like fero.
+# Under moneo the model built false forms on qu-, nequ-: neque (the
+# conjunction) as an imperative, quet, quebam.  They have no imperative and
+# no participle in use; the perfect (quiui, quii, nequiuit) comes from the
+# model's radical-2 endings.
 for v, sens in [('queo', 'pouvoir'), ('nequeo', 'ne pas pouvoir')]:
     st = v[:-2]
-    entry(v, 'moneo', '-', st + 'iu,' + st + 'i', '', sens, 'verbes')
+    entry(v, 'sum', '-', st + 'iu,' + st + 'i', '', sens, 'verbes')
     true = table(act=V.ACT['eo'], stem=st)
     true = [(f, r) for f, r in true if 'impératif' not in text(r) and 'participe' not in text(r)]
-    add(VB, v, 'moneo', subtract(true, 'moneo', st) +
+    add(VB, v, 'sum', true +
         [(st + 'isse', C('inf pf act')), (st + 'issem', C('p1 sg subj pqp act')),
          (st + 'isset', C('p3 sg subj pqp act')), (st + 'issent', C('p3 pl subj pqp act'))],
-        '%s : quis, quit, quibam, quibo, quirem, quire (le subjonctif %sam vient du modèle)' % (v, st + 'e'))
+        '%s : quis, quit, quibam, quibo, %sam, quirem, quire' % (v, st + 'e'))
 
 # fero and its compounds, uolo, nolo, malo: model sum.  Their headwords do not
 # end in -sum, so no radical-1 ending of the model ever reaches them: the whole
