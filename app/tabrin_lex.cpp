@@ -302,6 +302,7 @@ class TCompilateur {
     }
     ResoutRenvois(*t.Lexique);
     AjouteVocatifs();
+    AjouteContractions();
     t.Lexique->PeupleRadicaux();
     t.ListeDes = std::make_unique<lexique::TListeDes>();
     for (auto& [cle, lectures] : par_cle_)
@@ -323,6 +324,7 @@ class TCompilateur {
   int EntreModeles() const { return entre_modeles_; }
   int SansRenvoi() const { return sans_renvoi_; }
   int Vocatifs() const { return vocatifs_; }
+  int Contractions() const { return contractions_; }
 
   // Meanings of sens/ that no entry took (the entry was renamed or dropped).
   void SensOrphelins() const {
@@ -434,6 +436,32 @@ class TCompilateur {
     vocatifs_ = static_cast<int>(irreguliers_.size() - avant);
   }
 
+  // The nouns in -ium and -ius have a genitive singular in -i (consili,
+  // imperi, Pompei), and those in -ius a vocative in -i too (fili, Gai),
+  // which the endings of templum and amicus on the radical consili-, fili-
+  // cannot give. Each is added as an irregular form, unless the sources list
+  // it for the entry or the meaning marks a plural.
+  void AjouteContractions() {
+    std::set<std::tuple<std::string, std::string, int>> donnees;
+    for (const TIrreg& i : irreguliers_) donnees.emplace(i.forme, i.lemme, i.modele);
+    std::set<std::pair<std::string, int>> faites;
+    const size_t avant = irreguliers_.size();
+    for (const TEntree& e : entrees_) {
+      const bool neutre = e.modele == 4 && Finit(e.vedette, "ium");
+      const bool masculin = e.modele == 1 && Finit(e.vedette, "ius");
+      if ((!neutre && !masculin) || e.sens.find("pl.") != std::string::npos) continue;
+      const std::string forme = e.vedette.substr(0, e.vedette.size() - 2);
+      if (donnees.count({forme, e.vedette, e.modele}) ||
+          !faites.emplace(e.vedette, e.modele).second)
+        continue;
+      if (const auto code = Lecture(e.ligne, lexique::Cp1252DeUtf8(
+                                                 masculin ? "vocatif génitif singulier"
+                                                          : "génitif singulier")))
+        irreguliers_.push_back({e.ligne, forme, e.vedette, e.modele, *code});
+    }
+    contractions_ = static_cast<int>(irreguliers_.size() - avant);
+  }
+
   static bool Finit(const std::string& mot, std::string_view fin) {
     return mot.size() >= fin.size() && mot.compare(mot.size() - fin.size(), fin.size(), fin) == 0;
   }
@@ -478,6 +506,7 @@ class TCompilateur {
   int entre_modeles_ = 0;
   int sans_renvoi_ = 0;
   int vocatifs_ = 0;
+  int contractions_ = 0;
   int erreurs_ = 0;
   int provisoires_ = 0;
   std::map<std::string, lexique::TListeDefs> par_cle_;
@@ -571,6 +600,8 @@ int main(int argc, char** argv) {
     std::cerr << ", " << c.Vocatifs()
               << " lectures de la 3e déclinaison ajoutées (vocatifs ; neutres et ablatifs en -e"
                  " des adjectifs à une terminaison)";
+  if (c.Contractions() > 0)
+    std::cerr << ", " << c.Contractions() << " génitifs (et vocatifs) en -i des noms en -ium, -ius";
   if (c.Provisoires() > 0) std::cerr << " (" << c.Provisoires() << " sens provisoires)";
   if (c.Chaines() > 0) std::cerr << ", " << c.Chaines() << " renvois en chaîne menés à leur fin";
   if (c.EntreModeles() > 0)

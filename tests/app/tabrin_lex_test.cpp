@@ -167,6 +167,24 @@ TEST_F(TabrinLex, VocatifDeLaTroisiemeDeclinaison) {
   EXPECT_TRUE(codes("Eburones").empty());
 }
 
+// Nouns in -ium and -ius: genitive (and, in -ius, vocative) in -i.
+TEST_F(TabrinLex, GenitifsContractes) {
+  Ecris("lexique/x.txt",
+        "consilium\ttemplum\tn\t\t\tconseil\nGaius\tamicus\tm\t\t\tGaius\n"
+        "arma\tuita\tf\t\t\tarmes\nspolium\ttemplum\tn\t\t\tdépouilles (pl.)\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  EXPECT_NE(erreurs_.find("2 génitifs (et vocatifs) en -i"), std::string::npos) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  auto code = [&](const char* forme) -> uint32_t {
+    const lexique::TPlace p = t.ListeIrreg->Cherche(forme);
+    return p.trouve ? t.ListeIrreg->Definition(p.position, 0).Morpho : 0;
+  };
+  EXPECT_EQ(code("consili"), 0x48u);  // génitif singulier
+  EXPECT_EQ(code("Gai"), 0x4Au);      // vocatif génitif singulier
+  EXPECT_EQ(code("spoli"), 0u);
+}
+
 TEST_F(TabrinLex, ErreursAvecFichierEtLigne) {
   struct Cas {
     const char* fichier;
