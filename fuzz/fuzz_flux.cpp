@@ -27,6 +27,7 @@
 #include <string_view>
 #include <variant>
 
+#include "fuzz/verifie.h"
 #include "lexique/erreurs.h"
 #include "lexique/flux.h"
 
@@ -34,16 +35,6 @@ namespace {
 
 using lexique::TReader;
 using lexique::TWriter;
-
-[[noreturn]] void Echec(const char* propriete, int ligne) {
-  std::fprintf(stderr, "fuzz_flux: property broken (line %d): %s\n", ligne,
-               propriete);
-  std::abort();
-}
-#define VERIFIE(c)                 \
-  do {                             \
-    if (!(c)) Echec(#c, __LINE__); \
-  } while (0)
 
 enum class TIssue { Valeur, Lecture, Tag };
 

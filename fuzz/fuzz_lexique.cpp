@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/verifie.h"
 #include "lexique/Token.h"
 #include "lexique/ULex.h"
 #include "lexique/casse.h"
@@ -46,16 +47,6 @@ using lexique::TRadicaux;
 using lexique::TReader;
 using lexique::TTablesLexicales;
 using lexique::TWriter;
-
-[[noreturn]] void Echec(const char* propriete, int ligne) {
-  std::fprintf(stderr, "fuzz_lexique: property broken (line %d): %s\n", ligne,
-               propriete);
-  std::abort();
-}
-#define VERIFIE(c)                 \
-  do {                             \
-    if (!(c)) Echec(#c, __LINE__); \
-  } while (0)
 
 class TNotes : public lexique::TNotification {
  public:

@@ -24,22 +24,13 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/verifie.h"
 #include "lexique/casse.h"
 #include "ui/reglages.h"
 
 namespace {
 
 using ui::TReglages;
-
-[[noreturn]] void Echec(const char* propriete, int ligne) {
-  std::fprintf(stderr, "fuzz_reglages: property broken (line %d): %s\n", ligne,
-               propriete);
-  std::abort();
-}
-#define VERIFIE(c)                 \
-  do {                             \
-    if (!(c)) Echec(#c, __LINE__); \
-  } while (0)
 
 struct TLecture {
   std::vector<TReglages::TEntree> entrees;

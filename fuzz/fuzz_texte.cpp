@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/verifie.h"
 #include "lexique/ULex.h"
 #include "lexique/casse.h"
 #include "morpho/USyntaxe.h"
@@ -34,16 +35,6 @@
 namespace {
 
 using lexique::EstLettreAscii;
-
-[[noreturn]] void Echec(const char* propriete, int ligne) {
-  std::fprintf(stderr, "fuzz_texte: property broken (line %d): %s\n", ligne,
-               propriete);
-  std::abort();
-}
-#define VERIFIE(c)                 \
-  do {                             \
-    if (!(c)) Echec(#c, __LINE__); \
-  } while (0)
 
 // Morphological bits used by the small tables.
 constexpr uint32_t kNom = 1u << 0, kAcc = 1u << 2, kAbl = 1u << 5;
