@@ -1,7 +1,8 @@
 // Memory of loading a lexicon: ChargeLexique on generated lexicon files of
 // 10,000, 30,000 and 100,000 entries (with 3,000 ending keys and 1,000
 // irregular forms each). The global allocation functions of this program
-// count the bytes in use, so each run reports as counters:
+// count the bytes in use (tests/allocations.h), so each run reports as
+// counters:
 //   pic_tas_Mio     the peak of heap bytes in use during the load, above
 //                   what was in use before it;
 //   tables_Mio      the heap bytes the loaded tables hold afterwards;
@@ -11,64 +12,19 @@
 // Growth that stays proportional to the entry count shows the load bounded.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <new>
 #include <random>
 #include <string>
 
 #include "lexique/ULex.h"
 #include "lexique/flux.h"
-
-namespace {
-
-std::atomic<long long> g_en_cours{0};
-std::atomic<long long> g_pic{0};
-
-void* Alloue(size_t n) {
-  void* p = std::malloc(n != 0 ? n : 1);
-  if (!p) throw std::bad_alloc();
-  const long long t = g_en_cours +=
-      static_cast<long long>(malloc_usable_size(p));
-  long long pic = g_pic.load(std::memory_order_relaxed);
-  while (t > pic && !g_pic.compare_exchange_weak(pic, t)) {
-  }
-  return p;
-}
-
-void Libere(void* p) {
-  if (!p) return;
-  g_en_cours -= static_cast<long long>(malloc_usable_size(p));
-  std::free(p);
-}
-
-}  // namespace
-
-void* operator new(size_t n) { return Alloue(n); }
-void* operator new[](size_t n) { return Alloue(n); }
-void* operator new(size_t n, const std::nothrow_t&) noexcept {
-  try {
-    return Alloue(n);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new[](size_t n, const std::nothrow_t& t) noexcept {
-  return operator new(n, t);
-}
-void operator delete(void* p) noexcept { Libere(p); }
-void operator delete[](void* p) noexcept { Libere(p); }
-void operator delete(void* p, size_t) noexcept { Libere(p); }
-void operator delete[](void* p, size_t) noexcept { Libere(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { Libere(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { Libere(p); }
+#include "tests/allocations.h"
 
 namespace {
 
@@ -157,14 +113,14 @@ void BM_ChargeLexique(benchmark::State& state) {
   long long pic = 0, tables = 0;
   TSilence silence;
   for (auto _ : state) {
-    const long long avant = g_en_cours.load();
-    g_pic = avant;
+    const long long avant = tests::OctetsEnUsage();
+    tests::RemetPic();
     auto t = std::make_unique<lexique::TTablesLexicales>();
     if (!lexique::ChargeLexique(chemin, *t, silence))
       state.SkipWithError("load failed");
     benchmark::DoNotOptimize(t->Lexique->Compte());
-    pic = std::max(pic, g_pic.load() - avant);
-    tables = g_en_cours.load() - avant;
+    pic = std::max(pic, tests::Pic() - avant);
+    tables = tests::OctetsEnUsage() - avant;
     state.PauseTiming();
     t.reset();
     state.ResumeTiming();

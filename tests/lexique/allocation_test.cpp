@@ -1,17 +1,15 @@
 // A string length of 2^31 - 1 in a 20-byte lexicon file must fail the load
 // at once, with the message, and without allocating the string. The global
 // allocation functions of this test executable are replaced by counting
-// ones (forwarding to malloc and free), so a test can see the largest block
-// requested while it runs.
+// ones (tests/allocations.h), so a test can see the largest block requested
+// while it runs.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -19,44 +17,7 @@
 #include "lexique/erreurs.h"
 #include "lexique/fichier.h"
 #include "lexique/flux.h"
-
-namespace {
-
-std::atomic<bool> g_compte{false};
-std::atomic<size_t> g_plus_grand{0};
-
-void* Alloue(size_t n) {
-  if (g_compte.load(std::memory_order_relaxed)) {
-    size_t vu = g_plus_grand.load(std::memory_order_relaxed);
-    while (n > vu && !g_plus_grand.compare_exchange_weak(vu, n)) {
-    }
-  }
-  if (void* p = std::malloc(n != 0 ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(size_t n) { return Alloue(n); }
-void* operator new[](size_t n) { return Alloue(n); }
-void* operator new(size_t n, const std::nothrow_t&) noexcept {
-  try {
-    return Alloue(n);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new[](size_t n, const std::nothrow_t& t) noexcept {
-  return operator new(n, t);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-  std::free(p);
-}
+#include "tests/allocations.h"
 
 namespace lexique {
 namespace {
@@ -64,12 +25,8 @@ namespace {
 // The largest block allocated while it lives.
 class TPlusGrandeAllocation {
  public:
-  TPlusGrandeAllocation() {
-    g_plus_grand = 0;
-    g_compte = true;
-  }
-  ~TPlusGrandeAllocation() { g_compte = false; }
-  size_t Octets() const { return g_plus_grand.load(); }
+  TPlusGrandeAllocation() { tests::RemetPlusGrandBloc(); }
+  size_t Octets() const { return tests::PlusGrandBloc(); }
 };
 
 class TNotes : public TNotification {
