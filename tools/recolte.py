@@ -231,6 +231,19 @@ class Refus(Exception):
     """A record that no model fits, with the reason."""
 
 
+# A headword in -er of the second declension: the model that keeps the e
+# (puer, miser) when the oblique stem is the nominative, the one that drops
+# it (ager, pulcher) when it is the nominative without its e.
+def entree_en_er(r1, r2, garde, perd, pas_en_er, autre_radical):
+    if not r1.endswith("er"):
+        raise Refus(pas_en_er % r1)
+    if r2 == r1:
+        return Entree(r1, garde)
+    if r2 == r1[:-2] + "r":
+        return Entree(r1, perd)
+    raise Refus(autre_radical % r2)
+
+
 def convertit(f):
     """Lexicon entries for record f: a list of Entree, or Refus."""
     r1, r2, r3, r4 = (radical(s) for s in f.radicaux)
@@ -250,14 +263,8 @@ def convertit(f):
         elif d == 2 and v == 2:
             ent.append(Entree(r1 + "um", "templum"))
         elif d == 2 and v == 3:
-            if not r1.endswith("er"):
-                raise Refus("2nd declension noun not in -er (%s)" % r1)
-            if r2 == r1:
-                ent.append(Entree(r1, "puer"))
-            elif r2 == r1[:-2] + "r":
-                ent.append(Entree(r1, "ager"))
-            else:
-                raise Refus("2nd declension -er noun with stem %s" % r2)
+            ent.append(entree_en_er(r1, r2, "puer", "ager", "2nd declension noun not in -er (%s)",
+                                    "2nd declension -er noun with stem %s"))
         elif d == 3 and v in (1, 2, 3, 4, 6, 7):
             g = genre_nom(f, "miles")
             if v == 2 or (v in (1, 6, 7) and g == "n"):
@@ -305,14 +312,9 @@ def convertit(f):
         elif d == 1 and v == 1:
             ent.append(Entree(r1 + "us", "bonus"))
         elif d == 1 and v == 2:
-            if not r1.endswith("er"):
-                raise Refus("1st/2nd declension adjective not in -er (%s)" % r1)
-            if r2 == r1:
-                ent.append(Entree(r1, "miser"))
-            elif r2 == r1[:-2] + "r":
-                ent.append(Entree(r1, "pulcher"))
-            else:
-                raise Refus("adjective in -er with stem %s" % r2)
+            ent.append(entree_en_er(r1, r2, "miser", "pulcher",
+                                    "1st/2nd declension adjective not in -er (%s)",
+                                    "adjective in -er with stem %s"))
         elif d == 3 and v in (1, 2, 3) and not r2:
             raise Refus("3rd declension adjective without oblique stem")
         elif d == 3 and v == 1:
