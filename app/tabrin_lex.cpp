@@ -462,20 +462,13 @@ class TCompilateur {
     contractions_ = static_cast<int>(irreguliers_.size() - avant);
   }
 
-  static bool Finit(const std::string& mot, std::string_view fin) {
-    return mot.size() >= fin.size() && mot.compare(mot.size() - fin.size(), fin.size(), fin) == 0;
-  }
+  static bool Finit(std::string_view mot, std::string_view fin) { return mot.ends_with(fin); }
 
+  // A headword whose model rebuilds it from a radical must end like the
+  // model's headwords.
   static bool FinOk(const std::string& vedette, int m) {
-    static const std::map<int, std::string> fins = {
-        {0, "a"}, {1, "us"}, {2, "er"}, {3, "er"}, {4, "um"}, {9, "us"}, {10, "es"},
-        {11, "us"}, {12, "er"}, {13, "er"}, {16, "er"}, {17, "o"}, {18, "eo"},
-        {19, "o"}, {20, "io"}, {21, "io"}, {22, "sum"}, {23, "eo"}, {24, "or"},
-        {25, "eor"}, {26, "or"}, {27, "ior"}, {28, "ior"}};
-    const auto f = fins.find(m);
-    if (f == fins.end()) return true;
-    return vedette.size() >= f->second.size() &&
-           vedette.compare(vedette.size() - f->second.size(), f->second.size(), f->second) == 0;
+    const char* fin = lexique::TLexique::FinDuModele(m);
+    return !fin || Finit(vedette, fin);
   }
 
   struct TEntree {

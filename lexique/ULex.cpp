@@ -108,31 +108,19 @@ void TLexique::PeupleRadicaux() {
 }
 
 const char* TLexique::FinDuModele(int32_t modele) {
-  static constexpr const char* kA = "a";
-  static constexpr const char* kUs = "us";
-  static constexpr const char* kEr = "er";
-  static constexpr const char* kUm = "um";
-  static constexpr const char* kEs = "es";
-  static constexpr const char* kO = "o";
-  static constexpr const char* kEo = "eo";
-  static constexpr const char* kIo = "io";
-  static constexpr const char* kSum = "sum";
-  static constexpr const char* kOr = "or";
-  static constexpr const char* kEor = "eor";
-  static constexpr const char* kIor = "ior";
   switch (modele) {
-    case 0: return kA;
-    case 1: case 9: case 11: return kUs;
-    case 2: case 3: case 12: case 13: case 16: return kEr;
-    case 4: return kUm;
-    case 10: return kEs;
-    case 17: case 19: return kO;
-    case 18: case 23: return kEo;
-    case 20: case 21: return kIo;
-    case 22: return kSum;
-    case 24: case 26: return kOr;
-    case 25: return kEor;
-    case 27: case 28: return kIor;
+    case 0: return "a";
+    case 1: case 9: case 11: return "us";
+    case 2: case 3: case 12: case 13: case 16: return "er";
+    case 4: return "um";
+    case 10: return "es";
+    case 17: case 19: return "o";
+    case 18: case 23: return "eo";
+    case 20: case 21: return "io";
+    case 22: return "sum";
+    case 24: case 26: return "or";
+    case 25: return "eor";
+    case 27: case 28: return "ior";
     default: return nullptr;
   }
 }
