@@ -301,8 +301,7 @@ class TCompilateur {
       t.Lexique->Ajoute(e.vedette, std::move(d));
     }
     ResoutRenvois(*t.Lexique);
-    AjouteVocatifs();
-    AjouteContractions();
+    AjouteFormesDeduites();
     t.Lexique->PeupleRadicaux();
     t.ListeDes = std::make_unique<lexique::TListeDes>();
     for (auto& [cle, lectures] : par_cle_)
@@ -389,77 +388,64 @@ class TCompilateur {
     }
   }
 
-  // In the third declension the vocative singular is the nominative, which
-  // is the headword; no ending yields it and the headword itself is read as
-  // a nominative only (and accusative, for a neuter noun). The headword of
-  // each such entry is added as an irregular form read as vocative (and,
-  // for the adjectives of one ending, as neuter nominative and accusative),
-  // unless the sources list that form for the entry or its meaning marks a
-  // plural ("pl."): the headword then names a plural.
-  void AjouteVocatifs() {
-    static const std::map<int, std::vector<std::string>> lectures = {
-        {5, {"vocatif singulier"}},
-        {6, {"vocatif singulier"}},
-        {7, {"vocatif singulier"}},
-        {8, {"vocatif singulier"}},
-        {14, {"vocatif masculin féminin singulier"}},
-        {15, {"vocatif masculin féminin neutre singulier", "accusatif neutre singulier"}}};
-    // fortis: celer is masculine (celeris, celere); ingens, felix, audax,
-    // of one ending, are neuter too.
-    static const std::vector<std::string> masculin = {"vocatif masculin singulier"};
-    static const std::vector<std::string> une_terminaison = {
-        "vocatif masculin féminin neutre singulier", "nominatif accusatif neutre singulier"};
-    std::set<std::tuple<std::string, std::string, int>> donnees;
-    for (const TIrreg& i : irreguliers_) donnees.emplace(i.forme, i.lemme, i.modele);
+  // Forms that no ending gives, derived from each headword and added as
+  // irregular forms, unless the sources list the form for the entry or the
+  // meaning marks a plural ("pl."), the headword then naming a plural:
+  // - third declension: the vocative singular is the nominative, the
+  //   headword, which the analyser reads as a nominative only (and
+  //   accusative, for a neuter noun); the fortis adjectives of one ending
+  //   (ingens, felix) are neuter too and have an ablative in -e (ingente),
+  //   which the endings of fortis, in -i, lack; celer is masculine only
+  //   (celeris, celere);
+  // - nouns in -ium, -ius: the genitive singular in -i (consili, imperi,
+  //   Pompei), in -ius the vocative too (fili, Gai), which the endings of
+  //   templum and amicus on the radical consili-, fili- cannot give.
+  void AjouteFormesDeduites() {
+    std::set<std::tuple<std::string, std::string, int>> listees;
+    for (const TIrreg& i : irreguliers_) listees.emplace(i.forme, i.lemme, i.modele);
     std::set<std::pair<std::string, int>> faites;
-    const size_t avant = irreguliers_.size();
     for (const TEntree& e : entrees_) {
-      const auto l = lectures.find(e.modele);
-      if (l == lectures.end() || e.sens.find("pl.") != std::string::npos) continue;
-      if (donnees.count({e.vedette, e.vedette, e.modele}) ||
-          !faites.emplace(e.vedette, e.modele).second)
+      if (e.sens.find("pl.") != std::string::npos || !faites.emplace(e.vedette, e.modele).second)
         continue;
-      const std::vector<std::string>* textes = &l->second;
-      if (e.modele == 14 && !Finit(e.vedette, "is"))
-        textes = Finit(e.vedette, "er") ? &masculin : &une_terminaison;
-      for (const std::string& texte : *textes)
-        if (const auto code = Lecture(e.ligne, lexique::Cp1252DeUtf8(texte)))
-          irreguliers_.push_back({e.ligne, e.vedette, e.vedette, e.modele, *code});
-      // Those of one ending also have an ablative in -e (ingente), which the
-      // endings of fortis, in -i, lack.
-      if (textes == &une_terminaison && !e.radicaux.empty()) {
-        const std::string ablatif = e.radicaux.substr(0, e.radicaux.find(',')) + "e";
-        if (const auto code = Lecture(e.ligne, lexique::Cp1252DeUtf8("ablatif masculin féminin neutre singulier")))
-          irreguliers_.push_back({e.ligne, ablatif, e.vedette, e.modele, *code});
+      auto ajoute = [&](const std::string& forme, std::string_view lecture, int& compte) {
+        if (listees.count({forme, e.vedette, e.modele})) return;
+        if (const auto code = Lecture(e.ligne, lexique::Cp1252DeUtf8(lecture))) {
+          irreguliers_.push_back({e.ligne, forme, e.vedette, e.modele, *code});
+          ++compte;
+        }
+      };
+      switch (e.modele) {
+        case 5: case 6: case 7: case 8:
+          ajoute(e.vedette, "vocatif singulier", vocatifs_);
+          break;
+        case 14:
+          if (Finit(e.vedette, "is")) {
+            ajoute(e.vedette, "vocatif masculin féminin singulier", vocatifs_);
+          } else if (Finit(e.vedette, "er")) {
+            ajoute(e.vedette, "vocatif masculin singulier", vocatifs_);
+          } else {
+            ajoute(e.vedette, "vocatif masculin féminin neutre singulier", vocatifs_);
+            ajoute(e.vedette, "nominatif accusatif neutre singulier", vocatifs_);
+            if (!e.radicaux.empty())
+              ajoute(e.radicaux.substr(0, e.radicaux.find(',')) + "e",
+                     "ablatif masculin féminin neutre singulier", vocatifs_);
+          }
+          break;
+        case 15:
+          ajoute(e.vedette, "vocatif masculin féminin neutre singulier", vocatifs_);
+          ajoute(e.vedette, "accusatif neutre singulier", vocatifs_);
+          break;
+        case 4:
+          if (Finit(e.vedette, "ium"))
+            ajoute(e.vedette.substr(0, e.vedette.size() - 2), "génitif singulier", contractions_);
+          break;
+        case 1:
+          if (Finit(e.vedette, "ius"))
+            ajoute(e.vedette.substr(0, e.vedette.size() - 2), "vocatif génitif singulier",
+                   contractions_);
+          break;
       }
     }
-    vocatifs_ = static_cast<int>(irreguliers_.size() - avant);
-  }
-
-  // The nouns in -ium and -ius have a genitive singular in -i (consili,
-  // imperi, Pompei), and those in -ius a vocative in -i too (fili, Gai),
-  // which the endings of templum and amicus on the radical consili-, fili-
-  // cannot give. Each is added as an irregular form, unless the sources list
-  // it for the entry or the meaning marks a plural.
-  void AjouteContractions() {
-    std::set<std::tuple<std::string, std::string, int>> donnees;
-    for (const TIrreg& i : irreguliers_) donnees.emplace(i.forme, i.lemme, i.modele);
-    std::set<std::pair<std::string, int>> faites;
-    const size_t avant = irreguliers_.size();
-    for (const TEntree& e : entrees_) {
-      const bool neutre = e.modele == 4 && Finit(e.vedette, "ium");
-      const bool masculin = e.modele == 1 && Finit(e.vedette, "ius");
-      if ((!neutre && !masculin) || e.sens.find("pl.") != std::string::npos) continue;
-      const std::string forme = e.vedette.substr(0, e.vedette.size() - 2);
-      if (donnees.count({forme, e.vedette, e.modele}) ||
-          !faites.emplace(e.vedette, e.modele).second)
-        continue;
-      if (const auto code = Lecture(e.ligne, lexique::Cp1252DeUtf8(
-                                                 masculin ? "vocatif génitif singulier"
-                                                          : "génitif singulier")))
-        irreguliers_.push_back({e.ligne, forme, e.vedette, e.modele, *code});
-    }
-    contractions_ = static_cast<int>(irreguliers_.size() - avant);
   }
 
   static bool Finit(std::string_view mot, std::string_view fin) { return mot.ends_with(fin); }
