@@ -78,7 +78,7 @@ NOMINATIFS = {'ego': 'nom sg', 'tu': 'nom voc sg', 'is': 'nom m sg', 'hic': 'nom
 
 
 def demonstr(lemma, table):
-    """table: list of (form, spec) with genders; the headword's own nominative
+    """table: list of (form, short reading) with genders; the headword's own nominative
     first (the headword stage gives it only to the form written in lower case)."""
     first = [(lemma, NOMINATIFS[lemma])] if lemma in NOMINATIFS else []
     add(P, lemma, 'pronoms', S(first + table), lemma)
@@ -445,8 +445,8 @@ for v, ps, pf, sp, sens in FEROS:
         p + 'fer-' for p in ps)))
 
 
-def persons(forms, spec):
-    return V.fin(forms, spec)
+def persons(forms, abrege):
+    return V.fin(forms, abrege)
 
 
 def uolo_like(v, forms, sens):

@@ -31,11 +31,11 @@ SHORT = {
 }
 
 
-def C(spec):
+def C(abrege):
     """A reading from short names: 'gen dat sg' -> tuple of frozensets (several
     names of one group make one reading for all of them)."""
     d = {g: set() for g in GROUPS}
-    for w in spec.split():
+    for w in abrege.split():
         g, t = SHORT[w]
         d[g].add(t)
     return tuple(frozenset(d[g]) for g in GROUPS)

@@ -1,4 +1,4 @@
-"""Paradigm tables: (ending, reading) pairs, built from short specs."""
+"""Paradigm tables: (ending, reading) pairs, built from short names."""
 from lectures import C
 
 GENDERS = ['m', 'f', 'n']
@@ -61,11 +61,11 @@ def third_istem(stem, extra='', nom_mf=None, nom_n=None, abl_e=False, gen_um=Fal
     acer, participles).  nom_mf / nom_n: nominative forms (full ending) if any."""
     e = []
     if nom_mf:
-        for f, spec in nom_mf:
-            e.append((f, C(spec + ' ' + extra)))
+        for f, abrege in nom_mf:
+            e.append((f, C(abrege + ' ' + extra)))
     if nom_n:
-        for f, spec in nom_n:
-            e.append((f, C(spec + ' ' + extra)))
+        for f, abrege in nom_n:
+            e.append((f, C(abrege + ' ' + extra)))
     e += [
         (stem + 'is', C('gen m f n sg ' + extra)),
         (stem + 'i', C('dat abl m f n sg ' + extra)),

@@ -5,14 +5,14 @@ from paradigmes import pres_participle, gerund, us_family
 P6 = ['p1 sg', 'p2 sg', 'p3 sg', 'p1 pl', 'p2 pl', 'p3 pl']
 
 
-def fin(forms, spec):
+def fin(forms, abrege):
     """forms: six items (None to skip, a string, or a list of variants)."""
     out = []
     for f, p in zip(forms, P6):
         if f is None:
             continue
         for v in (f if isinstance(f, list) else [f]):
-            out.append((v, C(p + ' ' + spec)))
+            out.append((v, C(p + ' ' + abrege)))
     return out
 
 
