@@ -286,7 +286,9 @@ void VerifieAnalyse(const std::string& forme, const lexique::TTables& tables) {
   VerifieOrdre(*l, true);
   for (int i = 0; i < l->Compte(); ++i) {
     VERIFIE(l->Analyse(i).Numeros.Compte() >= 1);
-    VERIFIE(l->Analyse(i).Entree == l->Cle(i));
+    // The key is the first line added, Entree the last: they may differ in
+    // letter case only.
+    VERIFIE(lexique::CompareCles(l->Analyse(i).Entree, l->Cle(i)) == 0);
   }
   const std::vector<std::string> rapport = l->Rapport(2);
   VERIFIE(!rapport.empty() && rapport[0] == l->Forme);

@@ -97,6 +97,12 @@ std::vector<TContenu> Contenus() {
         {"capio", 20, -1, "cep", "capt,capt", " prendre"}},
        {{"mu", {{4, 1, 0x45}, {1, 1, 0x44}}}, {"me", {{5, 1, 0x7FFFFFFF}}}},
        {{"cepi", {{"capio", 0xFFFFFFFF, 20}}}}},
+      // Two entry lines equal but for letter case: the analysis keeps the
+      // first as key and the last as its entry line.
+      {"casse-sens",
+       {{"a", 30, -1, "", "", " X"}, {"a", 30, -1, "", "", " x"}},
+       {},
+       {}},
   };
 }
 
