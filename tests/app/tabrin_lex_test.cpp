@@ -1,43 +1,28 @@
-// Runs the real tabrin-lex on small source folders built by the test.
+// Runs the real tabrin-lex: its arguments, exit statuses and output file.
+// What it compiles is tested on the compiler library itself.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
-
-#include "lexique/ULex.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class TNotes : public lexique::TNotification {
- public:
-  void Information(const std::string&) override { ++n; }
-  int n = 0;
-};
 
 class TabrinLex : public ::testing::Test {
  protected:
   void SetUp() override {
     dossier_ = fs::path(::testing::TempDir()) / ("tabrin_lex_" + std::to_string(getpid()));
     fs::remove_all(dossier_);
-    for (const char* d : {"desinences", "irreguliers", "lexique"}) fs::create_directories(dossier_ / d);
-    Ecris("desinences/uita.txt",
-          "# uita\nuita\tam\t1\taccusatif singulier\nuita\tae\t1\tgénitif datif singulier\n"
-          "uita\tae\t1\tnominatif vocatif pluriel\n");
-    Ecris("desinences/amo.txt", "amo\tauit\t2\t3ème personne singulier indicatif parfait actif\n");
-    Ecris("irreguliers/sum.txt",
-          "est\tsum\tsum\t3ème personne singulier indicatif présent actif\n"
-          "fert\tfero\tsum\t3ème personne singulier indicatif présent actif\n");
-    Ecris("lexique/base.txt",
-          "rosa\tuita\tf\t\t\trose\nsum\tsum\t-\tfu\t\têtre\namo\tamo\t-\tamau\tamat\t(provisoire) love\n"
-          "ambulo\tamo\t-\t\t\tcf. amo\nfero\tsum\t-\ttul\tlat\tporter\n");
+    for (const char* d : {"desinences", "irreguliers", "lexique"})
+      fs::create_directories(dossier_ / d);
+    Ecris("desinences/uita.txt", "uita\tam\t1\taccusatif singulier\n");
+    Ecris("lexique/base.txt", "rosa\tuita\tf\t\t\trose\n");
   }
   void TearDown() override { fs::remove_all(dossier_); }
 
@@ -45,170 +30,38 @@ class TabrinLex : public ::testing::Test {
     std::ofstream(dossier_ / nom, std::ios::binary) << texte;
   }
 
-  // Exit status of tabrin-lex; its stderr in erreurs_.
-  int Compile(const std::string& options = "") {
+  // Exit status of tabrin-lex ARGUMENTS; its stderr in erreurs_.
+  int Lance(const std::string& arguments) {
     const std::string err = (dossier_ / "err.txt").string();
-    const std::string cmd = std::string(TABRIN_LEX) + " " + options + " " + dossier_.string() +
-                            " " + (dossier_ / "sortie.lex").string() + " 2>" + err;
+    const std::string cmd = std::string(TABRIN_LEX) + " " + arguments + " 2>" + err + " >/dev/null";
     const int s = std::system(cmd.c_str());
     std::ifstream f(err);
     erreurs_.assign(std::istreambuf_iterator<char>(f), {});
     return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
   }
 
-  // Loads the lexicon that Compile wrote.
-  bool Charge(lexique::TTablesLexicales& t) {
-    TNotes n;
-    return lexique::ChargeLexique((dossier_ / "sortie.lex").string(), t, n);
-  }
-
   fs::path dossier_;
   std::string erreurs_;
 };
 
-TEST_F(TabrinLex, CompileLesTroisTables) {
-  ASSERT_EQ(Compile(), 0) << erreurs_;
-  EXPECT_NE(erreurs_.find("1 sens provisoires"), std::string::npos);
-  lexique::TTablesLexicales t;
-  ASSERT_TRUE(Charge(t));
-  EXPECT_EQ(t.Lexique->Compte(), 5);  // fero: every form irregular
-  EXPECT_EQ(t.Lexique->Parfaits().Compte(), 3);
-  const lexique::TPlace ea = t.ListeDes->Cherche("ea");
-  ASSERT_TRUE(ea.trouve);
-  ASSERT_EQ(t.ListeDes->Desinences(ea.position).size(), 2u);
-  EXPECT_EQ(t.ListeDes->Desinence(ea.position, 0).Morpho, 0x58u);
-  EXPECT_EQ(t.ListeDes->Desinence(ea.position, 1).Morpho, 0x83u);
-  EXPECT_TRUE(t.ListeDes->Cherche("tiua").trouve);
-  EXPECT_EQ(t.ListeIrreg->Definition(t.ListeIrreg->Cherche("est").position, 0).Morpho, 0x104000u | 0x8000000u | 0x2000u | 0x40u);
-}
+TEST_F(TabrinLex, StatutsDeSortie) {
+  const std::string sortie = (dossier_ / "sortie.lex").string();
+  EXPECT_EQ(Lance(dossier_.string() + " " + sortie), 0) << erreurs_;
+  EXPECT_NE(erreurs_.find("tabrin-lex : 1 entrées"), std::string::npos) << erreurs_;
+  EXPECT_TRUE(fs::is_regular_file(sortie));
+  EXPECT_FALSE(fs::exists(sortie + ".tmp"));
 
-TEST_F(TabrinLex, SensFrancaisEtRefusDesProvisoires) {
-  EXPECT_EQ(Compile("--sans-provisoire"), 1);
-  EXPECT_NE(erreurs_.find("base.txt:3: sens provisoire"), std::string::npos) << erreurs_;
-  fs::create_directories(dossier_ / "sens");
-  Ecris("sens/a.txt", "amo\tamo\taimer\nuox\tuita\tvoix\n");
-  ASSERT_EQ(Compile("--sans-provisoire"), 0) << erreurs_;
-  EXPECT_NE(erreurs_.find("a.txt:2: avertissement"), std::string::npos) << erreurs_;
-  lexique::TTablesLexicales t;
-  ASSERT_TRUE(Charge(t));
-  EXPECT_EQ(t.Lexique->Objet(t.Lexique->Cherche("amo").position).Sens, "aimer");
-}
+  EXPECT_EQ(Lance(""), 2);
+  EXPECT_NE(erreurs_.find("Usage : tabrin-lex"), std::string::npos);
+  EXPECT_EQ(Lance("--inconnue " + dossier_.string() + " " + sortie), 2);
+  EXPECT_EQ(Lance("--help"), 0);
 
-TEST_F(TabrinLex, RenvoisEnChaineMenesALeurFin) {
-  Ecris("lexique/x.txt", "deambulo\tamo\t-\t\t\tcf. ambulo\n");
-  ASSERT_EQ(Compile(), 0) << erreurs_;
-  lexique::TTablesLexicales t;
-  ASSERT_TRUE(Charge(t));
-  EXPECT_EQ(t.Lexique->Objet(t.Lexique->Cherche("deambulo").position).Sens, "cf. amo");
-  EXPECT_EQ(t.Lexique->Donnees(t.Lexique->Cherche("deambulo").position, false).Sens,
-            "(provisoire) love");
-}
-
-// A reference to an entry of another model would hide the variant's forms,
-// which the analyser looks for under the model of the entry referred to.
-TEST_F(TabrinLex, RenvoiVersUnAutreModeleRemplaceParLeSens) {
-  Ecris("lexique/x.txt",
-        "rosea\tuita\tf\t\t\tcf. fero\nuocula\tuita\tf\t\t\tcf. rosa\n"
-        "amo\tinvaria\t-\t\t\tpar amour\n");
-  ASSERT_EQ(Compile(), 0) << erreurs_;
-  EXPECT_NE(erreurs_.find("2 renvois vers un autre modèle"), std::string::npos) << erreurs_;
-  lexique::TTablesLexicales t;
-  ASSERT_TRUE(Charge(t));
-  auto sens = [&](const char* vedette) {
-    return t.Lexique->Objet(t.Lexique->Cherche(vedette).position).Sens;
-  };
-  EXPECT_EQ(sens("rosea"), "porter");
-  EXPECT_EQ(sens("uocula"), "cf. rosa");  // same model: kept
-  // The entry amo of model invaria, added last, stands first and is the one
-  // that a reference to amo reaches: ambulo takes the meaning of the
-  // homograph of its own model.
-  EXPECT_EQ(sens("ambulo"), "(provisoire) love");
-
-  // Without references, the variant of the same model takes the meaning too.
-  ASSERT_EQ(Compile("--sans-renvois"), 0) << erreurs_;
-  EXPECT_NE(erreurs_.find("1 renvois remplacés par le sens"), std::string::npos) << erreurs_;
-  ASSERT_TRUE(Charge(t));
-  EXPECT_EQ(sens("uocula"), "rose");
-  EXPECT_EQ(sens("rosea"), "porter");
-}
-
-// The headword of the third declension is also its vocative: it becomes an
-// irregular form read as vocative (and as neuter nominative and accusative
-// for an adjective of one ending), unless the sources give that form or the
-// headword is a plural.
-TEST_F(TabrinLex, VocatifDeLaTroisiemeDeclinaison) {
-  Ecris("lexique/x.txt",
-        "miles\tmiles\tm\tmilit\t\tsoldat\ncorpus\tcorpus\tn\tcorpor\t\tcorps\n"
-        "Eburones\tmiles\tm\tEburon\t\tÉburons (pl.)\nuetus\tuetus\t-\tueter\t\tvieux\n"
-        "bos\tmiles\tm\tbou\t\tbœuf\n"
-        "ingens\tfortis\t-\tingent\t\ténorme\nceler\tfortis\t-\tceler\t\trapide\n"
-        "breuis\tfortis\t-\tbreu\t\tcourt\n");
-  Ecris("irreguliers/noms.txt", "bos\tbos\tmiles\tnominatif vocatif singulier\n");
-  ASSERT_EQ(Compile(), 0) << erreurs_;
-  EXPECT_NE(erreurs_.find("9 lectures de la 3e déclinaison"), std::string::npos) << erreurs_;
-  lexique::TTablesLexicales t;
-  ASSERT_TRUE(Charge(t));
-  auto codes = [&](const char* forme) {
-    std::vector<uint32_t> c;
-    const lexique::TPlace p = t.ListeIrreg->Cherche(forme);
-    if (p.trouve)
-      for (size_t j = 0; j < t.ListeIrreg->Definitions(p.position).size(); ++j)
-        c.push_back(t.ListeIrreg->Definition(p.position, static_cast<int>(j)).Morpho);
-    return c;
-  };
-  EXPECT_EQ(codes("miles"), std::vector<uint32_t>{0x42u});
-  EXPECT_EQ(codes("corpus"), std::vector<uint32_t>{0x42u});
-  EXPECT_EQ(codes("uetus"), (std::vector<uint32_t>{0x742u, 0x444u}));
-  EXPECT_EQ(codes("bos"), std::vector<uint32_t>{0x43u});  // the listed one only
-  EXPECT_EQ(codes("ingens"), (std::vector<uint32_t>{0x742u, 0x445u}));  // one ending
-  EXPECT_EQ(codes("ingente"), std::vector<uint32_t>{0x760u});          // and its ablative
-  EXPECT_EQ(codes("celer"), std::vector<uint32_t>{0x142u});            // celeris, celere
-  EXPECT_EQ(codes("breuis"), std::vector<uint32_t>{0x342u});
-  EXPECT_TRUE(codes("Eburones").empty());
-}
-
-// Nouns in -ium and -ius: genitive (and, in -ius, vocative) in -i.
-TEST_F(TabrinLex, GenitifsContractes) {
-  Ecris("lexique/x.txt",
-        "consilium\ttemplum\tn\t\t\tconseil\nGaius\tamicus\tm\t\t\tGaius\n"
-        "arma\tuita\tf\t\t\tarmes\nspolium\ttemplum\tn\t\t\tdépouilles (pl.)\n");
-  ASSERT_EQ(Compile(), 0) << erreurs_;
-  EXPECT_NE(erreurs_.find("2 génitifs (et vocatifs) en -i"), std::string::npos) << erreurs_;
-  lexique::TTablesLexicales t;
-  ASSERT_TRUE(Charge(t));
-  auto code = [&](const char* forme) -> uint32_t {
-    const lexique::TPlace p = t.ListeIrreg->Cherche(forme);
-    return p.trouve ? t.ListeIrreg->Definition(p.position, 0).Morpho : 0;
-  };
-  EXPECT_EQ(code("consili"), 0x48u);  // génitif singulier
-  EXPECT_EQ(code("Gai"), 0x4Au);      // vocatif génitif singulier
-  EXPECT_EQ(code("spoli"), 0u);
-}
-
-TEST_F(TabrinLex, ErreursAvecFichierEtLigne) {
-  struct Cas {
-    const char* fichier;
-    const char* contenu;
-    const char* message;
-  } cas[] = {
-      {"desinences/x.txt", "uitta\tam\t1\taccusatif singulier\n", "x.txt:1: modèle inconnu : uitta"},
-      {"desinences/x.txt", "uita\tam\t1\taccusatif singular\n", "x.txt:1: terme inconnu : «singular»"},
-      {"desinences/x.txt", "\nuita\tam\t1\taccusatif singulier\n", "x.txt:2: désinence donnée deux fois"},
-      {"desinences/x.txt", "uita\tam\t2\taccusatif singulier\n", "x.txt:1: seuls les verbes"},
-      {"desinences/x.txt", "uita\tam\taccusatif\n", "x.txt:1: 4 champs attendus"},
-      {"lexique/x.txt", "ager\tager\tm\tagr\t\tchamp\n", "x.txt:1: le modèle ager n'utilise pas"},
-      {"lexique/x.txt", "rosa\tamicus\tf\t\t\trose\n", "x.txt:1: la vedette «rosa» ne finit pas"},
-      {"lexique/x.txt", "eo\teo\t-\ti\tit\tcf. ire\n", "x.txt:1: renvoi vers une vedette absente"},
-      {"lexique/x.txt", "ab\tinvaria\t-\t\t\tcf. ba\nba\tinvaria\t-\t\t\tcf. ab\n", "x.txt:1: renvoi sans fin"},
-      {"irreguliers/x.txt", "fuit\tfio\tsum\t3ème personne\n", "x.txt:1: lemme absent du lexique"},
-  };
-  for (const Cas& c : cas) {
-    Ecris(c.fichier, c.contenu);
-    EXPECT_EQ(Compile(), 1) << c.fichier << " " << c.contenu;
-    EXPECT_NE(erreurs_.find(c.message), std::string::npos) << erreurs_;
-    EXPECT_FALSE(fs::exists(dossier_ / "sortie.lex"));
-    fs::remove(dossier_ / c.fichier);
-  }
+  fs::remove(sortie);
+  Ecris("lexique/base.txt", "rosa\tuitta\tf\t\t\trose\n");
+  EXPECT_EQ(Lance(dossier_.string() + " " + sortie), 1);
+  EXPECT_NE(erreurs_.find("base.txt:1: modèle inconnu"), std::string::npos) << erreurs_;
+  EXPECT_NE(erreurs_.find("lexique non écrit"), std::string::npos) << erreurs_;
+  EXPECT_FALSE(fs::exists(sortie));
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#ifndef COMPILATEUR_COMPILATEUR_H_
+#define COMPILATEUR_COMPILATEUR_H_
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "lexique/ULex.h"
+
+namespace compilateur {
+
+// How the sources are compiled.
+struct TOptions {
+  bool SansProvisoire = false;  // a meaning still marked "(provisoire)" is an error
+  bool SansRenvois = false;     // variants take their main headword's meaning
+  std::vector<std::string> Listes;  // word-list prefixes added after the sources
+};
+
+// What a compilation did: its fault count and the forms it derived.
+struct TBilan {
+  int Erreurs = 0;
+  int Provisoires = 0;
+  int Chaines = 0;
+  int EntreModeles = 0;
+  int SansRenvoi = 0;
+  int Vocatifs = 0;
+  int Contractions = 0;
+};
+
+// Compiles the sources of donnees: desinences/, irreguliers/ and lexique/,
+// each a folder of .txt files read in name order, and sens/ if present, the
+// French meanings of entries ("vedette TAB modele TAB sens"), which take the
+// place of the meanings given in lexique/ (the n-th line for a headword and
+// model goes to the n-th such entry). Each fault is written to messages as
+// "fichier:ligne: message" (UTF-8) and counted in bilan.Erreurs; the tables
+// are then not fit to be written.
+lexique::TTablesLexicales Compile(const std::filesystem::path& donnees,
+                                  const TOptions& options, TBilan& bilan,
+                                  std::ostream& messages);
+
+// Writes the three tables as a lexicon file at sortie, through a temporary
+// file beside it. False, with a message, when it cannot.
+bool EcritLexique(const lexique::TTablesLexicales& tables,
+                  const std::string& sortie, std::ostream& messages);
+
+// One line saying what was written ("tabrin-lex : N entrées, ...").
+std::string Resume(const lexique::TTablesLexicales& tables, const TBilan& bilan);
+
+}  // namespace compilateur
+
+#endif  // COMPILATEUR_COMPILATEUR_H_
