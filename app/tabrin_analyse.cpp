@@ -21,6 +21,8 @@
 
 namespace {
 
+constexpr char kVersion[] = "tabrin-analyse " TABRIN_VERSION "\n";
+
 constexpr char kUsage[] =
     "Usage :\n"
     "  tabrin-analyse [--lexique FICHIER] [--mode N] [--octets] [FORME ...]\n"
@@ -140,6 +142,9 @@ int main(int argc, char** argv) {
       texte = *v;
     } else if (a == "--aide" || a == "--help" || a == "-h") {
       std::cout << kUsage;
+      return 0;
+    } else if (a == "--version") {
+      std::cout << kVersion;
       return 0;
     } else if (a == "--") {
       for (++k; k < argc; ++k) formes.emplace_back(argv[k]);

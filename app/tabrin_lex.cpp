@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr char kVersion[] = "tabrin-lex " TABRIN_VERSION "\n";
+
 constexpr char kUsage[] =
     "Usage : tabrin-lex [--listes PREFIXE] [--sans-provisoire] [--sans-renvois] DONNEES SORTIE\n"
     "  DONNEES  dossier des sources (desinences/, irreguliers/, lexique/)\n"
@@ -47,6 +49,9 @@ int main(int argc, char** argv) {
       sans_renvois = true;
     } else if (a == "--aide" || a == "--help" || a == "-h") {
       std::cout << kUsage;
+      return 0;
+    } else if (a == "--version") {
+      std::cout << kVersion;
       return 0;
     } else if (a.rfind("--", 0) == 0) {
       std::cerr << "tabrin-lex : option inconnue : " << a << "\n" << kUsage;
