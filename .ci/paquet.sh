@@ -81,6 +81,9 @@ ouvert /usr/share/tabrin/textes/01-uilla-marci.txt && echec "tabrin a lu un text
 
 desktop-file-validate /usr/share/applications/tabrin.desktop
 appstreamcli validate --no-net --pedantic /usr/share/metainfo/invalid.tabrin.tabrin.metainfo.xml
+# The metainfo against the package's own desktop entry and icons.
+dpkg-deb -x "$deb" "$travail/arbre"
+appstreamcli validate-tree --no-net --pedantic "$travail/arbre"
 for page in tabrin tabrin-analyse tabrin-lex; do
   avertissements=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 "$page" 2>&1 >/dev/null)
   [ -z "$avertissements" ] || echec "man $page : $avertissements"

@@ -34,7 +34,8 @@ ldflags=$(dpkg-buildflags --get LDFLAGS)
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DTABRIN_PAQUET=ON -DTABRIN_UI=ON -DTABRIN_LEXIQUE=ON \
-  -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags"
+  -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+  -DCMAKE_STRIP="$racine/paquet/strip.sh"
 cmake --build "$build" -j "$jobs"
 rm -f "$build"/tabrin_*.deb
 (cd "$build" && cpack -G DEB)
