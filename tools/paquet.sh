@@ -26,7 +26,7 @@ if [ ${#manquants[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${manquants[@]}"
 fi
 
-jobs=$(( $(nproc) > 8 ? 8 : $(nproc) ))
+jobs=${PAQUET_JOBS:-$(( $(nproc) > 8 ? 8 : $(nproc) ))}
 build=${PAQUET_BUILD:-build-paquet}
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
