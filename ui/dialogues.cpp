@@ -34,9 +34,9 @@ bool TDialoguesQt::Confirmation(QWidget* parent, const QString& texte) {
 
 namespace ui {
 
-QString TDialoguesQt::FichierTexte(QWidget* parent) {
+QString TDialoguesQt::FichierTexte(QWidget* parent, const QString& dossier) {
   return QFileDialog::getOpenFileName(parent, QStringLiteral("Ouvrir un texte"),
-                                      QString(),
+                                      dossier,
                                       QStringLiteral("Textes (*.txt)"));
 }
 

@@ -46,7 +46,12 @@ void TForm1::Exit1Click() { close(); }
 
 void TForm1::Ouvrir1Click() {
   try {
-    const QString choisi = dialogues_->FichierTexte(this);
+    // From the folder of the current text, where the next ones likely are.
+    const QString dossier =
+        chemin_courant_.empty()
+            ? QString()
+            : QFileInfo(QFile::decodeName(chemin_courant_.c_str())).absolutePath();
+    const QString choisi = dialogues_->FichierTexte(this, dossier);
     if (choisi.isEmpty()) return;
     const std::string chemin = QFile::encodeName(choisi).toStdString();
     std::unique_ptr<texte::TTexte> nouveau =

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QDir>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -867,6 +868,9 @@ class TestPrinc : public QObject {
     f_->dialogues->fichiers = {QString::fromStdString(dossier_->Chemin("absent.txt"))};
     f.Ouvrir1->trigger();
     QCOMPARE(f_->dialogues->Textes("erreur").size(), 1);
+    // The dialog starts in the current text's folder.
+    QCOMPARE(QDir(f_->dialogues->Textes("fichier")[0]),
+             QDir(QString::fromStdString(dossier_->Chemin(""))));
     QVERIFY(f_->dialogues->Textes("erreur")[0].startsWith(
         QStringLiteral("Le fichier %1 n'a pas pu être ouvert")
             .arg(QString::fromStdString(dossier_->Chemin("absent.txt")))));

@@ -56,8 +56,8 @@ class TDialoguesTest : public ui::TDialogues {
     return r;
   }
   // The file dialog: the next of fichiers, or none chosen.
-  QString FichierTexte(QWidget*) override {
-    boites.push_back({"fichier", QString()});
+  QString FichierTexte(QWidget*, const QString& dossier) override {
+    boites.push_back({"fichier", dossier});
     return fichiers.isEmpty() ? QString() : fichiers.takeFirst();
   }
   QStringList Textes(const QString& genre) const {
