@@ -91,7 +91,7 @@ TTexte::TTexte(const std::string& chemin) {
 
 TTexte TTexte::DepuisOctets(std::string_view octets) {
   TTexte t;
-  t.Decoupe(DecodeTexte(octets));
+  t.Decoupe(octets);
   return t;
 }
 

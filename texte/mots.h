@@ -62,13 +62,14 @@ class TPhrase {
 
 // A text cut into sentences: the lines of the file joined with one blank,
 // cut at ".", "!" or "?" when the character two places before the mark is
-// an ASCII letter. Each sentence is non-empty and holds a letter. Bytes in
-// UTF-8 or UTF-16 are first decoded and folded (DecodeTexte).
+// an ASCII letter. Each sentence is non-empty and holds a letter. A file in
+// UTF-8 or UTF-16 is first decoded and folded (DecodeTexte).
 class TTexte {
  public:
-  // Reads the file; throws lexique::EOuverture when it cannot be read.
+  // Reads the file, decoded by DecodeTexte; throws lexique::EOuverture when
+  // it cannot be read.
   explicit TTexte(const std::string& chemin);
-  // Decodes and cuts text already in memory (the bytes of a file).
+  // Cuts system text already in memory, as it is (not decoded).
   static TTexte DepuisOctets(std::string_view octets);
 
   TTexte(TTexte&&) noexcept = default;

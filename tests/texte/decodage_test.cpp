@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "texte/mots.h"
@@ -79,7 +83,11 @@ TEST(Decodage, TexteEnUtf8AvecMacrons) {
   EXPECT_EQ(t.Phrase(0), "Puellae rosas in horto legunt; Marcus, uilicus, aquam portat");
   EXPECT_EQ(t.Phrase(1), " Nauta Iuliam amat, sed Iulia nautam non amat");
   EXPECT_EQ(t.Phrase(2), " Aeneas et Oedipus poetae ignoti non sunt");
-  const TTexte u16 = TTexte::DepuisOctets(Utf16(u"D\u012Bc\u012B. Ven\u012B.", true));
+  const std::string chemin =
+      ::testing::TempDir() + "tabrin_utf16_" + std::to_string(getpid()) + ".txt";
+  std::ofstream(chemin, std::ios::binary) << Utf16(u"D\u012Bc\u012B. Ven\u012B.", false);
+  const TTexte u16(chemin);
+  std::remove(chemin.c_str());
   ASSERT_EQ(u16.Compte(), 2);
   EXPECT_EQ(u16.Phrase(1), " Veni");
 }
