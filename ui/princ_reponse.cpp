@@ -134,7 +134,8 @@ void TForm1::Tabulation(bool en_avant) {
   if (!Phrase_ || fini_) return;
   const int courant = MotCourant_ ? Phrase_->IndexDe(MotCourant_) : -1;
   const int i = texte::LacuneVoisine(*Phrase_, courant, en_avant);
-  if (i < 0) return;
+  // The only gap, already open: what is typed stays.
+  if (i < 0 || (i == courant && !EditM->isHidden())) return;
   MotCourant_ = &Phrase_->Mot(i);
   OuvreLaBoite(DebutDuMot(i));
 }

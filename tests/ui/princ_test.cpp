@@ -803,9 +803,17 @@ class TestPrinc : public QObject {
     }
     QCOMPARE(g.NumTexte(), 1);
     QCOMPARE(g.windowTitle(), QStringLiteral("Tabrin - texte n° 2"));
-    // A new sentence has no current word: Tab starts from its first gap.
+    // A new sentence has no current word: Shift+Tab starts from its last gap.
     QTest::keyClick(&g, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(g.MotCourant(), &g.Phrase()->Mot(6));
+    // The only gap left, open: Tab keeps what is typed.
+    Trouve(3);
+    Trouve(4);
+    PresseMot(6);
+    QTest::keyClicks(g.EditM, QStringLiteral("puel"));
+    QTest::keyClick(g.EditM, Qt::Key_Tab);
+    QCOMPARE(g.EditM->text(), QStringLiteral("puel"));
+    QVERIFY(!g.EditM->isHidden());
   }
 
   void bilan() {
