@@ -94,7 +94,8 @@ TCodage CodageDe(std::string_view octets) {
   }
   const std::string_view texte = octets.substr(0, octets.find('\0'));
   bool haut = false;
-  for (const char c : texte) haut = haut || static_cast<unsigned char>(c) >= 0x80;
+  for (const char c : texte)
+    haut = haut || static_cast<unsigned char>(c) >= 0x80;
   return haut && EstUtf8Valide(texte) ? TCodage::Utf8 : TCodage::Cp1252;
 }
 

@@ -32,7 +32,8 @@ int LacuneVoisine(const TPhrase& phrase, int courant, bool en_avant) {
 TSuivi::TForme TSuivi::FormeDe(int phrase, int mot_index, const TMot& mot) {
   TForme f{phrase, mot_index, mot.Forme, {}, {}};
   std::vector<std::string> lignes = lexique::DecoupeLignes(mot.Aide());
-  for (size_t i = 1; i < lignes.size(); ++i) f.Lectures.push_back(std::move(lignes[i]));
+  for (size_t i = 1; i < lignes.size(); ++i)
+    f.Lectures.push_back(std::move(lignes[i]));
   return f;
 }
 
@@ -42,7 +43,8 @@ void TSuivi::Revele(int phrase, int mot_index, const TMot& mot) {
   reveles_.push_back(FormeDe(phrase, mot_index, mot));
 }
 
-void TSuivi::Erreur(int phrase, int mot_index, const TMot& mot, std::string tape) {
+void TSuivi::Erreur(int phrase, int mot_index, const TMot& mot,
+                    std::string tape) {
   ++nb_erreurs_;
   for (TForme& f : erreurs_)
     if (f.Phrase == phrase && f.Mot == mot_index) {
@@ -65,24 +67,35 @@ std::vector<std::string> TSuivi::Bilan(std::string_view titre, double duree,
   const char* kSansObjet = "\x97";
   std::vector<std::string> l;
   l.push_back(std::string(titre));
-  l.push_back(Chiffre("Formes trouv\xE9" "es", std::to_string(nb_trouves_)));
-  l.push_back(Chiffre("Formes r\xE9" "v\xE9l\xE9" "es (\xC9" "chap)",
-                      std::to_string(NbReveles())));
+  l.push_back(
+      Chiffre("Formes trouv\xE9"
+              "es",
+              std::to_string(nb_trouves_)));
+  l.push_back(
+      Chiffre("Formes r\xE9"
+              "v\xE9l\xE9"
+              "es (\xC9"
+              "chap)",
+              std::to_string(NbReveles())));
   l.push_back(Chiffre("R\xE9ponses fausses", std::to_string(nb_erreurs_)));
   const int64_t total = Millisecondes(duree);
   l.push_back(Chiffre("Temps total", HeureMinuteSeconde(total, s)));
-  l.push_back(Chiffre(
-      "Moyenne par forme",
-      nb_trouves_ > 0 ? MinuteSeconde(Millisecondes(temps_trouves) / nb_trouves_, s)
-                      : kSansObjet));
+  l.push_back(
+      Chiffre("Moyenne par forme",
+              nb_trouves_ > 0
+                  ? MinuteSeconde(Millisecondes(temps_trouves) / nb_trouves_, s)
+                  : kSansObjet));
   l.push_back(Chiffre(
       "Rythme",
-      total > 0 ? UneDecimale(nb_trouves_ / (static_cast<double>(total) / 60000.0), s) +
+      total > 0 ? UneDecimale(
+                      nb_trouves_ / (static_cast<double>(total) / 60000.0), s) +
                       " mots/min."
                 : kSansObjet));
   if (!reveles_.empty()) {
     l.push_back("");
-    l.push_back(std::string("Formes r\xE9v\xE9l\xE9" "es") + kEsp + ":");
+    l.push_back(std::string("Formes r\xE9v\xE9l\xE9"
+                            "es") +
+                kEsp + ":");
     for (const TForme& f : reveles_) {
       l.push_back(f.Forme);
       l.insert(l.end(), f.Lectures.begin(), f.Lectures.end());
@@ -92,11 +105,12 @@ std::vector<std::string> TSuivi::Bilan(std::string_view titre, double duree,
     l.push_back("");
     l.push_back(std::string("R\xE9ponses fausses") + kEsp + ":");
     for (const TForme& f : erreurs_) {
-      std::string ligne = f.Forme + " (" +
-                          (f.Reponses.size() > 1 ? "r\xE9ponses" : "r\xE9ponse") +
-                          kEsp + ": ";
+      std::string ligne =
+          f.Forme + " (" +
+          (f.Reponses.size() > 1 ? "r\xE9ponses" : "r\xE9ponse") + kEsp + ": ";
       for (size_t k = 0; k < f.Reponses.size(); ++k)
-        ligne += (k > 0 ? ", " : "") + std::string(kOuvre) + f.Reponses[k] + kFerme;
+        ligne +=
+            (k > 0 ? ", " : "") + std::string(kOuvre) + f.Reponses[k] + kFerme;
       l.push_back(ligne + ")");
       l.insert(l.end(), f.Lectures.begin(), f.Lectures.end());
     }

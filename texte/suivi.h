@@ -18,7 +18,8 @@ class TPhrase;
 // (no current word) Tab reaches the first hidden word and Shift+Tab the
 // last. The current word itself is reached again when it is the only
 // hidden one. Returns -1 when no word is hidden.
-[[nodiscard]] int LacuneVoisine(const TPhrase& phrase, int courant, bool en_avant);
+[[nodiscard]] int LacuneVoisine(const TPhrase& phrase, int courant,
+                                bool en_avant);
 
 // What happened in the drill of one text, for its summary: the forms
 // found, those revealed with Escape, and the wrong answers, each word's in
@@ -37,7 +38,8 @@ class TSuivi {
 
   // The last wrong answer typed for that word, or nullptr. Points into the
   // record; valid until its next change.
-  [[nodiscard]] const std::string* DerniereErreur(int phrase, int mot_index) const;
+  [[nodiscard]] const std::string* DerniereErreur(int phrase,
+                                                  int mot_index) const;
 
   int NbTrouves() const { return nb_trouves_; }
   int NbReveles() const { return static_cast<int>(reveles_.size()); }

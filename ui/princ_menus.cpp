@@ -1,6 +1,8 @@
 // The menu "&Fichier" of the main window: open a text, start it again, go
 // on to the next one, quit.
 
+#include "ui/princ.h"
+
 #include <exception>
 #include <string>
 #include <utility>
@@ -14,7 +16,6 @@
 
 #include "texte/mots.h"
 #include "ui/cp1252_qt.h"
-#include "ui/princ.h"
 
 namespace ui {
 

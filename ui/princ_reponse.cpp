@@ -1,6 +1,8 @@
 // The answer box of the main window: presses in the sentence view, keys in
 // the box, Tab between the gaps, and the summary at the end of a text.
 
+#include "ui/princ.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -22,7 +24,6 @@
 #include "ui/MulotEdt.h"
 #include "ui/chrono.h"
 #include "ui/cp1252_qt.h"
-#include "ui/princ.h"
 #include "ui/vue_phrase.h"
 
 namespace ui {

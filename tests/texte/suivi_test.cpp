@@ -34,9 +34,9 @@ TEST_F(TSuiviTest, LacuneVoisine) {
     bool en_avant;
     int attendu;
   } cas[] = {
-      {-1, true, 0},  {-1, false, 5}, {0, true, 2},  {2, true, 5},
-      {5, true, 0},   {0, false, 5},  {5, false, 2}, {1, true, 2},
-      {3, false, 2},  {4, true, 5},   {1, false, 0},
+      {-1, true, 0}, {-1, false, 5}, {0, true, 2},  {2, true, 5},
+      {5, true, 0},  {0, false, 5},  {5, false, 2}, {1, true, 2},
+      {3, false, 2}, {4, true, 5},   {1, false, 0},
   };
   for (const auto& c : cas)
     EXPECT_EQ(LacuneVoisine(p, c.courant, c.en_avant), c.attendu)
@@ -90,20 +90,25 @@ TEST_F(TSuiviTest, Bilan) {
   ASSERT_FALSE(lectures(p.Mot(0)).empty());
   std::vector<std::string> attendu = {
       "Bilan du texte",
-      "Formes trouv\xE9" "es\xA0: 3",
-      "Formes r\xE9v\xE9l\xE9" "es (\xC9" "chap)\xA0: 1",
+      "Formes trouv\xE9"
+      "es\xA0: 3",
+      "Formes r\xE9v\xE9l\xE9"
+      "es (\xC9"
+      "chap)\xA0: 1",
       "R\xE9ponses fausses\xA0: 2",
       "Temps total\xA0: 0 1:30",
       "Moyenne par forme\xA0: 0:15",
       "Rythme\xA0: 2,0 mots/min.",
       "",
-      "Formes r\xE9v\xE9l\xE9" "es\xA0:",
+      "Formes r\xE9v\xE9l\xE9"
+      "es\xA0:",
       "puella",
   };
   for (const std::string& l : lectures(p.Mot(2))) attendu.push_back(l);
   attendu.push_back("");
   attendu.push_back("R\xE9ponses fausses\xA0:");
-  attendu.push_back("rosa (r\xE9ponses\xA0: \xAB\xA0rosae\xA0\xBB, \xAB\xA0ros\xE2\xA0\xBB)");
+  attendu.push_back(
+      "rosa (r\xE9ponses\xA0: \xAB\xA0rosae\xA0\xBB, \xAB\xA0ros\xE2\xA0\xBB)");
   for (const std::string& l : lectures(p.Mot(0))) attendu.push_back(l);
   EXPECT_EQ(l.size(), attendu.size());
   for (size_t i = 0; i < std::min(l.size(), attendu.size()); ++i)
