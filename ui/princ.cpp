@@ -267,16 +267,21 @@ void TForm1::TexteSuivant() {
       SansTexte();
       return;
     }
-    const std::string chemin = CheminDeLEntree(Textes_[NumTexte_]);
-    std::unique_ptr<texte::TTexte> nouveau =
-        LitTexte(chemin, QStringLiteral("Le texte n° %1 (fichier %2)")
-                             .arg(NumTexte_ + 1)
-                             .arg(QStringDeCp1252(chemin)));
-    if (!nouveau) continue;
-    OuvreTexte(std::move(nouveau), chemin,
-               QStringLiteral("Tabrin - texte n° %1").arg(NumTexte_ + 1));
-    return;
+    if (OuvreEntree(NumTexte_)) return;
   }
+}
+
+bool TForm1::OuvreEntree(int n) {
+  const std::string chemin = CheminDeLEntree(Textes_[static_cast<size_t>(n)]);
+  std::unique_ptr<texte::TTexte> nouveau =
+      LitTexte(chemin, QStringLiteral("Le texte n° %1 (fichier %2)")
+                           .arg(n + 1)
+                           .arg(QStringDeCp1252(chemin)));
+  if (!nouveau) return false;
+  NumTexte_ = n;
+  OuvreTexte(std::move(nouveau), chemin,
+             QStringLiteral("Tabrin - texte n° %1").arg(n + 1));
+  return true;
 }
 
 std::unique_ptr<texte::TTexte> TForm1::LitTexte(const std::string& chemin,

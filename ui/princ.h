@@ -155,6 +155,9 @@ class TForm1 : public QMainWindow {
   // Opens the entries of Textes after NumTexte in turn until one opens; a
   // failure is reported and the next entry tried. None left: SansTexte.
   void TexteSuivant();
+  // Opens entry n of Textes and makes it NumTexte; false once its failure
+  // is reported, nothing else changed. Requires: 0 <= n < Textes().size().
+  bool OuvreEntree(int n);
   // No text could be opened: releases text and sentence, empties the view.
   void SansTexte();
   // While the current sentence has no hidden word, moves to the next

@@ -89,10 +89,14 @@ void TForm1::Recommencer1Click() {
 
 void TForm1::Suivant1Click() {
   try {
-    if (NumTexte_ + 1 >= static_cast<int>(Textes_.size())) return;
-    TexteSuivant();
-    PasseLesPhrasesCompletes();
-    AffichePhrase();
+    // The first of the following entries that opens; when none does, the
+    // current text stays.
+    for (int n = NumTexte_ + 1; n < static_cast<int>(Textes_.size()); ++n) {
+      if (!OuvreEntree(n)) continue;
+      PasseLesPhrasesCompletes();
+      AffichePhrase();
+      break;
+    }
     MetAJourMenu();
   } catch (const std::exception& e) {
     Signale(e);

@@ -914,6 +914,25 @@ class TestPrinc : public QObject {
     QVERIFY(Cache(0));
   }
 
+  // "Texte suivant" skips an entry that does not open, and keeps the
+  // current text when none of the following ones opens.
+  void texteSuivantIllisible() {
+    Ouvre({"un.txt", "absent.txt", "deux.txt", "absent.txt"});
+    ui::TForm1& f = F();
+    f.Suivant1->trigger();
+    QCOMPARE(f_->dialogues->Textes("erreur").size(), 1);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - texte n° 3"));
+    QCOMPARE(f.NumTexte(), 2);
+    QVERIFY(f.Suivant1->isEnabled());
+    Trouve(0);
+    f.Suivant1->trigger();
+    QCOMPARE(f_->dialogues->Textes("erreur").size(), 2);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - texte n° 3"));
+    QCOMPARE(f.NumTexte(), 2);
+    QVERIFY(!Cache(0));
+    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+  }
+
   void textesDeLaLigneDeCommande() {
     auto dialogues = std::make_unique<TDialoguesTest>();
     TDialoguesTest* d = dialogues.get();
