@@ -17,6 +17,7 @@
 #include "lexique/fichier.h"
 #include "morpho/USyntaxe.h"
 #include "morpho/listes_de_mots.h"
+#include "texte/decodage.h"
 #include "texte/mots.h"
 
 namespace {
@@ -69,7 +70,7 @@ class TSortie {
     std::fputc('\n', stdout);
   }
   std::string Entree(const std::string& brut) const {
-    return octets_ ? brut : lexique::Cp1252DeUtf8(brut);
+    return octets_ ? brut : texte::Cp1252DeUtf8Replie(brut);
   }
 
  private:

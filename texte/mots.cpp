@@ -5,6 +5,7 @@
 #include "lexique/casse.h"
 #include "lexique/fichier.h"
 #include "morpho/Ulistes.h"
+#include "texte/decodage.h"
 
 namespace texte {
 
@@ -72,13 +73,21 @@ TMot* TPhrase::MotA(int p) {
   return nullptr;
 }
 
+int TPhrase::IndexDe(const TMot* mot) const {
+  for (size_t i = 0; i < mots_.size(); ++i)
+    if (mots_[i].get() == mot) return static_cast<int>(i);
+  return -1;
+}
+
 bool TPhrase::Complete() const {
   bool complete = true;
   for (const auto& m : mots_) complete = complete && m->Revele;
   return complete;
 }
 
-TTexte::TTexte(const std::string& chemin) { Decoupe(lexique::LitFichier(chemin)); }
+TTexte::TTexte(const std::string& chemin) {
+  Decoupe(DecodeTexte(lexique::LitFichier(chemin)));
+}
 
 TTexte TTexte::DepuisOctets(std::string_view octets) {
   TTexte t;

@@ -51,6 +51,8 @@ class TPhrase {
   // The word whose Forme or Suite covers 0-based position p of the displayed
   // sentence, or nullptr.
   [[nodiscard]] TMot* MotA(int p);
+  // The index of mot among the words, or -1 when it is none of them.
+  [[nodiscard]] int IndexDe(const TMot* mot) const;
   // True when every word is shown (and for a sentence without words).
   [[nodiscard]] bool Complete() const;
 
@@ -60,12 +62,14 @@ class TPhrase {
 
 // A text cut into sentences: the lines of the file joined with one blank,
 // cut at ".", "!" or "?" when the character two places before the mark is
-// an ASCII letter. Each sentence is non-empty and holds a letter.
+// an ASCII letter. Each sentence is non-empty and holds a letter. A file in
+// UTF-8 or UTF-16 is first decoded and folded (DecodeTexte).
 class TTexte {
  public:
-  // Reads the file; throws lexique::EOuverture when it cannot be read.
+  // Reads the file, decoded by DecodeTexte; throws lexique::EOuverture when
+  // it cannot be read.
   explicit TTexte(const std::string& chemin);
-  // Cuts text already in memory (the bytes of a file).
+  // Cuts system text already in memory, as it is (not decoded).
   static TTexte DepuisOctets(std::string_view octets);
 
   TTexte(TTexte&&) noexcept = default;

@@ -4,17 +4,17 @@
 #   tools/capture.sh DOSSIER_INSTALLE [DOSSIER_SORTIE]
 #
 # DOSSIER_INSTALLE is a folder made by `cmake --install` (tabrin, tabrin.ini,
-# dorvantica.lex, textes/). The script starts tabrin there under Xvfb, presses
-# along the first line of the sentence until the answer box opens over a
-# hidden word, types an answer and saves, in DOSSIER_SORTIE (docs/ by
-# default):
-#   tabrin-debut.png   the window as it starts,
-#   tabrin.png         the box open over a word, the answer being typed,
-#   tabrin-reponse.png the sentence after Enter.
-# The script cannot tell which word it opened: CAPTURE_X is where the presses
-# start, in pixels from the left of the window, and CAPTURE_REPONSE the text
-# typed. The defaults fit the first sample text with the shipped lexicon: the
-# presses pass "Marcus" and open "agricola".
+# dorvantica.lex, textes/). The script starts tabrin there under Xvfb and,
+# with the keyboard only, saves in DOSSIER_SORTIE (docs/ by default):
+#   tabrin-lacunes.png the first sentence as it starts, its gaps marked,
+#   tabrin.png         the box open on the second gap (Tab, Tab), the
+#                      answer CAPTURE_REPONSE being typed,
+#   tabrin-bilan.png   the summary of a short UTF-8 text with macrons given
+#                      on the command line, played to its end: one form
+#                      found, one wrong answer, then every gap revealed
+#                      with Escape.
+# The defaults fit the first sample text with the shipped lexicon: the second
+# gap is "agricola".
 # Needs xvfb, xdotool and imagemagick (tools/installe-dependances.sh).
 set -euo pipefail
 
@@ -27,8 +27,7 @@ racine=$(cd "$(dirname "$0")/.." && pwd)
 sortie=${2:-$racine/docs}
 mkdir -p "$sortie"
 sortie=$(cd "$sortie" && pwd)
-reponse=${CAPTURE_REPONSE:-agricola}
-depart=${CAPTURE_X:-90}
+reponse=${CAPTURE_REPONSE:-agricol}
 
 for f in tabrin tabrin.ini dorvantica.lex; do
   if [ ! -e "$installe/$f" ]; then
@@ -38,56 +37,61 @@ for f in tabrin tabrin.ini dorvantica.lex; do
 done
 
 if [ -z "${CAPTURE_DANS_XVFB:-}" ]; then
-  export CAPTURE_DANS_XVFB=1 CAPTURE_REPONSE="$reponse" CAPTURE_X="$depart"
+  export CAPTURE_DANS_XVFB=1 CAPTURE_REPONSE="$reponse"
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$installe" "$sortie"
 fi
 
 # From here on, inside the virtual server.
 export LC_ALL=C.UTF-8
 travail=$(mktemp -d)
-"$installe/tabrin" >"$travail/tabrin.log" 2>&1 &
-programme=$!
-trap 'kill "$programme" 2>/dev/null || true; rm -rf "$travail"' EXIT
+programme=
+trap '[ -n "$programme" ] && kill "$programme" 2>/dev/null; rm -rf "$travail"' EXIT
 
-fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tabrin - texte' | head -n 1)
-if [ -z "$fenetre" ]; then
-  echo "$0 : la fenêtre de tabrin n'est pas apparue" >&2
-  exit 1
-fi
-xdotool windowfocus --sync "$fenetre" || true
-sleep 1
-
-photo() { import -window "$fenetre" "$1"; }
-differe() {  # whether two images differ in more than a few pixels
-  local n
-  n=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
-  [ "${n%%.*}" -gt 20 ] 2>/dev/null
-}
-
-photo "$sortie/tabrin-debut.png"
-
-# The menu bar is about 20 px high and the first line of the sentence about
-# 23 px under it: press along that line, 6 px at a time.
-ouvert=
-for x in $(seq "$depart" 6 520); do
-  xdotool mousemove --window "$fenetre" "$x" 36 click 1
-  sleep 0.3
-  photo "$travail/essai.png"
-  if differe "$sortie/tabrin-debut.png" "$travail/essai.png"; then
-    ouvert=$x
-    break
+# Starts tabrin with the given arguments; sets programme and fenetre.
+lance() {
+  "$installe/tabrin" "$@" >"$travail/tabrin.log" 2>&1 &
+  programme=$!
+  fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tabrin - ' | head -n 1)
+  if [ -z "$fenetre" ]; then
+    echo "$0 : la fenêtre de tabrin n'est pas apparue" >&2
+    exit 1
   fi
-done
-if [ -z "$ouvert" ]; then
-  echo "$0 : aucun mot caché trouvé sur la première ligne" >&2
-  exit 1
-fi
+  xdotool windowactivate --sync "$fenetre" 2>/dev/null || xdotool windowfocus --sync "$fenetre" || true
+  sleep 1
+}
+arrete() {
+  kill "$programme" 2>/dev/null || true
+  wait "$programme" 2>/dev/null || true
+  programme=
+}
+photo() { import -window "$fenetre" "$1"; }
+touche() { xdotool key --clearmodifiers "$@"; sleep 0.4; }
 
+lance
+photo "$sortie/tabrin-lacunes.png"
+touche Tab
+touche Tab
 xdotool type --delay 80 "$reponse"
 sleep 0.5
 photo "$sortie/tabrin.png"
-xdotool key Return
-sleep 0.8
-photo "$sortie/tabrin-reponse.png"
+arrete
 
-echo "boîte ouverte en x=$ouvert ; images dans $sortie"
+# A short text of our own, in UTF-8 with macrons.
+printf 'Mārcus in uīllā habitat et rosās amat. Iūlia aquam portat.\n' >"$travail/court.txt"
+lance "$travail/court.txt"
+touche Tab
+xdotool type --delay 60 "Marcus"
+touche Return
+touche Tab
+xdotool type --delay 60 "uillam"
+touche Return
+for _ in $(seq 1 20); do
+  touche Tab
+  touche Escape
+  touche Return
+done
+sleep 0.5
+photo "$sortie/tabrin-bilan.png"
+arrete
+
+echo "images dans $sortie"

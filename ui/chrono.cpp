@@ -1,20 +1,19 @@
 #include "ui/chrono.h"
 
 #include <cassert>
-#include <cmath>
+
+#include "texte/temps.h"
+#include "ui/cp1252_qt.h"
 
 namespace ui {
 
 namespace {
-constexpr int64_t kMsParJour = 86400000;
+texte::TSeparateurs DuCoeur(const TSeparateurs& s) {
+  return {Cp1252DeQString(s.Heure), Cp1252DeQString(s.Decimal)};
+}
 }  // namespace
 
-int64_t Millisecondes(double jours) {
-  const double ms = std::round(jours * static_cast<double>(kMsParJour));
-  const double reste = std::fmod(ms, static_cast<double>(kMsParJour));
-  const auto r = static_cast<int64_t>(reste);
-  return r < 0 ? r + kMsParJour : r;
-}
+int64_t Millisecondes(double jours) { return texte::Millisecondes(jours); }
 
 TSeparateurs SeparateursDe(const QLocale& locale) {
   TSeparateurs s{QStringLiteral(":"), locale.decimalPoint()};
@@ -30,20 +29,15 @@ TSeparateurs SeparateursDe(const QLocale& locale) {
 }
 
 QString HeureMinuteSeconde(int64_t ms, const TSeparateurs& s) {
-  return QString::number(ms / 3600000) + u' ' + MinuteSeconde(ms, s);
+  return QStringDeCp1252(texte::HeureMinuteSeconde(ms, DuCoeur(s)));
 }
 
 QString MinuteSeconde(int64_t ms, const TSeparateurs& s) {
-  return QString::number(ms / 60000 % 60) + s.Heure +
-         QString::number(ms / 1000 % 60);
+  return QStringDeCp1252(texte::MinuteSeconde(ms, DuCoeur(s)));
 }
 
 QString UneDecimale(double x, const TSeparateurs& s) {
-  const long long dixiemes = std::llround(x * 10.0);
-  const long long entiers = std::llabs(dixiemes) / 10;
-  QString texte = dixiemes < 0 ? QStringLiteral("-") : QString();
-  return texte + QString::number(entiers) + s.Decimal +
-         QString::number(std::llabs(dixiemes) % 10);
+  return QStringDeCp1252(texte::UneDecimale(x, DuCoeur(s)));
 }
 
 QString TexteChrono(double depuis_texte, const TSeparateurs& s) {

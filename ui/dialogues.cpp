@@ -1,6 +1,7 @@
 #include "ui/dialogues.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -27,6 +28,16 @@ bool TDialoguesQt::Confirmation(QWidget* parent, const QString& texte) {
   boite.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
   boite.button(QMessageBox::No)->setText(QStringLiteral("Non"));
   return boite.exec() == QMessageBox::Yes;
+}
+
+}  // namespace ui
+
+namespace ui {
+
+QString TDialoguesQt::FichierTexte(QWidget* parent, const QString& dossier) {
+  return QFileDialog::getOpenFileName(parent, QStringLiteral("Ouvrir un texte"),
+                                      dossier,
+                                      QStringLiteral("Textes (*.txt)"));
 }
 
 }  // namespace ui

@@ -19,6 +19,9 @@ class TDialogues {
   virtual void Erreur(QWidget* parent, const QString& texte) = 0;
   // A question with a question icon and the buttons Yes and No; true for Yes.
   virtual bool Confirmation(QWidget* parent, const QString& texte) = 0;
+  // The path of a text file the user chooses, starting in dossier (the
+  // current directory when empty); empty when none is chosen.
+  virtual QString FichierTexte(QWidget* parent, const QString& dossier) = 0;
 };
 
 // The same through QMessageBox, titled with the application's name.
@@ -27,6 +30,8 @@ class TDialoguesQt : public TDialogues {
   void Information(QWidget* parent, const QString& texte) override;
   void Erreur(QWidget* parent, const QString& texte) override;
   bool Confirmation(QWidget* parent, const QString& texte) override;
+  // The standard file dialog, on the files "*.txt".
+  QString FichierTexte(QWidget* parent, const QString& dossier) override;
 };
 
 }  // namespace ui

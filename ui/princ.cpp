@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
 #include <QColor>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -31,10 +34,12 @@
 #include "lexique/ULex.h"
 #include "lexique/fichier.h"
 #include "texte/mots.h"
+#include "texte/suivi.h"
 #include "ui/MulotEdt.h"
 #include "ui/chrono.h"
 #include "ui/cp1252_qt.h"
 #include "ui/reglages.h"
+#include "ui/vue_phrase.h"
 
 namespace ui {
 
@@ -58,11 +63,6 @@ QFont PoliceDe(const QWidget& w, int pixels) {
   QFont police = w.font();
   police.setPixelSize(pixels);
   return police;
-}
-
-bool EstLettreAscii(QChar c) {
-  const char16_t u = c.unicode();
-  return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
 }
 
 // The path of an entry of Textes: what follows its first "=" (the whole
@@ -104,7 +104,9 @@ TForm1::TForm1(TEnvironnement environnement, QWidget* parent)
       horloge_(std::move(environnement.Horloge)),
       dialogues_(std::move(environnement.Dialogues)),
       chemin_reglages_(std::move(environnement.CheminReglages)),
-      dossier_executable_(std::move(environnement.DossierExecutable)) {
+      dossier_executable_(std::move(environnement.DossierExecutable)),
+      textes_donnes_(std::move(environnement.Textes)),
+      suivi_(std::make_unique<texte::TSuivi>()) {
   ConstruitDisposition();
   try {
     FormCreate();
@@ -121,11 +123,7 @@ void TForm1::ConstruitDisposition() {
   setWindowTitle(QStringLiteral("Form1"));
   setFont(PoliceDe(*this, 11));
 
-  Fichier1 = menuBar()->addMenu(QStringLiteral("&Fichier"));
-  Fichier1->setObjectName(QStringLiteral("Fichier1"));
-  Exit1 = Fichier1->addAction(QStringLiteral("&Exit"));
-  Exit1->setObjectName(QStringLiteral("Exit1"));
-  connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+  ConstruitMenu();
 
   Splitter1 = new QSplitter(Qt::Vertical, this);
   Splitter1->setObjectName(QStringLiteral("Splitter1"));
@@ -135,11 +133,13 @@ void TForm1::ConstruitDisposition() {
 
   Panel1 = new QWidget(Splitter1);
   Panel1->setObjectName(QStringLiteral("Panel1"));
+  // Holds the keyboard while the box is closed, so Tab reaches the drill.
+  Panel1->setFocusPolicy(Qt::ClickFocus);
   auto* rangee = new QHBoxLayout(Panel1);
   rangee->setContentsMargins(0, 0, 0, 0);
   rangee->setSpacing(0);
 
-  EditTexte = new QTextEdit(Panel1);
+  EditTexte = new TVuePhrase(Panel1);
   EditTexte->setObjectName(QStringLiteral("EditTexte"));
   EditTexte->setFrameShape(QFrame::NoFrame);
   EditTexte->setFont(PoliceDe(*this, 19));
@@ -167,7 +167,7 @@ void TForm1::ConstruitDisposition() {
   // Not in the layout: moved by hand over the word being answered.
   EditM = new QLineEdit(Panel1);
   EditM->setObjectName(QStringLiteral("EditM"));
-  EditM->setFrame(false);
+  EditM->setFrame(true);
   EditM->setFont(PoliceDe(*this, 19));
   EditM->setText(QStringLiteral("EditM"));
   EditM->setGeometry(304, 59, 121, 30);
@@ -181,6 +181,7 @@ void TForm1::ConstruitDisposition() {
   MemoA->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MemoA->setReadOnly(true);
   MemoA->setPlainText(QStringLiteral("MemoA"));
+  MemoA->setTabChangesFocus(true);
 
   Splitter1->addWidget(Panel1);
   Splitter1->addWidget(MemoA);
@@ -210,6 +211,10 @@ void TForm1::ConstruitDisposition() {
   Splitter1->setSizes({193, 217});
   if (const QScreen* ecran = screen())
     move(ecran->availableGeometry().center() - rect().center());
+  // Tab is the drill's wherever the keyboard is, once every control exists.
+  Panel1->installEventFilter(this);
+  MemoA->installEventFilter(this);
+  installEventFilter(this);
 }
 
 void TForm1::FormCreate() {
@@ -231,8 +236,16 @@ void TForm1::FormCreate() {
   TNotificationFenetre notification(*dialogues_, this);
   lexique::ChargeLexique(chemin_lexique, notification);
 
-  for (const TReglages::TEntree& e : reglages.Entrees("textes"))
-    Textes_.push_back(e.Cle + "=" + e.Valeur);
+  marques_ = reglages.Chaine("affichage", "lacunes", "") != "0";
+
+  if (textes_donnes_.empty()) {
+    for (const TReglages::TEntree& e : reglages.Entrees("textes"))
+      Textes_.push_back(e.Cle + "=" + e.Valeur);
+  } else {
+    // Named on the command line: the key is the rank, the value the path.
+    for (size_t i = 0; i < textes_donnes_.size(); ++i)
+      Textes_.push_back(std::to_string(i + 1) + "=" + textes_donnes_[i]);
+  }
   NumTexte_ = -1;
 
   if (Textes_.empty())
@@ -243,6 +256,7 @@ void TForm1::FormCreate() {
   TexteSuivant();
   PasseLesPhrasesCompletes();
   AffichePhrase();
+  MetAJourMenu();
 }
 
 void TForm1::TexteSuivant() {
@@ -253,55 +267,80 @@ void TForm1::TexteSuivant() {
       SansTexte();
       return;
     }
-    const std::string chemin = CheminDeLEntree(Textes_[NumTexte_]);
-    const QString nom = QStringLiteral("Le texte n° %1 (fichier %2)")
-                            .arg(NumTexte_ + 1)
-                            .arg(QStringDeCp1252(chemin));
-    std::unique_ptr<texte::TTexte> nouveau;
-    try {
-      nouveau = std::make_unique<texte::TTexte>(chemin);
-    } catch (const std::exception& e) {
-      dialogues_->Erreur(this, nom + QStringLiteral(" n'a pas pu être ouvert :\n") +
-                                   QStringDeCp1252(e.what()));
-      continue;
-    }
-    if (nouveau->Compte() == 0) {
-      dialogues_->Erreur(
-          this, nom + QStringLiteral(" ne contient aucune phrase : aucun "
-                                     "« . », « ! » ou « ? » n'y suit un mot."));
-      continue;
-    }
-    MotCourant_ = nullptr;
-    Phrase_.reset();
-    Texte_ = std::move(nouveau);
-    fini_ = false;
-    texte_ouvert_une_fois_ = true;
-    setWindowTitle(QStringLiteral("Tabrin - texte n° %1").arg(NumTexte_ + 1));
-    Phrase_ = Texte_->PhraseCourante(lexique::TablesGlobales());
-    AffichePhrase();
-    NbTrouvesPhrase_ = 0;
-    NbTrouves_ = 0;
-    TempsTrouves_ = 0;
-    AfficheNumPhrase();
-    DebutTexte_ = horloge_->Maintenant();
-    Timer->start();
-    MontreAide(TexteInstruction());
-    return;
+    if (OuvreEntree(NumTexte_)) return;
   }
 }
 
+bool TForm1::OuvreEntree(int n) {
+  const std::string chemin = CheminDeLEntree(Textes_[static_cast<size_t>(n)]);
+  std::unique_ptr<texte::TTexte> nouveau =
+      LitTexte(chemin, QStringLiteral("Le texte n° %1 (fichier %2)")
+                           .arg(n + 1)
+                           .arg(QStringDeCp1252(chemin)));
+  if (!nouveau) return false;
+  NumTexte_ = n;
+  OuvreTexte(std::move(nouveau), chemin,
+             QStringLiteral("Tabrin - texte n° %1").arg(n + 1));
+  return true;
+}
+
+std::unique_ptr<texte::TTexte> TForm1::LitTexte(const std::string& chemin,
+                                                const QString& nom) {
+  std::unique_ptr<texte::TTexte> nouveau;
+  try {
+    nouveau = std::make_unique<texte::TTexte>(chemin);
+  } catch (const std::exception& e) {
+    dialogues_->Erreur(this, nom + QStringLiteral(" n'a pas pu être ouvert :\n") +
+                                 QStringDeCp1252(e.what()));
+    return nullptr;
+  }
+  if (nouveau->Compte() == 0) {
+    dialogues_->Erreur(
+        this, nom + QStringLiteral(" ne contient aucune phrase : aucun "
+                                   "« . », « ! » ou « ? » n'y suit un mot."));
+    return nullptr;
+  }
+  return nouveau;
+}
+
+void TForm1::OuvreTexte(std::unique_ptr<texte::TTexte> nouveau,
+                        std::string chemin, const QString& titre) {
+  FermeLaBoite();
+  MotCourant_ = nullptr;
+  Phrase_.reset();
+  Texte_ = std::move(nouveau);
+  suivi_ = std::make_unique<texte::TSuivi>();
+  chemin_courant_ = std::move(chemin);
+  nom_courant_ = QFileInfo(QFile::decodeName(chemin_courant_.c_str())).fileName();
+  fini_ = false;
+  texte_ouvert_une_fois_ = true;
+  setWindowTitle(titre);
+  Phrase_ = Texte_->PhraseCourante(lexique::TablesGlobales());
+  AffichePhrase();
+  NbTrouvesPhrase_ = 0;
+  NbTrouves_ = 0;
+  TempsTrouves_ = 0;
+  AfficheNumPhrase();
+  DebutTexte_ = horloge_->Maintenant();
+  Timer->start();
+  MontreAide(TexteInstruction());
+  MetAJourMenu();
+}
+
 void TForm1::SansTexte() {
+  FermeLaBoite();
   MotCourant_ = nullptr;
   Phrase_.reset();
   Texte_.reset();
+  chemin_courant_.clear();
   fini_ = false;
-  EditM->hide();
   EditTexte->clear();
   setWindowTitle(QStringLiteral("Tabrin"));
   EcritPanneau(0, QStringLiteral("chrono"));
   MontreAide(texte_ouvert_une_fois_
                  ? QStringLiteral("Aucun autre texte n'a pu être ouvert.")
                  : QStringLiteral("Aucun texte n'a pu être ouvert."));
+  MetAJourMenu();
 }
 
 void TForm1::PasseLesPhrasesCompletes() {
@@ -314,8 +353,9 @@ void TForm1::PasseLesPhrasesCompletes() {
       AfficheNumPhrase();
     } else {
       Timer->stop();
-      EditM->hide();
+      FermeLaBoite();
       AffichePhrase();
+      MontreBilan();
       dialogues_->Information(this, QStringLiteral("finis"));
       if (NumTexte_ < static_cast<int>(Textes_.size()) - 1)
         TexteSuivant();
@@ -325,21 +365,7 @@ void TForm1::PasseLesPhrasesCompletes() {
   }
 }
 
-void TForm1::AffichePhrase() {
-  EditTexte->clear();
-  if (!Phrase_) return;
-  const QPalette& couleurs = EditTexte->palette();
-  const QColor police = couleurs.color(QPalette::Text);
-  const QColor fond = couleurs.color(QPalette::Base);
-  QTextCursor curseur = EditTexte->textCursor();
-  for (int i = 0; i < Phrase_->Compte(); ++i) {
-    const texte::TMot& mot = Phrase_->Mot(i);
-    QTextCharFormat format;
-    format.setForeground(mot.Revele ? police : fond);
-    curseur.insertText(QStringDeCp1252(mot.Forme + mot.Suite), format);
-  }
-  EditTexte->setTextCursor(curseur);
-}
+void TForm1::AffichePhrase() { EditTexte->Affiche(Phrase_.get(), marques_); }
 
 void TForm1::AfficheNumPhrase() {
   if (!Texte_) return;
@@ -363,73 +389,6 @@ QString TForm1::Panneau(int i) const {
   return panneaux_.at(static_cast<size_t>(i))->text();
 }
 
-void TForm1::EditTexteMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x,
-                                int y) {
-  if (!Phrase_ || fini_) return;
-  QTextCursor curseur = EditTexte->textCursor();
-  const int dernier = std::max(0, EditTexte->document()->characterCount() - 1);
-  curseur.setPosition(std::clamp(CarAuPoint(*EditTexte, x, y), 0, dernier));
-  EditTexte->setTextCursor(curseur);
-  int q = EditTexte->textCursor().position();
-
-  texte::TMot* mot = Phrase_->MotA(q);
-  if (!mot || mot->Revele) return;
-  MotCourant_ = mot;
-
-  const QString affiche = EditTexte->toPlainText();
-  while (q > 0 && q <= affiche.size() && EstLettreAscii(affiche[q - 1])) --q;
-  curseur.setPosition(q);
-  EditTexte->setTextCursor(curseur);
-  EditM->move(PointDuCar(*EditTexte, q));
-  EditM->clear();
-  EditM->show();
-  EditM->raise();
-  EditM->setFocus();
-  DebutMot_ = horloge_->Maintenant();
-
-  MontreAide(QStringDeCp1252(MotCourant_->Aide()));
-  // The first line is the form itself, the answer.
-  QTextCursor premiere(MemoA->document()->firstBlock());
-  if (!premiere.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor))
-    premiere.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-  premiere.removeSelectedText();
-  MemoA->show();
-}
-
-bool TForm1::EditMKeyDown(int key, Qt::KeyboardModifiers) {
-  QCoreApplication::processEvents();
-  const bool entree = key == Qt::Key_Return || key == Qt::Key_Enter;
-  const bool echap = key == Qt::Key_Escape;
-  if (!entree && !echap) return false;
-  // Pending events may have moved on: look at the state only now.
-  if (!Phrase_ || fini_ || !MotCourant_ || MotCourant_->Revele ||
-      EditM->isHidden())
-    return true;
-
-  if (entree) {
-    if (MotCourant_->EstLaForme(Cp1252DeQString(EditM->text()))) {
-      MotCourant_->Revele = true;
-      ++NbTrouvesPhrase_;
-      ++NbTrouves_;
-      EcritPanneau(2, QStringLiteral("trouvés : %1 (%2 sur %3)")
-                          .arg(NbTrouves_)
-                          .arg(NbTrouvesPhrase_)
-                          .arg(Phrase_->Compte()));
-      TempsTrouves_ += horloge_->Maintenant() - DebutMot_;
-    }
-  } else {
-    const bool oui =
-        dialogues_->Confirmation(this, QStringLiteral("afficher la solution ?"));
-    // The box ran a nested event loop: the word may be gone.
-    if (oui && MotCourant_) MotCourant_->Revele = true;
-  }
-  EditM->hide();
-  MontreAide(TexteInstruction());
-  PasseLesPhrasesCompletes();
-  AffichePhrase();
-  return true;
-}
-
 void TForm1::TimerTimer() {
   try {
     if (!Texte_) {
@@ -450,8 +409,6 @@ void TForm1::TimerTimer() {
   }
 }
 
-void TForm1::Exit1Click() { close(); }
-
 bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
   const QEvent::Type type = evenement->type();
   if (objet == EditTexte->viewport() &&
@@ -461,6 +418,19 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
     try {
       EditTexteMouseDown(souris->button(), souris->modifiers(), point.x(),
                          point.y());
+    } catch (const std::exception& e) {
+      Signale(e);
+    } catch (...) {
+      SignaleInconnue();
+    }
+    return true;
+  }
+  bool en_avant = true;
+  if (type == QEvent::KeyPress &&
+      (objet == EditM || objet == Panel1 || objet == MemoA || objet == this) &&
+      EstTabulation(*static_cast<QKeyEvent*>(evenement), en_avant)) {
+    try {
+      Tabulation(en_avant);
     } catch (const std::exception& e) {
       Signale(e);
     } catch (...) {

@@ -10,6 +10,7 @@
 
 #include "ui/dialogues.h"
 #include "ui/horloge.h"
+#include "ui/vue_phrase.h"
 
 class QAction;
 class QLabel;
@@ -19,24 +20,28 @@ class QPlainTextEdit;
 class QSplitter;
 class QTextEdit;
 class QTimer;
+class QKeyEvent;
 class QWidget;
 
 namespace texte {
 class TMot;
 class TPhrase;
+class TSuivi;
 class TTexte;
 }  // namespace texte
 
 namespace ui {
 
 // What the window takes from the world: where its settings lie, the folder
-// of the default lexicon, the clock and the modal boxes. The window owns
-// the clock and the boxes.
+// of the default lexicon, the clock and the modal boxes, and the texts
+// named on the command line, which replace the settings' list when there
+// are any. The window owns the clock and the boxes.
 struct TEnvironnement {
   std::string CheminReglages;
   std::string DossierExecutable;  // ends with '/'
   std::unique_ptr<THorloge> Horloge;
   std::unique_ptr<TDialogues> Dialogues;
+  std::vector<std::string> Textes;
 };
 
 // The running program's: the settings beside the executable, the system
@@ -50,7 +55,9 @@ struct TEnvironnement {
 // is null or a word of Phrase; Phrase is null or a sentence of Texte; the
 // answer box is visible only over a hidden word, MotCourant. The lexical
 // tables it analyses with are the program's global ones, loaded by its
-// creation. Lives on the GUI thread; nothing it calls throws past a slot.
+// creation. What the drill records of a text (wrong answers, revealed
+// forms, the summary) is a core TSuivi it owns, renewed with each text.
+// Lives on the GUI thread; nothing it calls throws past a slot.
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
@@ -64,10 +71,13 @@ class TForm1 : public QMainWindow {
 
   // The controls; the window owns them.
   QMenu* Fichier1 = nullptr;
+  QAction* Ouvrir1 = nullptr;
+  QAction* Recommencer1 = nullptr;
+  QAction* Suivant1 = nullptr;
   QAction* Exit1 = nullptr;
   QWidget* Panel1 = nullptr;
   QWidget* Panel2 = nullptr;
-  QTextEdit* EditTexte = nullptr;
+  TVuePhrase* EditTexte = nullptr;
   QLineEdit* EditM = nullptr;
   QSplitter* Splitter1 = nullptr;
   QPlainTextEdit* MemoA = nullptr;
@@ -89,6 +99,9 @@ class TForm1 : public QMainWindow {
   int NumTexte() const { return NumTexte_; }
   // The last sentence of the last text is complete: nothing opens any more.
   bool Fini() const { return fini_; }
+  // Whether hidden words are marked ([affichage] lacunes is not "0").
+  bool Marques() const { return marques_; }
+  const texte::TSuivi* Suivi() const { return suivi_.get(); }
 
   static const QString& TexteInstruction();
 
@@ -98,21 +111,53 @@ class TForm1 : public QMainWindow {
   // key is a Qt key code; Return and Enter answer, Escape asks to reveal.
   // Returns whether the key was one of them (the box then does not type it).
   bool EditMKeyDown(int key, Qt::KeyboardModifiers etat);
+  // Tab (en_avant) or Shift+Tab: opens the box on the next or previous
+  // hidden word (LacuneVoisine); nothing without one.
+  void Tabulation(bool en_avant);
 
  public slots:
   void TimerTimer();
   void Exit1Click();
+  // "&Ouvrir un texte...": the file chosen becomes the current text.
+  void Ouvrir1Click();
+  // "&Recommencer le texte": the current text read again from its start.
+  void Recommencer1Click();
+  // "Texte &suivant": the entry of Textes after NumTexte.
+  void Suivant1Click();
 
  protected:
   bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
   void ConstruitDisposition();
+  void ConstruitMenu();
   void FormCreate();
+
+  // The text of chemin, or null once its failure is reported; nom names
+  // it in the messages.
+  std::unique_ptr<texte::TTexte> LitTexte(const std::string& chemin,
+                                          const QString& nom);
+  // Makes texte (which has a sentence) the current text, titled titre.
+  void OuvreTexte(std::unique_ptr<texte::TTexte> texte, std::string chemin,
+                  const QString& titre);
+  // Opens the box over the hidden word MotCourant, at view index q.
+  void OuvreLaBoite(int q);
+  // Hides the box, the keyboard going to the sentence panel.
+  void FermeLaBoite();
+  // The view index of the first letter of word i of Phrase.
+  int DebutDuMot(int i) const;
+  // The text is complete: its summary in the help pane.
+  void MontreBilan();
+  void MetAJourMenu();
+  // Tab or Shift+Tab in e, as Tabulation expects; false for other keys.
+  static bool EstTabulation(const QKeyEvent& e, bool& en_avant);
 
   // Opens the entries of Textes after NumTexte in turn until one opens; a
   // failure is reported and the next entry tried. None left: SansTexte.
   void TexteSuivant();
+  // Opens entry n of Textes and makes it NumTexte; false once its failure
+  // is reported, nothing else changed. Requires: 0 <= n < Textes().size().
+  bool OuvreEntree(int n);
   // No text could be opened: releases text and sentence, empties the view.
   void SansTexte();
   // While the current sentence has no hidden word, moves to the next
@@ -144,6 +189,11 @@ class TForm1 : public QMainWindow {
   int NumTexte_ = -1;
   bool fini_ = false;
   bool texte_ouvert_une_fois_ = false;
+  bool marques_ = true;
+  std::vector<std::string> textes_donnes_;
+  std::unique_ptr<texte::TSuivi> suivi_;
+  std::string chemin_courant_;
+  QString nom_courant_;  // the current text's file name
 };
 
 }  // namespace ui

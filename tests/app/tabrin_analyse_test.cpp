@@ -84,9 +84,11 @@ TEST_F(TabrinAnalyse, EntreeStandard) {
             " rosa,  rose\n\n\n rosa,  rose\n\n");
   EXPECT_EQ(Lance(Lex() + " --mode 1", "rosam\n").sortie, " rosa,  rose\n\n");
   EXPECT_EQ(Lance(Lex(), "").sortie, "");
-  // UTF-8 input converted; --octets passes bytes through.
-  EXPECT_EQ(Lance(Lex() + " --mode 0", "ros\xC3\xA9\n").sortie,
-            "ros\xC3\xA9\nros\xC3\xA9 ?\n\n");
+  // UTF-8 input converted, accents and macrons folded, in arguments too;
+  // --octets passes bytes through.
+  EXPECT_EQ(Lance(Lex() + " --mode 0", "ros\xC3\xA9\n").sortie, "rose\nrose ?\n\n");
+  EXPECT_EQ(Lance(Lex() + " --mode 1", "ros\xC4\x81m\n").sortie, " rosa,  rose\n\n");
+  EXPECT_EQ(Lance(Lex() + " --mode 1 ros\xC4\x81m").sortie, " rosa,  rose\n\n");
   EXPECT_EQ(Lance(Lex() + " --mode 0 --octets", "ros\xE9\n").sortie, "ros\xE9\nros\xE9 ?\n\n");
   EXPECT_EQ(Lance(Lex() + " --mode 0", "\xE4\xB8\x80\n").sortie, "?\n? ?\n\n");
 }

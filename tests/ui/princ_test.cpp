@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QDir>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,16 +17,21 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextDocument>
 #include <QTimer>
+#include <QImage>
+#include <QFontMetrics>
 #include <QtTest>
 
 #include "lexique/fichier.h"
 #include "tests/ui/soutien.h"
 #include "texte/mots.h"
+#include "texte/suivi.h"
 #include "ui/MulotEdt.h"
 #include "ui/chrono.h"
 #include "ui/cp1252_qt.h"
 #include "ui/reglages.h"
+#include "ui/traduction.h"
 
 using tests::TDialoguesTest;
 using tests::TDossier;
@@ -111,6 +117,15 @@ class TestPrinc : public QObject {
     Repond(ui::QStringDeCp1252(F().Phrase()->Mot(i).Forme));
   }
   bool Cache(int i) { return !F().Phrase()->Mot(i).Revele; }
+  // The box starts at the character at index and is centred on its line.
+  void VerifieSurLeCar(int index) {
+    const QPoint pt = PointDuCar(*F().EditTexte, index);
+    const QRect boite = F().EditM->geometry();
+    QCOMPARE(boite.x(), pt.x());
+    const int milieu_ligne = pt.y() + F().EditTexte->fontMetrics().height() / 2;
+    QVERIFY2(std::abs(boite.center().y() - milieu_ligne) <= 1,
+             qPrintable(QStringLiteral("%1 / %2").arg(boite.center().y()).arg(milieu_ligne)));
+  }
 
   // The colour each character of the view is drawn in.
   QList<QColor> Couleurs() {
@@ -141,8 +156,18 @@ class TestPrinc : public QObject {
     QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - texte n° 1"));
     QCOMPARE(f.menuBar()->actions().size(), 1);
     QCOMPARE(f.Fichier1->title(), QStringLiteral("&Fichier"));
-    QCOMPARE(f.Fichier1->actions().size(), 1);
+    const QList<QAction*> actions = f.Fichier1->actions();
+    QCOMPARE(actions.size(), 5);
+    QCOMPARE(actions[0], f.Ouvrir1);
+    QCOMPARE(f.Ouvrir1->text(), QStringLiteral("&Ouvrir un texte..."));
+    QCOMPARE(actions[1], f.Recommencer1);
+    QCOMPARE(f.Recommencer1->text(), QStringLiteral("&Recommencer le texte"));
+    QCOMPARE(actions[2], f.Suivant1);
+    QCOMPARE(f.Suivant1->text(), QStringLiteral("Texte &suivant"));
+    QVERIFY(actions[3]->isSeparator());
+    QCOMPARE(actions[4], f.Exit1);
     QCOMPARE(f.Exit1->text(), QStringLiteral("&Exit"));
+    QVERIFY(f.EditM->hasFrame());
     QCOMPARE(f.centralWidget()->size(), QSize(622, 452 - 30));
     QCOMPARE(f.Panel1->height(), 193);
     QCOMPARE(f.Splitter1->handleWidth(), 12);
@@ -175,15 +200,28 @@ class TestPrinc : public QObject {
     QVERIFY(f_->dialogues->boites.empty());
   }
 
+  void couleurs_data() {
+    QTest::addColumn<QString>("affichage");
+    QTest::addColumn<QString>("attendu");  // T: text colour, F: background
+    // "Marcus et Iulia rosam amat et puellam". With lacunes=0 a hidden word
+    // carries its trailing blank into the background colour.
+    QTest::newRow("lacunes=0") << QStringLiteral("[affichage]\nlacunes=0\n")
+                               << QStringLiteral("TTTTTTTTTTTTTTTTFFFFFFFFFFFTTTFFFFFFF");
+    QTest::newRow("sans réglage") << QString()
+                                  << QStringLiteral("TTTTTTTTTTTTTTTTFFFFFTFFFFTTTTFFFFFFF");
+    QTest::newRow("autre valeur") << QStringLiteral("[affichage]\nlacunes=non\n")
+                                  << QStringLiteral("TTTTTTTTTTTTTTTTFFFFFTFFFFTTTTFFFFFFF");
+  }
   void couleurs() {
-    Ouvre({"un.txt"});
+    QFETCH(QString, affichage);
+    QFETCH(QString, attendu);
+    dossier_->Ecris("tabrin.ini", affichage.toStdString() +
+                                      tests::ReglagesDes({dossier_->Chemin("un.txt")}));
+    OuvreSurReglages();
+    QCOMPARE(F().Marques(), !affichage.contains(QStringLiteral("=0")));
     const QColor texte = F().EditTexte->palette().color(QPalette::Text);
     const QColor fond = F().EditTexte->palette().color(QPalette::Base);
     QVERIFY(texte != fond);
-    // "Marcus et Iulia rosam amat et puellam": a hidden word carries its
-    // trailing blank into the background colour.
-    const QString attendu = QStringLiteral(
-        "TTTTTTTTTTTTTTTTFFFFFFFFFFFTTTFFFFFFF");
     const QList<QColor> c = Couleurs();
     QCOMPARE(c.size(), attendu.size());
     for (int i = 0; i < c.size(); ++i)
@@ -207,8 +245,7 @@ class TestPrinc : public QObject {
     // Over the first letter: the view stands at the origin of Panel1.
     QCOMPARE(f.EditTexte->viewport()->mapTo(f.Panel1, QPoint(0, 0)),
              QPoint(0, 0));
-    QCOMPARE(f.EditM->pos(), PointDuCar(*f.EditTexte, debut));
-    QCOMPARE(CarAuPoint(*f.EditTexte, f.EditM->x() + 1, f.EditM->y() + 1), debut);
+    VerifieSurLeCar(debut);
     QVERIFY(f.EditM->geometry().contains(DansLeCar(debut)));
     QCOMPARE(f.EditM->text(), QString());
     QTRY_VERIFY(f.EditM->hasFocus());
@@ -221,7 +258,7 @@ class TestPrinc : public QObject {
     f_->horloge->Avance(1000);
     PresseMot(6);  // puellam
     QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(6));
-    QCOMPARE(f.EditM->pos(), PointDuCar(*f.EditTexte, Debut(6)));
+    VerifieSurLeCar(Debut(6));
     QCOMPARE(f.DebutMot(), f_->horloge->maintenant);
     QCOMPARE(f.MemoA->toPlainText(),
              QStringLiteral("  puella, jeune fille\n    accusatif féminin singulier\n"));
@@ -238,11 +275,11 @@ class TestPrinc : public QObject {
     // The first separator after the word walks back to its first letter.
     Presse(virgule);
     QCOMPARE(F().MotCourant(), &F().Phrase()->Mot(2));
-    QCOMPARE(F().EditM->pos(), PointDuCar(*F().EditTexte, portat));
+    VerifieSurLeCar(portat);
     // The second stays where it is, and still answers for the word.
     Presse(virgule + 1);
     QCOMPARE(F().MotCourant(), &F().Phrase()->Mot(2));
-    QCOMPARE(F().EditM->pos(), PointDuCar(*F().EditTexte, virgule + 1));
+    VerifieSurLeCar(virgule + 1);
     Repond(QStringLiteral("portat"));
     QVERIFY(!Cache(2));
     QCOMPARE(F().NbTrouves(), 4);
@@ -334,12 +371,30 @@ class TestPrinc : public QObject {
     QVERIFY(f.EditM->isHidden());
     QCOMPARE(f.NbTrouves(), 0);
     QCOMPARE(f.Panneau(2), QStringLiteral("trouvés"));
-    QCOMPARE(f.MemoA->toPlainText(), Instruction());
-    // A new press opens the box again, with a new time.
+    // The wrong answer is named above the instruction and counted; an
+    // empty box tried nothing.
+    if (reponse.isEmpty()) {
+      QCOMPARE(f.MemoA->toPlainText(), Instruction());
+      QCOMPARE(f.Suivi()->NbErreurs(), 0);
+    } else {
+      QCOMPARE(f.MemoA->toPlainText(),
+               QStringLiteral("« ") + reponse +
+                   QStringLiteral(" » n'est pas la forme attendue.\n") + Instruction());
+      QCOMPARE(f.Suivi()->NbErreurs(), 1);
+    }
+    // A new press opens the box again, with a new time and the wrong
+    // answer back in it, selected.
     f_->horloge->Avance(2000);
     PresseMot(3);
     QVERIFY(!f.EditM->isHidden());
     QCOMPARE(f.DebutMot(), f_->horloge->maintenant);
+    QCOMPARE(f.EditM->text(), reponse);
+    QCOMPARE(f.EditM->selectedText(), reponse);
+    // Typing replaces it.
+    QTest::keyClicks(f.EditM, QStringLiteral("rosam"));
+    QTest::keyClick(f.EditM, Qt::Key_Return);
+    QVERIFY(!Cache(3));
+    QCOMPARE(f.MemoA->toPlainText(), Instruction());
   }
 
   void echapNonPuisOui() {
@@ -641,6 +696,271 @@ class TestPrinc : public QObject {
     }
     std::remove((exe + ".ini").c_str());
     QVERIFY(chdir(ancien) == 0);
+  }
+
+  // The mark is painted under each hidden word, across a line wrap, and
+  // not under shown words; lacunes=0 paints none.
+  void marques_data() {
+    QTest::addColumn<bool>("marques");
+    QTest::newRow("marques") << true;
+    QTest::newRow("lacunes=0") << false;
+  }
+  void marques() {
+    QFETCH(bool, marques);
+    dossier_->Ecris("tabrin.ini", std::string(marques ? "" : "[affichage]\nlacunes = 0\n") +
+                                      tests::ReglagesDes({dossier_->Chemin("un.txt")}));
+    OuvreSurReglages();
+    ui::TForm1& f = F();
+    const QImage image = f.EditTexte->viewport()->grab().toImage();
+    const QColor fond = f.EditTexte->palette().color(QPalette::Base);
+    auto couleur = [&](int index) {
+      return QColor(image.pixel(DansLeCar(index) + QPoint(1, 0)));
+    };
+    for (int i = 0; i < f.Phrase()->Compte(); ++i) {
+      const bool attendu = marques && Cache(i);
+      QVERIFY2((couleur(Debut(i)) != fond) == attendu || !Cache(i),
+               qPrintable(QStringLiteral("mot %1").arg(i)));
+      if (attendu) QCOMPARE(couleur(Debut(i)), f.EditTexte->CouleurMarque());
+    }
+    QCOMPARE(f.EditTexte->Marques().size(), marques ? 3 : 0);
+    // A narrow view wraps "puellam" onto the next line: its mark follows.
+    f.resize(260, f.height());
+    QTRY_VERIFY(PointDuCar(*f.EditTexte, Debut(6)).y() > PointDuCar(*f.EditTexte, 0).y());
+    if (!marques) return;
+    const QList<QRect> boites = f.EditTexte->Marques();
+    QCOMPARE(boites.size(), 3);
+    QVERIFY(boites[2].contains(DansLeCar(Debut(6))));
+    const QImage etroite = f.EditTexte->viewport()->grab().toImage();
+    QCOMPARE(QColor(etroite.pixel(DansLeCar(Debut(6)) + QPoint(1, 0))),
+             f.EditTexte->CouleurMarque());
+  }
+
+  // The box is as wide as its word and a few characters, covers none of
+  // the shown words after it, and never passes the view's right edge.
+  void largeurDeLaBoite() {
+    Ouvre({"un.txt"});
+    ui::TForm1& f = F();
+    const QFontMetrics m(f.EditM->font());
+    for (const int i : {3, 4, 6}) {
+      PresseMot(i);
+      const QRect boite = f.EditM->geometry();
+      const int mot = m.horizontalAdvance(ui::QStringDeCp1252(f.Phrase()->Mot(i).Forme));
+      QVERIFY2(boite.width() > mot, qPrintable(QString::number(i)));
+      QVERIFY(boite.right() < f.EditTexte->viewport()->width());
+      const bool dernier = i + 1 == f.Phrase()->Compte();
+      if (!dernier) {
+        const QPoint suivant = PointDuCar(*f.EditTexte, Debut(i + 1));
+        QCOMPARE(suivant.y(), boite.y() + (boite.height() - f.EditTexte->fontMetrics().height()) / 2);
+        QVERIFY2(boite.right() < suivant.x(), qPrintable(QString::number(i)));
+      } else {
+        // Room enough: a few characters more than the word.
+        QVERIFY(boite.width() >= std::max(mot, 4 * m.averageCharWidth()) +
+                                     2 * m.averageCharWidth());
+      }
+    }
+    // "amat" (4) then "et" (shown): a press on "et" reaches the view.
+    PresseMot(4);
+    QVERIFY(!f.EditM->geometry().contains(DansLeCar(Debut(5))));
+    // Against the right edge: a narrow view puts "puellam" at a line start
+    // with the box still inside.
+    f.resize(200, f.height());
+    QTRY_VERIFY(f.EditTexte->viewport()->width() < 140);
+    PresseMot(6);
+    QVERIFY(f.EditM->geometry().right() < f.EditTexte->viewport()->width());
+  }
+
+  void tabulation() {
+    Ouvre({"un.txt"});
+    ui::TForm1& f = F();
+    // No current word: Tab opens the first gap, then each next one, round.
+    QTest::keyClick(&f, Qt::Key_Tab);
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(3));
+    QVERIFY(!f.EditM->isHidden());
+    VerifieSurLeCar(Debut(3));
+    QCOMPARE(f.MemoA->toPlainText(),
+             QStringLiteral("  rosa, rose\n    accusatif féminin singulier\n"));
+    QTest::keyClick(f.EditM, Qt::Key_Tab);
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(4));
+    QTest::keyClick(f.EditM, Qt::Key_Tab);
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(6));
+    QTest::keyClick(f.EditM, Qt::Key_Tab);
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(3));
+    QTest::keyClick(f.EditM, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(6));
+    QTest::keyClick(f.EditM, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(4));
+    // A whole text without the mouse: Tab, the form, Enter.
+    Ouvre({"deux.txt", "un.txt"});
+    ui::TForm1& g = F();
+    for (const char* forme : {"Uilla", "rosam", "portat"}) {
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                  : static_cast<QWidget*>(&g),
+                      Qt::Key_Tab);
+      QVERIFY2(!g.EditM->isHidden(), forme);
+      QTest::keyClicks(g.EditM, QString::fromLatin1(forme));
+      QTest::keyClick(g.EditM, Qt::Key_Return);
+      QVERIFY(g.EditM->isHidden());
+    }
+    QCOMPARE(g.NumTexte(), 1);
+    QCOMPARE(g.windowTitle(), QStringLiteral("Tabrin - texte n° 2"));
+    // A new sentence has no current word: Shift+Tab starts from its last gap.
+    QTest::keyClick(&g, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(g.MotCourant(), &g.Phrase()->Mot(6));
+    // The only gap left, open: Tab keeps what is typed.
+    Trouve(3);
+    Trouve(4);
+    PresseMot(6);
+    QTest::keyClicks(g.EditM, QStringLiteral("puel"));
+    QTest::keyClick(g.EditM, Qt::Key_Tab);
+    QCOMPARE(g.EditM->text(), QStringLiteral("puel"));
+    QVERIFY(!g.EditM->isHidden());
+  }
+
+  void bilan() {
+    Ouvre({"deux.txt"});
+    ui::TForm1& f = F();
+    f.setLocale(QLocale(QLocale::French, QLocale::France));
+    // "Uilla rosam portat": one wrong then right, one found, one revealed.
+    PresseMot(0);
+    Repond(QStringLiteral("Uillam"));
+    PresseMot(0);
+    f_->horloge->Avance(4000);
+    Repond(QStringLiteral("uilla"));
+    PresseMot(1);
+    f_->horloge->Avance(6000);
+    Repond(QStringLiteral("rosam"));
+    f_->dialogues->reponses = {true};
+    PresseMot(2);
+    f_->horloge->Avance(50000);
+    QTest::keyClick(f.EditM, Qt::Key_Escape);
+    QVERIFY(f.Fini());
+    QCOMPARE(f_->dialogues->Textes("information"), QStringList{QStringLiteral("finis")});
+    // The view's plain text turns no-break spaces into blanks.
+    const QString brut = f.MemoA->document()->toRawText();
+    QVERIFY(brut.contains(QStringLiteral("Formes trouvées\u00A0: 2")));
+    QVERIFY(brut.contains(QStringLiteral("«\u00A0deux.txt\u00A0»")));
+    const QStringList lignes = f.MemoA->toPlainText().split(u'\n');
+    const QString nbsp(u' ');
+    const QStringList debut = {
+        QStringLiteral("Bilan du texte «%1deux.txt%1»").arg(nbsp),
+        QStringLiteral("Formes trouvées%1: 2").arg(nbsp),
+        QStringLiteral("Formes révélées (Échap)%1: 1").arg(nbsp),
+        QStringLiteral("Réponses fausses%1: 1").arg(nbsp),
+        QStringLiteral("Temps total%1: 0 1:0").arg(nbsp),
+        QStringLiteral("Moyenne par forme%1: 0:5").arg(nbsp),
+        QStringLiteral("Rythme%1: 2,0 mots/min.").arg(nbsp),
+        QString(),
+        QStringLiteral("Formes révélées%1:").arg(nbsp),
+        QStringLiteral("portat"),
+    };
+    QCOMPARE(lignes.mid(0, debut.size()), debut);
+    QVERIFY(lignes.contains(QStringLiteral("Uilla (réponse%1: «%1Uillam%1»)").arg(nbsp)));
+    QVERIFY(lignes.contains(QStringLiteral("  uilla, ferme")));
+    // It stays: no further press or key changes the pane.
+    PresseMot(1);
+    QTest::keyClick(&f, Qt::Key_Tab);
+    QCOMPARE(f.MemoA->toPlainText().split(u'\n'), lignes);
+  }
+
+  void menuFichier() {
+    dossier_->Ecris("macrons.txt",
+                    "I\xC5\xAB" "lia rosam port\xC4\x81t et puellam am\xC4\x81t. "
+                    "Puell\xC4\x81 uillam portat.");
+    Ouvre({"un.txt", "deux.txt"});
+    ui::TForm1& f = F();
+    QVERIFY(f.Recommencer1->isEnabled());
+    QVERIFY(f.Suivant1->isEnabled());
+    // Nothing chosen, then an unreadable file: the current text stays.
+    Trouve(3);
+    f.Ouvrir1->trigger();
+    f_->dialogues->fichiers = {QString::fromStdString(dossier_->Chemin("absent.txt"))};
+    f.Ouvrir1->trigger();
+    QCOMPARE(f_->dialogues->Textes("erreur").size(), 1);
+    // The dialog starts in the current text's folder.
+    QCOMPARE(QDir(f_->dialogues->Textes("fichier")[0]),
+             QDir(QString::fromStdString(dossier_->Chemin(""))));
+    QVERIFY(f_->dialogues->Textes("erreur")[0].startsWith(
+        QStringLiteral("Le fichier %1 n'a pas pu être ouvert")
+            .arg(QString::fromStdString(dossier_->Chemin("absent.txt")))));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - texte n° 1"));
+    QVERIFY(!Cache(3));
+    // A UTF-8 text with macrons, folded.
+    f_->dialogues->fichiers = {QString::fromStdString(dossier_->Chemin("macrons.txt"))};
+    f.Ouvrir1->trigger();
+    QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - macrons.txt"));
+    QCOMPARE(f.EditTexte->toPlainText(),
+             QStringLiteral("Iulia rosam portat et puellam amat"));
+    QCOMPARE(f.Panneau(3), QStringLiteral("phrase 1/2"));
+    QCOMPARE(f.NbTrouves(), 0);
+    Trouve(2);
+    QCOMPARE(f.NbTrouves(), 1);
+    // Again from its start.
+    f.Recommencer1->trigger();
+    QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - macrons.txt"));
+    QVERIFY(Cache(2));
+    QCOMPARE(f.NbTrouves(), 0);
+    QCOMPARE(f.Suivi()->NbTrouves(), 0);
+    // The next text of the list after the one last opened from it.
+    f.Suivant1->trigger();
+    QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - texte n° 2"));
+    QVERIFY(!f.Suivant1->isEnabled());
+    // After the last text: it can be started again.
+    for (int i : {0, 1, 2}) Trouve(i);
+    QVERIFY(f.Fini());
+    f.Recommencer1->trigger();
+    QVERIFY(!f.Fini());
+    QVERIFY(f.Timer->isActive());
+    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+    QVERIFY(Cache(0));
+  }
+
+  // "Texte suivant" skips an entry that does not open, and keeps the
+  // current text when none of the following ones opens.
+  void texteSuivantIllisible() {
+    Ouvre({"un.txt", "absent.txt", "deux.txt", "absent.txt"});
+    ui::TForm1& f = F();
+    f.Suivant1->trigger();
+    QCOMPARE(f_->dialogues->Textes("erreur").size(), 1);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - texte n° 3"));
+    QCOMPARE(f.NumTexte(), 2);
+    QVERIFY(f.Suivant1->isEnabled());
+    Trouve(0);
+    f.Suivant1->trigger();
+    QCOMPARE(f_->dialogues->Textes("erreur").size(), 2);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - texte n° 3"));
+    QCOMPARE(f.NumTexte(), 2);
+    QVERIFY(!Cache(0));
+    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+  }
+
+  void textesDeLaLigneDeCommande() {
+    auto dialogues = std::make_unique<TDialoguesTest>();
+    TDialoguesTest* d = dialogues.get();
+    dossier_->EcrisLexique();
+    dossier_->Ecris("tabrin.ini", tests::ReglagesDes({dossier_->Chemin("un.txt")}));
+    ui::TEnvironnement e;
+    e.CheminReglages = dossier_->Chemin("tabrin.ini");
+    e.DossierExecutable = dossier_->Chemin("");
+    e.Horloge = std::make_unique<tests::THorlogeTest>();
+    e.Dialogues = std::move(dialogues);
+    e.Textes = {TABRIN_FIXTURES "/macrons-utf8.txt", dossier_->Chemin("deux.txt")};
+    ui::TForm1 f(std::move(e));
+    QVERIFY(d->boites.empty());
+    QCOMPARE(f.Textes().size(), size_t{2});
+    QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - texte n° 1"));
+    QCOMPARE(f.EditTexte->toPlainText(),
+             QStringLiteral("Puellae rosas in horto legunt; Marcus, uilicus, aquam portat"));
+    QVERIFY(f.Suivant1->isEnabled());
+    f.Suivant1->trigger();
+    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+  }
+
+  void traductionsFrancaises() {
+    QVERIFY(ui::InstalleTraductionsFrancaises(*qApp));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+             QStringLiteral("Annuler"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "&Open"),
+             QStringLiteral("&Ouvrir"));
   }
 
   void exit() {

@@ -34,7 +34,7 @@ class THorlogeTest : public ui::THorloge {
 
 // Records every box in order; Confirmation answers from a queue (No when
 // empty) and first runs pendant, standing for the events that the real
-// box's nested loop would let in.
+// box's nested loop would let in; the file dialog answers from fichiers.
 class TDialoguesTest : public ui::TDialogues {
  public:
   struct TBoite {
@@ -55,6 +55,11 @@ class TDialoguesTest : public ui::TDialogues {
     reponses.pop_front();
     return r;
   }
+  // The file dialog: the next of fichiers, or none chosen.
+  QString FichierTexte(QWidget*, const QString& dossier) override {
+    boites.push_back({"fichier", dossier});
+    return fichiers.isEmpty() ? QString() : fichiers.takeFirst();
+  }
   QStringList Textes(const QString& genre) const {
     QStringList l;
     for (const TBoite& b : boites)
@@ -64,6 +69,7 @@ class TDialoguesTest : public ui::TDialogues {
 
   std::vector<TBoite> boites;
   std::deque<bool> reponses;
+  QStringList fichiers;
   std::function<void()> pendant;
 };
 

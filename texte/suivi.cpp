@@ -1,0 +1,121 @@
+#include "texte/suivi.h"
+
+#include "lexique/fichier.h"
+#include "texte/mots.h"
+
+namespace texte {
+
+namespace {
+
+// Windows-1252: no-break space, guillemets, E acute, e acute, em dash.
+constexpr char kEsp[] = "\xA0";
+constexpr char kOuvre[] = "\xAB\xA0";
+constexpr char kFerme[] = "\xA0\xBB";
+
+std::string Chiffre(const std::string& libelle, const std::string& valeur) {
+  return libelle + kEsp + ": " + valeur;
+}
+
+}  // namespace
+
+int LacuneVoisine(const TPhrase& phrase, int courant, bool en_avant) {
+  const int n = phrase.Compte();
+  if (n == 0) return -1;
+  if (courant < 0 || courant >= n) courant = en_avant ? n - 1 : 0;
+  for (int pas = 1; pas <= n; ++pas) {
+    const int i = ((en_avant ? courant + pas : courant - pas) % n + n) % n;
+    if (!phrase.Mot(i).Revele) return i;
+  }
+  return -1;
+}
+
+TSuivi::TForme TSuivi::FormeDe(int phrase, int mot_index, const TMot& mot) {
+  TForme f{phrase, mot_index, mot.Forme, {}, {}};
+  std::vector<std::string> lignes = lexique::DecoupeLignes(mot.Aide());
+  for (size_t i = 1; i < lignes.size(); ++i)
+    f.Lectures.push_back(std::move(lignes[i]));
+  return f;
+}
+
+void TSuivi::Trouve() { ++nb_trouves_; }
+
+void TSuivi::Revele(int phrase, int mot_index, const TMot& mot) {
+  reveles_.push_back(FormeDe(phrase, mot_index, mot));
+}
+
+void TSuivi::Erreur(int phrase, int mot_index, const TMot& mot,
+                    std::string tape) {
+  ++nb_erreurs_;
+  for (TForme& f : erreurs_)
+    if (f.Phrase == phrase && f.Mot == mot_index) {
+      f.Reponses.push_back(std::move(tape));
+      return;
+    }
+  erreurs_.push_back(FormeDe(phrase, mot_index, mot));
+  erreurs_.back().Reponses.push_back(std::move(tape));
+}
+
+const std::string* TSuivi::DerniereErreur(int phrase, int mot_index) const {
+  for (const TForme& f : erreurs_)
+    if (f.Phrase == phrase && f.Mot == mot_index) return &f.Reponses.back();
+  return nullptr;
+}
+
+std::vector<std::string> TSuivi::Bilan(std::string_view titre, double duree,
+                                       double temps_trouves,
+                                       const TSeparateurs& s) const {
+  const char* kSansObjet = "\x97";
+  std::vector<std::string> l;
+  l.push_back(std::string(titre));
+  l.push_back(
+      Chiffre("Formes trouv\xE9"
+              "es",
+              std::to_string(nb_trouves_)));
+  l.push_back(
+      Chiffre("Formes r\xE9"
+              "v\xE9l\xE9"
+              "es (\xC9"
+              "chap)",
+              std::to_string(NbReveles())));
+  l.push_back(Chiffre("R\xE9ponses fausses", std::to_string(nb_erreurs_)));
+  const int64_t total = Millisecondes(duree);
+  l.push_back(Chiffre("Temps total", HeureMinuteSeconde(total, s)));
+  l.push_back(
+      Chiffre("Moyenne par forme",
+              nb_trouves_ > 0
+                  ? MinuteSeconde(Millisecondes(temps_trouves) / nb_trouves_, s)
+                  : kSansObjet));
+  l.push_back(Chiffre(
+      "Rythme",
+      total > 0 ? UneDecimale(
+                      nb_trouves_ / (static_cast<double>(total) / 60000.0), s) +
+                      " mots/min."
+                : kSansObjet));
+  if (!reveles_.empty()) {
+    l.push_back("");
+    l.push_back(std::string("Formes r\xE9v\xE9l\xE9"
+                            "es") +
+                kEsp + ":");
+    for (const TForme& f : reveles_) {
+      l.push_back(f.Forme);
+      l.insert(l.end(), f.Lectures.begin(), f.Lectures.end());
+    }
+  }
+  if (!erreurs_.empty()) {
+    l.push_back("");
+    l.push_back(std::string("R\xE9ponses fausses") + kEsp + ":");
+    for (const TForme& f : erreurs_) {
+      std::string ligne =
+          f.Forme + " (" +
+          (f.Reponses.size() > 1 ? "r\xE9ponses" : "r\xE9ponse") + kEsp + ": ";
+      for (size_t k = 0; k < f.Reponses.size(); ++k)
+        ligne +=
+            (k > 0 ? ", " : "") + std::string(kOuvre) + f.Reponses[k] + kFerme;
+      l.push_back(ligne + ")");
+      l.insert(l.end(), f.Lectures.begin(), f.Lectures.end());
+    }
+  }
+  return l;
+}
+
+}  // namespace texte

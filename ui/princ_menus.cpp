@@ -1,0 +1,108 @@
+// The menu "&Fichier" of the main window: open a text, start it again, go
+// on to the next one, quit.
+
+#include "ui/princ.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "texte/mots.h"
+#include "ui/cp1252_qt.h"
+
+namespace ui {
+
+void TForm1::ConstruitMenu() {
+  Fichier1 = menuBar()->addMenu(QStringLiteral("&Fichier"));
+  Fichier1->setObjectName(QStringLiteral("Fichier1"));
+  Ouvrir1 = Fichier1->addAction(QStringLiteral("&Ouvrir un texte..."));
+  Ouvrir1->setObjectName(QStringLiteral("Ouvrir1"));
+  Ouvrir1->setShortcut(QKeySequence::Open);
+  connect(Ouvrir1, &QAction::triggered, this, &TForm1::Ouvrir1Click);
+  Recommencer1 = Fichier1->addAction(QStringLiteral("&Recommencer le texte"));
+  Recommencer1->setObjectName(QStringLiteral("Recommencer1"));
+  connect(Recommencer1, &QAction::triggered, this, &TForm1::Recommencer1Click);
+  Suivant1 = Fichier1->addAction(QStringLiteral("Texte &suivant"));
+  Suivant1->setObjectName(QStringLiteral("Suivant1"));
+  connect(Suivant1, &QAction::triggered, this, &TForm1::Suivant1Click);
+  Fichier1->addSeparator();
+  Exit1 = Fichier1->addAction(QStringLiteral("&Exit"));
+  Exit1->setObjectName(QStringLiteral("Exit1"));
+  connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+}
+
+void TForm1::MetAJourMenu() {
+  Recommencer1->setEnabled(!chemin_courant_.empty());
+  Suivant1->setEnabled(NumTexte_ + 1 < static_cast<int>(Textes_.size()));
+}
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::Ouvrir1Click() {
+  try {
+    // From the folder of the current text, where the next ones likely are.
+    const QString dossier =
+        chemin_courant_.empty()
+            ? QString()
+            : QFileInfo(QFile::decodeName(chemin_courant_.c_str())).absolutePath();
+    const QString choisi = dialogues_->FichierTexte(this, dossier);
+    if (choisi.isEmpty()) return;
+    const std::string chemin = QFile::encodeName(choisi).toStdString();
+    std::unique_ptr<texte::TTexte> nouveau =
+        LitTexte(chemin, QStringLiteral("Le fichier %1").arg(choisi));
+    // A file that does not open leaves the current text as it was.
+    if (!nouveau) return;
+    OuvreTexte(std::move(nouveau), chemin,
+               QStringLiteral("Tabrin - ") + QFileInfo(choisi).fileName());
+    PasseLesPhrasesCompletes();
+    AffichePhrase();
+  } catch (const std::exception& e) {
+    Signale(e);
+  } catch (...) {
+    SignaleInconnue();
+  }
+}
+
+void TForm1::Recommencer1Click() {
+  try {
+    if (chemin_courant_.empty()) return;
+    std::unique_ptr<texte::TTexte> nouveau =
+        LitTexte(chemin_courant_,
+                 QStringLiteral("Le fichier %1").arg(QFile::decodeName(chemin_courant_.c_str())));
+    if (!nouveau) return;
+    OuvreTexte(std::move(nouveau), chemin_courant_, windowTitle());
+    PasseLesPhrasesCompletes();
+    AffichePhrase();
+  } catch (const std::exception& e) {
+    Signale(e);
+  } catch (...) {
+    SignaleInconnue();
+  }
+}
+
+void TForm1::Suivant1Click() {
+  try {
+    // The first of the following entries that opens; when none does, the
+    // current text stays.
+    for (int n = NumTexte_ + 1; n < static_cast<int>(Textes_.size()); ++n) {
+      if (!OuvreEntree(n)) continue;
+      PasseLesPhrasesCompletes();
+      AffichePhrase();
+      break;
+    }
+    MetAJourMenu();
+  } catch (const std::exception& e) {
+    Signale(e);
+  } catch (...) {
+    SignaleInconnue();
+  }
+}
+
+}  // namespace ui

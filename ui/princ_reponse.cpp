@@ -1,0 +1,203 @@
+// The answer box of the main window: presses in the sentence view, keys in
+// the box, Tab between the gaps, and the summary at the end of a text.
+
+#include "ui/princ.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+
+#include "lexique/ULex.h"
+#include "texte/mots.h"
+#include "texte/suivi.h"
+#include "ui/MulotEdt.h"
+#include "ui/chrono.h"
+#include "ui/cp1252_qt.h"
+#include "ui/vue_phrase.h"
+
+namespace ui {
+
+namespace {
+
+bool EstLettreAscii(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+}
+
+}  // namespace
+
+void TForm1::EditTexteMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x,
+                                int y) {
+  if (!Phrase_ || fini_) return;
+  QTextCursor curseur = EditTexte->textCursor();
+  const int dernier = std::max(0, EditTexte->document()->characterCount() - 1);
+  curseur.setPosition(std::clamp(CarAuPoint(*EditTexte, x, y), 0, dernier));
+  EditTexte->setTextCursor(curseur);
+  int q = EditTexte->textCursor().position();
+
+  texte::TMot* mot = Phrase_->MotA(q);
+  if (!mot || mot->Revele) return;
+  MotCourant_ = mot;
+
+  const QString affiche = EditTexte->toPlainText();
+  while (q > 0 && q <= affiche.size() && EstLettreAscii(affiche[q - 1])) --q;
+  OuvreLaBoite(q);
+}
+
+int TForm1::DebutDuMot(int i) const {
+  int n = 0;
+  for (int k = 0; k < i; ++k)
+    n += static_cast<int>(Phrase_->Mot(k).Forme.size() + Phrase_->Mot(k).Suite.size());
+  return n;
+}
+
+void TForm1::OuvreLaBoite(int q) {
+  QTextCursor curseur = EditTexte->textCursor();
+  curseur.setPosition(q);
+  EditTexte->setTextCursor(curseur);
+  const QPoint pt = PointDuCar(*EditTexte, q);
+
+  // As wide as the word and two characters more, four characters at the
+  // least, but within the view and short of the next word on the line, so
+  // it covers no word to its right; the word itself always fits.
+  const QFontMetrics mesures(EditM->font());
+  const int car = mesures.averageCharWidth();
+  const int lettres = mesures.horizontalAdvance(QStringDeCp1252(MotCourant_->Forme));
+  const int cadre =
+      2 * (EditM->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, EditM) + 2);
+  const int droite = EditTexte->viewport()->width();
+  int limite = droite - pt.x();
+  const int index = Phrase_->IndexDe(MotCourant_);
+  if (index + 1 < Phrase_->Compte()) {
+    const QPoint suivant = PointDuCar(*EditTexte, DebutDuMot(index + 1));
+    if (suivant.y() == pt.y() && suivant.x() > pt.x())
+      limite = std::min(limite, suivant.x() - pt.x() - 1);
+  }
+  const int largeur = std::min(std::max(lettres, 4 * car) + 2 * car + cadre,
+                               std::max(limite, lettres + cadre));
+  const int x = std::max(0, std::min(pt.x(), droite - largeur));
+  // Centred on the line, so it reaches the lines around it equally little.
+  const int hauteur = EditM->height();
+  const int y = pt.y() - (hauteur - EditTexte->fontMetrics().height()) / 2;
+  EditM->setGeometry(x, y, largeur, hauteur);
+
+  const std::string* essai = suivi_->DerniereErreur(Texte_->Courante, index);
+  if (essai) {
+    EditM->setText(QStringDeCp1252(*essai));
+    EditM->selectAll();
+  } else {
+    EditM->clear();
+  }
+  EditM->show();
+  EditM->raise();
+  EditM->setFocus();
+  DebutMot_ = horloge_->Maintenant();
+
+  MontreAide(QStringDeCp1252(MotCourant_->Aide()));
+  // The first line is the form itself, the answer.
+  QTextCursor premiere(MemoA->document()->firstBlock());
+  if (!premiere.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor))
+    premiere.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  premiere.removeSelectedText();
+  MemoA->show();
+}
+
+void TForm1::FermeLaBoite() {
+  // Moved first: hiding the focused box would pass the keyboard on by the
+  // focus chain.
+  if (EditM->hasFocus()) Panel1->setFocus();
+  EditM->hide();
+}
+
+bool TForm1::EstTabulation(const QKeyEvent& e, bool& en_avant) {
+  if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  if (e.key() == Qt::Key_Backtab ||
+      (e.key() == Qt::Key_Tab && (e.modifiers() & Qt::ShiftModifier))) {
+    en_avant = false;
+    return true;
+  }
+  en_avant = true;
+  return e.key() == Qt::Key_Tab;
+}
+
+void TForm1::Tabulation(bool en_avant) {
+  if (!Phrase_ || fini_) return;
+  const int courant = MotCourant_ ? Phrase_->IndexDe(MotCourant_) : -1;
+  const int i = texte::LacuneVoisine(*Phrase_, courant, en_avant);
+  // The only gap, already open: what is typed stays.
+  if (i < 0 || (i == courant && !EditM->isHidden())) return;
+  MotCourant_ = &Phrase_->Mot(i);
+  OuvreLaBoite(DebutDuMot(i));
+}
+
+bool TForm1::EditMKeyDown(int key, Qt::KeyboardModifiers) {
+  QCoreApplication::processEvents();
+  const bool entree = key == Qt::Key_Return || key == Qt::Key_Enter;
+  const bool echap = key == Qt::Key_Escape;
+  if (!entree && !echap) return false;
+  // Pending events may have moved on: look at the state only now.
+  if (!Phrase_ || fini_ || !MotCourant_ || MotCourant_->Revele ||
+      EditM->isHidden())
+    return true;
+
+  QString aide = TexteInstruction();
+  const int index = Phrase_->IndexDe(MotCourant_);
+  if (entree) {
+    const QString tape = EditM->text();
+    if (MotCourant_->EstLaForme(Cp1252DeQString(tape))) {
+      MotCourant_->Revele = true;
+      ++NbTrouvesPhrase_;
+      ++NbTrouves_;
+      suivi_->Trouve();
+      EcritPanneau(2, QStringLiteral("trouvés : %1 (%2 sur %3)")
+                          .arg(NbTrouves_)
+                          .arg(NbTrouvesPhrase_)
+                          .arg(Phrase_->Compte()));
+      TempsTrouves_ += horloge_->Maintenant() - DebutMot_;
+    } else if (!tape.isEmpty()) {
+      // An empty box tried nothing: it closes without a word.
+      suivi_->Erreur(Texte_->Courante, index, *MotCourant_, Cp1252DeQString(tape));
+      aide = QStringLiteral("« ") + tape +
+             QStringLiteral(" » n'est pas la forme attendue.\r\n") + aide;
+    }
+  } else {
+    const bool oui =
+        dialogues_->Confirmation(this, QStringLiteral("afficher la solution ?"));
+    // The box ran a nested event loop: the word may be gone.
+    if (oui && MotCourant_ && Phrase_ && !MotCourant_->Revele) {
+      suivi_->Revele(Texte_->Courante, Phrase_->IndexDe(MotCourant_), *MotCourant_);
+      MotCourant_->Revele = true;
+    }
+  }
+  FermeLaBoite();
+  MontreAide(aide);
+  PasseLesPhrasesCompletes();
+  AffichePhrase();
+  return true;
+}
+
+void TForm1::MontreBilan() {
+  const TSeparateurs s = SeparateursDe(locale());
+  const std::vector<std::string> lignes = suivi_->Bilan(
+      Cp1252DeQString(
+          QStringLiteral("Bilan du texte «\u00A0%1\u00A0»").arg(nom_courant_)),
+      horloge_->Maintenant() - DebutTexte_, TempsTrouves_,
+      {Cp1252DeQString(s.Heure), Cp1252DeQString(s.Decimal)});
+  std::string texte;
+  for (size_t i = 0; i < lignes.size(); ++i)
+    texte += (i > 0 ? "\r\n" : "") + lignes[i];
+  MontreAide(QStringDeCp1252(texte));
+}
+
+}  // namespace ui
