@@ -182,13 +182,18 @@ class TNotification {
 // "Lexique illisible ou absent.création d'un nouveau lexique", Windows-1252.
 extern const char kLexiqueIllisible[];
 
-// Loads the lexicon file into tables. Never throws. On any failure the
-// message is passed to notification and the tables fall back: an empty
-// lexicon, the endings table as read when that section was read whole (else
-// empty), an empty irregular-forms table. Returns whether loading succeeded.
+// Loads the lexicon file into tables. Never throws. The file must be a
+// regular file of at most kTailleMaxLexique bytes; it is read under a shared
+// lock, so loads never exclude each other but a writer holding an exclusive
+// lock makes the load fail. On any failure kLexiqueIllisible is passed to
+// notification, followed by a line "path : cause" (absent, not a regular
+// file, being written, too large, damaged at byte N, ...), and the tables
+// fall back: an empty lexicon, the endings table as read when that section
+// was read whole (else empty), an empty irregular-forms table. Returns
+// whether loading succeeded.
 bool ChargeLexique(const std::string& chemin, TTablesLexicales& tables,
                    TNotification& notification);
-// The same on bytes in memory.
+// The same on bytes in memory; the message is kLexiqueIllisible alone.
 bool ChargeLexiqueMemoire(std::string_view octets, TTablesLexicales& tables,
                           TNotification& notification);
 

@@ -1,8 +1,10 @@
 #include "texte/mots.h"
 
+#include <new>
 #include <stdexcept>
 
 #include "lexique/casse.h"
+#include "lexique/erreurs.h"
 #include "lexique/fichier.h"
 #include "morpho/Ulistes.h"
 
@@ -78,7 +80,16 @@ bool TPhrase::Complete() const {
   return complete;
 }
 
-TTexte::TTexte(const std::string& chemin) { Decoupe(lexique::LitFichier(chemin)); }
+TTexte::TTexte(const std::string& chemin) {
+  // LitFichier bounds the text at kTailleMaxTexte; memory may still run out
+  // while it is cut, which is said in French like the other failures.
+  try {
+    Decoupe(lexique::LitFichier(chemin));
+  } catch (const std::bad_alloc&) {
+    phrases_.clear();
+    throw lexique::EOuverture(chemin, lexique::kCauseMemoire);
+  }
+}
 
 TTexte TTexte::DepuisOctets(std::string_view octets) {
   TTexte t;

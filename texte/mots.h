@@ -63,7 +63,9 @@ class TPhrase {
 // an ASCII letter. Each sentence is non-empty and holds a letter.
 class TTexte {
  public:
-  // Reads the file; throws lexique::EOuverture when it cannot be read.
+  // Reads the file (a regular file of at most lexique::kTailleMaxTexte
+  // bytes, with no lock); throws lexique::EOuverture, with its cause, when
+  // it cannot be read or memory runs out.
   explicit TTexte(const std::string& chemin);
   // Cuts text already in memory (the bytes of a file).
   static TTexte DepuisOctets(std::string_view octets);
