@@ -190,7 +190,10 @@ std::string CauseEchec(const std::exception& e, const TReader* lecteur) {
   else if (dynamic_cast<const EDoublon*>(&e))
     raison = " (terminaison en double)";
   else if (dynamic_cast<const EErreurLecture*>(&e))
-    raison = " (donn\xE9" "es coup\xE9" "es ou longueur impossible)";
+    raison =
+        " (donn\xE9"
+        "es coup\xE9"
+        "es ou longueur impossible)";
   const uint64_t octet = lecteur ? lecteur->Position() : 0;
   return "fichier endommag\xE9 \xE0 l'octet " + std::to_string(octet) + raison;
 }

@@ -16,7 +16,8 @@
 namespace lexique {
 
 const char kCauseEnEcriture[] =
-    "en cours d'\xE9" "criture par un autre programme (verrou exclusif)";
+    "en cours d'\xE9"
+    "criture par un autre programme (verrou exclusif)";
 const char kCauseMemoire[] = "m\xE9moire insuffisante";
 
 std::string CauseTropVolumineux(uint64_t taille, uint64_t limite) {
@@ -53,10 +54,14 @@ std::string CauseErrno(int erreur) {
 std::string CauseGenre(mode_t mode) {
   if (S_ISREG(mode)) return {};
   std::string genre = "autre";
-  if (S_ISDIR(mode)) genre = "dossier";
-  else if (S_ISFIFO(mode)) genre = "tube nomm\xE9";
-  else if (S_ISCHR(mode) || S_ISBLK(mode)) genre = "p\xE9riph\xE9rique";
-  else if (S_ISSOCK(mode)) genre = "socket";
+  if (S_ISDIR(mode))
+    genre = "dossier";
+  else if (S_ISFIFO(mode))
+    genre = "tube nomm\xE9";
+  else if (S_ISCHR(mode) || S_ISBLK(mode))
+    genre = "p\xE9riph\xE9rique";
+  else if (S_ISSOCK(mode))
+    genre = "socket";
   return "ce n'est pas un fichier ordinaire (" + genre + ")";
 }
 
@@ -67,7 +72,8 @@ TFichierLu::TFichierLu(const std::string& chemin, TVerrou verrou,
   // Looked at before opening, so that a device or a FIFO is not even
   // opened; looked at again once open, in case the name was replaced.
   struct stat etat;
-  if (stat(chemin.c_str(), &etat) != 0) throw EOuverture(chemin, CauseErrno(errno));
+  if (stat(chemin.c_str(), &etat) != 0)
+    throw EOuverture(chemin, CauseErrno(errno));
   if (std::string genre = CauseGenre(etat.st_mode); !genre.empty())
     throw EOuverture(chemin, std::move(genre));
   do {
@@ -109,13 +115,15 @@ std::string LitFichier(const std::string& chemin, uint64_t limite) {
       const ssize_t lus = read(fichier.Descripteur(), tampon, sizeof tampon);
       if (lus < 0) {
         if (errno == EINTR) continue;
-        throw EOuverture(chemin, "erreur de lecture (" + CauseErrno(errno) + ")");
+        throw EOuverture(chemin,
+                         "erreur de lecture (" + CauseErrno(errno) + ")");
       }
       if (lus == 0) break;
       // The file may grow while it is read.
       if (contenu.size() + static_cast<size_t>(lus) > limite)
-        throw EOuverture(chemin, CauseTropVolumineux(
-                                     contenu.size() + static_cast<size_t>(lus), limite));
+        throw EOuverture(
+            chemin, CauseTropVolumineux(
+                        contenu.size() + static_cast<size_t>(lus), limite));
       contenu.append(tampon, static_cast<size_t>(lus));
     }
     return contenu;

@@ -285,8 +285,8 @@ void TForm1::TexteSuivant() {
       SansTexte();
       return;
     }
-    const std::string chemin =
-        CheminDepuisReglages(CheminDeLEntree(Textes_[NumTexte_]), chemin_reglages_);
+    const std::string chemin = CheminDepuisReglages(
+        CheminDeLEntree(Textes_[NumTexte_]), chemin_reglages_);
     const QString nom = QStringLiteral("Le texte n° %1 (fichier %2)")
                             .arg(NumTexte_ + 1)
                             .arg(QStringDeCp1252(chemin));
@@ -294,8 +294,9 @@ void TForm1::TexteSuivant() {
     try {
       nouveau = std::make_unique<texte::TTexte>(chemin);
     } catch (const std::exception& e) {
-      dialogues_->Erreur(this, nom + QStringLiteral(" n'a pas pu être ouvert :\n") +
-                                   MessageDe(e));
+      dialogues_->Erreur(
+          this,
+          nom + QStringLiteral(" n'a pas pu être ouvert :\n") + MessageDe(e));
       continue;
     }
     if (nouveau->Compte() == 0) {

@@ -76,7 +76,8 @@ char* LitLigne(char* tampon, int taille, void* flux) {
 // Something is there under the name, even if it cannot be read.
 bool Existe(const std::string& chemin) {
   struct stat etat;
-  return stat(chemin.c_str(), &etat) == 0 || (errno != ENOENT && errno != ENOTDIR);
+  return stat(chemin.c_str(), &etat) == 0 ||
+         (errno != ENOENT && errno != ENOTDIR);
 }
 
 bool MemeNom(std::string_view a, std::string_view b) {

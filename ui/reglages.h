@@ -18,8 +18,8 @@ namespace ui {
 // the settings file when something is there, so that an installation moved
 // elsewhere and started from anywhere finds the files it lists by relative
 // paths. Otherwise chemin is returned unchanged.
-[[nodiscard]] std::string CheminDepuisReglages(const std::string& chemin,
-                                               std::string_view chemin_reglages);
+[[nodiscard]] std::string CheminDepuisReglages(
+    const std::string& chemin, std::string_view chemin_reglages);
 
 // An INI file read once into its entries, in file order. Section and key
 // names compare without regard to ASCII letter case. A value is what follows

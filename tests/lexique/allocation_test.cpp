@@ -118,7 +118,9 @@ TEST(LongueurEnorme, EchecImmediatSansAllouerDepuisUnFichier) {
                  std::string(kLexiqueIllisible) + "\n" + chemin +
                      " : fichier endommag\xE9 \xE0 l'octet " +
                      std::to_string(c.debut_chaine + 5) +
-                     " (donn\xE9" "es coup\xE9" "es ou longueur impossible)");
+                     " (donn\xE9"
+                     "es coup\xE9"
+                     "es ou longueur impossible)");
   }
   std::remove(chemin.c_str());
 }

@@ -91,12 +91,14 @@ class Fichiers : public ::testing::Test {
 };
 
 // The cause of LitFichier's refusal, or "lu" when it reads.
-std::string Refus(const std::string& chemin, uint64_t limite = kTailleMaxTexte) {
+std::string Refus(const std::string& chemin,
+                  uint64_t limite = kTailleMaxTexte) {
   try {
     (void)LitFichier(chemin, limite);
     return "lu";
   } catch (const EOuverture& e) {
-    EXPECT_EQ(std::string(e.what()), "Impossible d'ouvrir le fichier " + chemin);
+    EXPECT_EQ(std::string(e.what()),
+              "Impossible d'ouvrir le fichier " + chemin);
     EXPECT_EQ(e.Chemin(), chemin);
     EXPECT_EQ(e.Detail(), chemin + " : " + e.Cause());
     return e.Cause();
@@ -126,7 +128,8 @@ TEST_F(Fichiers, LitFichierRefuseAuDelaDeLaLimiteSansLire) {
   EXPECT_EQ(Refus(dix, 9), "fichier trop volumineux : 10 octets, au plus 9");
   // The default limit of a text, on a sparse file that takes no room.
   const std::string gros = Creux("gros.txt", kTailleMaxTexte + 1);
-  EXPECT_EQ(Refus(gros), "fichier trop volumineux : 67108865 octets, au plus 67108864");
+  EXPECT_EQ(Refus(gros),
+            "fichier trop volumineux : 67108865 octets, au plus 67108864");
   EXPECT_EQ(LitFichier(Ecris("juste", "abc\r\ndef")), "abc\r\ndef");
 }
 
@@ -181,25 +184,34 @@ TEST_F(Fichiers, ChargeLexiqueDitQuelFichierEtPourquoi) {
       {dossier_, "ce n'est pas un fichier ordinaire (dossier)"},
       // A 7-byte header claiming a 2 GiB string inside a 2 GiB sparse file:
       // refused for its size before any of it is read.
-      {Creux("creux.lex", uint64_t{2} << 30, std::string("\x02\x01\x0C\xFF\xFF\xFF\x7F", 7)),
+      {Creux("creux.lex", uint64_t{2} << 30,
+             std::string("\x02\x01\x0C\xFF\xFF\xFF\x7F", 7)),
        "fichier trop volumineux : 2147483648 octets, au plus 268435456"},
       {Creux("juste_trop.lex", kTailleMaxLexique + 1),
        "fichier trop volumineux : 268435457 octets, au plus 268435456"},
       {Ecris("vide.lex", ""),
-       "fichier endommag\xE9 \xE0 l'octet 0 (donn\xE9" "es coup\xE9" "es ou longueur impossible)"},
+       "fichier endommag\xE9 \xE0 l'octet 0 (donn\xE9"
+       "es coup\xE9"
+       "es ou longueur impossible)"},
       {Ecris("tag.lex", std::string("\x02\x00\x13", 3)),
        "fichier endommag\xE9 \xE0 l'octet 3 (valeur d'un type inattendu)"},
-      {Ecris("double.lex", std::string("\x02\x00\x02\x02\x06\x01" "a\x02\x00\x06\x01" "A\x02\x00", 14)),
+      {Ecris("double.lex", std::string("\x02\x00\x02\x02\x06\x01"
+                                       "a\x02\x00\x06\x01"
+                                       "A\x02\x00",
+                                       14)),
        "fichier endommag\xE9 \xE0 l'octet 14 (terminaison en double)"},
       {Ecris("coupe.lex", PetitLexique().substr(0, 12)),
-       "fichier endommag\xE9 \xE0 l'octet 12 (donn\xE9" "es coup\xE9" "es ou longueur impossible)"},
+       "fichier endommag\xE9 \xE0 l'octet 12 (donn\xE9"
+       "es coup\xE9"
+       "es ou longueur impossible)"},
   };
   for (const TCas& c : cas) {
     TTablesLexicales t;
     TNotes n;
     EXPECT_FALSE(ChargeLexique(c.chemin, t, n)) << c.chemin;
-    EXPECT_EQ(n.messages, std::vector<std::string>{std::string(kLexiqueIllisible) +
-                                                   "\n" + c.chemin + " : " + c.cause})
+    EXPECT_EQ(n.messages,
+              std::vector<std::string>{std::string(kLexiqueIllisible) + "\n" +
+                                       c.chemin + " : " + c.cause})
         << c.chemin;
     EXPECT_EQ(t.Lexique->Compte() + t.ListeIrreg->Compte(), 0) << c.chemin;
   }
@@ -208,8 +220,9 @@ TEST_F(Fichiers, ChargeLexiqueDitQuelFichierEtPourquoi) {
     TTablesLexicales t;
     TNotes n;
     EXPECT_FALSE(ChargeLexique(bon, t, n));
-    EXPECT_EQ(n.messages, std::vector<std::string>{std::string(kLexiqueIllisible) + "\n" +
-                                                   bon + " : " + kCauseEnEcriture});
+    EXPECT_EQ(n.messages,
+              std::vector<std::string>{std::string(kLexiqueIllisible) + "\n" +
+                                       bon + " : " + kCauseEnEcriture});
   }
   // The loader keeps no lock once done: a writer may take one.
   TTablesLexicales t;

@@ -50,12 +50,14 @@ class TestDemarrage : public QObject {
     QTest::newRow("une seule, telle quelle") << QStringList{"a"} << 1 << "a";
     QTest::newRow("deux") << QStringList{"a", "b"} << 2
                           << "2 problèmes au démarrage :\n\na\n\nb";
-    QTest::newRow("une de plus") << QStringList{"a", "b", "c", "d", "e"} << 6
-                                 << "6 problèmes au démarrage :\n\na\n\nb\n\nc\n\nd\n\ne"
-                                    "\n\n… et 1 autre.";
-    QTest::newRow("beaucoup de plus") << QStringList{"a", "b", "c", "d", "e"} << 4000
-                                      << "4000 problèmes au démarrage :\n\na\n\nb\n\nc\n\nd"
-                                         "\n\ne\n\n… et 3995 autres.";
+    QTest::newRow("une de plus")
+        << QStringList{"a", "b", "c", "d", "e"} << 6
+        << "6 problèmes au démarrage :\n\na\n\nb\n\nc\n\nd\n\ne"
+           "\n\n… et 1 autre.";
+    QTest::newRow("beaucoup de plus")
+        << QStringList{"a", "b", "c", "d", "e"} << 4000
+        << "4000 problèmes au démarrage :\n\na\n\nb\n\nc\n\nd"
+           "\n\ne\n\n… et 3995 autres.";
   }
   void resume() {
     QFETCH(QStringList, premieres);
@@ -69,18 +71,22 @@ class TestDemarrage : public QObject {
     TDossier d;
     d.EcrisLexique();
     std::vector<std::string> chemins;
-    for (int i = 1; i <= 10000; ++i) chemins.push_back(d.Chemin("absent" + std::to_string(i) + ".txt"));
+    for (int i = 1; i <= 10000; ++i)
+      chemins.push_back(d.Chemin("absent" + std::to_string(i) + ".txt"));
     d.Ecris("tabrin.ini", tests::ReglagesDes(chemins));
     TFenetreTest f(d);
     QCOMPARE(f.dialogues->boites.size(), size_t{1});
     const QString premier = Q(d.Chemin("absent1.txt"));
     const QString texte = f.dialogues->boites[0].texte;
     QCOMPARE(f.dialogues->boites[0].genre, QStringLiteral("erreur"));
-    QVERIFY2(texte.startsWith(DebutRegroupe(
-                 10000, QStringLiteral("Le texte n° 1 (fichier %1) n'a pas pu être ouvert :\n"
-                                       "Impossible d'ouvrir le fichier %1\n%1 : fichier absent\n\n")
-                            .arg(premier))),
-             qPrintable(texte.left(400)));
+    QVERIFY2(
+        texte.startsWith(DebutRegroupe(
+            10000,
+            QStringLiteral(
+                "Le texte n° 1 (fichier %1) n'a pas pu être ouvert :\n"
+                "Impossible d'ouvrir le fichier %1\n%1 : fichier absent\n\n")
+                .arg(premier))),
+        qPrintable(texte.left(400)));
     QVERIFY(texte.contains(QStringLiteral("Le texte n° 5 (fichier")));
     QVERIFY(!texte.contains(QStringLiteral("Le texte n° 6 (fichier")));
     QVERIFY(texte.endsWith(QStringLiteral("\n\n… et 9995 autres.")));
@@ -101,12 +107,13 @@ class TestDemarrage : public QObject {
     TFenetreTest f(d);
     QCOMPARE(f.dialogues->Textes("erreur").size(), 1);
     const QString texte = f.dialogues->Textes("erreur")[0];
-    QVERIFY2(texte.startsWith(DebutRegroupe(
-                 40, QStringLiteral("Fichier de réglages %1 : la ligne 2 dépasse %2 "
-                                    "caractères ; elle est ignorée.")
-                         .arg(Q(d.Chemin("tabrin.ini")))
-                         .arg(ui::TReglages::LongueurMaximale()))),
-             qPrintable(texte.left(300)));
+    QVERIFY2(
+        texte.startsWith(DebutRegroupe(
+            40, QStringLiteral("Fichier de réglages %1 : la ligne 2 dépasse %2 "
+                               "caractères ; elle est ignorée.")
+                    .arg(Q(d.Chemin("tabrin.ini")))
+                    .arg(ui::TReglages::LongueurMaximale()))),
+        qPrintable(texte.left(300)));
     QVERIFY(texte.endsWith(QStringLiteral("… et 35 autres.")));
     QCOMPARE(f->windowTitle(), QStringLiteral("Tabrin - texte n° 1"));
   }
@@ -140,32 +147,38 @@ class TestDemarrage : public QObject {
     {
       TFenetreTest f(d);
       QCOMPARE(f.dialogues->Textes("information"),
-               QStringList{QStringLiteral("Lexique illisible ou absent.création d'un "
-                                          "nouveau lexique\n%1 : ce n'est pas un fichier "
-                                          "ordinaire (tube nommé)")
+               QStringList{QStringLiteral(
+                               "Lexique illisible ou absent.création d'un "
+                               "nouveau lexique\n%1 : ce n'est pas un fichier "
+                               "ordinaire (tube nommé)")
                                .arg(Q(d.Chemin("dorvantica.lex")))});
       const QStringList erreurs = f.dialogues->Textes("erreur");
       QCOMPARE(erreurs.size(), 1);
-      QVERIFY2(erreurs[0].startsWith(DebutRegroupe(
-                   2, QStringLiteral("Le fichier de réglages n'a pas pu être lu ; les réglages "
-                                     "par défaut s'appliquent.\n%1 : ce n'est pas un fichier "
-                                     "ordinaire (tube nommé)\n\nAucun texte n'est indiqué")
-                          .arg(Q(d.Chemin("tabrin.ini"))))),
-               qPrintable(erreurs[0]));
+      QVERIFY2(
+          erreurs[0].startsWith(DebutRegroupe(
+              2, QStringLiteral(
+                     "Le fichier de réglages n'a pas pu être lu ; les réglages "
+                     "par défaut s'appliquent.\n%1 : ce n'est pas un fichier "
+                     "ordinaire (tube nommé)\n\nAucun texte n'est indiqué")
+                     .arg(Q(d.Chemin("tabrin.ini"))))),
+          qPrintable(erreurs[0]));
     }
     TDossier e;
     e.EcrisLexique();
     QCOMPARE(mkfifo(e.Chemin("tube.txt").c_str(), 0600), 0);
-    e.Ecris("tabrin.ini", tests::ReglagesDes({e.Chemin("tube.txt"), "/dev/zero", e.Chemin("")}));
+    e.Ecris("tabrin.ini", tests::ReglagesDes({e.Chemin("tube.txt"), "/dev/zero",
+                                              e.Chemin("")}));
     TFenetreTest f(e);
     const QStringList erreurs = f.dialogues->Textes("erreur");
     QCOMPARE(erreurs.size(), 1);
     for (const QString& attendu :
          {QStringLiteral("%1 : ce n'est pas un fichier ordinaire (tube nommé)")
               .arg(Q(e.Chemin("tube.txt"))),
-          QStringLiteral("Impossible d'ouvrir le fichier /dev/zero\n/dev/zero : ce n'est pas "
+          QStringLiteral("Impossible d'ouvrir le fichier /dev/zero\n/dev/zero "
+                         ": ce n'est pas "
                          "un fichier ordinaire (périphérique)"),
-          QStringLiteral("%1 : ce n'est pas un fichier ordinaire (dossier)").arg(Q(e.Chemin("")))})
+          QStringLiteral("%1 : ce n'est pas un fichier ordinaire (dossier)")
+              .arg(Q(e.Chemin("")))})
       QVERIFY2(erreurs[0].contains(attendu), qPrintable(erreurs[0]));
     QVERIFY(!erreurs[0].contains(QStringLiteral("std::")));
   }
@@ -176,14 +189,18 @@ class TestDemarrage : public QObject {
     TDossier d;
     d.EcrisLexique();
     const std::string chemin = d.Ecris("gros.txt", "Uilla rosam portat.");
-    QCOMPARE(truncate(chemin.c_str(), static_cast<off_t>(lexique::kTailleMaxTexte + 1)), 0);
+    QCOMPARE(truncate(chemin.c_str(),
+                      static_cast<off_t>(lexique::kTailleMaxTexte + 1)),
+             0);
     d.Ecris("tabrin.ini", tests::ReglagesDes({chemin}));
     TFenetreTest f(d);
-    QCOMPARE(f.dialogues->Textes("erreur"),
-             QStringList{QStringLiteral("Le texte n° 1 (fichier %1) n'a pas pu être ouvert :\n"
-                                        "Impossible d'ouvrir le fichier %1\n%1 : fichier trop "
-                                        "volumineux : 67108865 octets, au plus 67108864")
-                             .arg(Q(chemin))});
+    QCOMPARE(
+        f.dialogues->Textes("erreur"),
+        QStringList{QStringLiteral(
+                        "Le texte n° 1 (fichier %1) n'a pas pu être ouvert :\n"
+                        "Impossible d'ouvrir le fichier %1\n%1 : fichier trop "
+                        "volumineux : 67108865 octets, au plus 67108864")
+                        .arg(Q(chemin))});
   }
 
   // Relative paths that lead nowhere from the current directory are taken
@@ -234,7 +251,8 @@ class TestDemarrage : public QObject {
     QCOMPARE(f.Textes().size(), size_t{3});
     for (const std::string& entree : f.Textes()) {
       const std::string chemin = ui::CheminDepuisReglages(
-          entree.substr(entree.find('=') + 1), (dossier + QStringLiteral("/tabrin.ini")).toStdString());
+          entree.substr(entree.find('=') + 1),
+          (dossier + QStringLiteral("/tabrin.ini")).toStdString());
       QVERIFY2(texte::TTexte(chemin).Compte() > 0, chemin.c_str());
     }
   }

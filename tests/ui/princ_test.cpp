@@ -506,8 +506,9 @@ class TestPrinc : public QObject {
     // Start-up failures come in one box.
     QTest::newRow("aucun ne s'ouvre")
         << QStringList{QStringLiteral("vide.txt"), QStringLiteral("absent.txt")}
-        << QStringList{QStringLiteral("2 problèmes au démarrage :\n\nLe texte n° 1 "
-                                      "(fichier %1vide.txt)")}
+        << QStringList{QStringLiteral(
+               "2 problèmes au démarrage :\n\nLe texte n° 1 "
+               "(fichier %1vide.txt)")}
         << QStringLiteral("Tabrin");
   }
   void echecs() {
@@ -565,11 +566,13 @@ class TestPrinc : public QObject {
     // Every word is then shown: the text ends at once.
     // The Part's message, then the file and the cause.
     QCOMPARE(f_->dialogues->Textes("information"),
-             (QStringList{QStringLiteral("Lexique illisible ou absent.création "
-                                         "d'un nouveau lexique\n%1 : fichier endommagé "
-                                         "à l'octet 1 (valeur d'un type inattendu)")
-                              .arg(QString::fromStdString(dossier_->Chemin("dorvantica.lex"))),
-                          QStringLiteral("finis")}));
+             (QStringList{
+                 QStringLiteral("Lexique illisible ou absent.création "
+                                "d'un nouveau lexique\n%1 : fichier endommagé "
+                                "à l'octet 1 (valeur d'un type inattendu)")
+                     .arg(QString::fromStdString(
+                         dossier_->Chemin("dorvantica.lex"))),
+                 QStringLiteral("finis")}));
     QVERIFY(F().Fini());
     QCOMPARE(F().EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
   }

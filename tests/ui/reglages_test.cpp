@@ -134,10 +134,13 @@ class TestReglages : public QObject {
 
   // A path line far over inih's own 200 bytes is read whole.
   void cheminLong() {
-    const std::string chemin = "/" + std::string(120, 'a') + "/" + std::string(120, 'b') +
-                               "/" + std::string(120, 'c') + ".txt";
-    const TReglages r = TReglages::DepuisTexte("[textes]\nt=" + chemin + "\nu=2\n");
-    QCOMPARE(Lignes(r, "textes"), (QStringList{QString::fromStdString("t=" + chemin), "u=2"}));
+    const std::string chemin = "/" + std::string(120, 'a') + "/" +
+                               std::string(120, 'b') + "/" +
+                               std::string(120, 'c') + ".txt";
+    const TReglages r =
+        TReglages::DepuisTexte("[textes]\nt=" + chemin + "\nu=2\n");
+    QCOMPARE(Lignes(r, "textes"),
+             (QStringList{QString::fromStdString("t=" + chemin), "u=2"}));
     QVERIFY(r.LignesTropLongues().empty());
     QVERIFY(TReglages::LongueurMaximale() >= 4096 + 100);
   }
@@ -153,9 +156,11 @@ class TestReglages : public QObject {
     QVERIFY(r.Entrees("textes").empty());
     QCOMPARE(ui::QStringDeCp1252(r.Erreur()),
              QString::fromStdString(tube) +
-                 QStringLiteral(" : ce n'est pas un fichier ordinaire (tube nommé)"));
+                 QStringLiteral(
+                     " : ce n'est pas un fichier ordinaire (tube nommé)"));
     const TReglages dossier(d.Chemin(""));
-    QVERIFY(QString::fromStdString(dossier.Erreur()).endsWith(QStringLiteral("(dossier)")));
+    QVERIFY(QString::fromStdString(dossier.Erreur())
+                .endsWith(QStringLiteral("(dossier)")));
     QCOMPARE(TReglages(d.Chemin("absent.ini")).Erreur(), std::string());
     QCOMPARE(TReglages(d.Chemin("absent/r.ini")).Erreur(), std::string());
 
@@ -187,12 +192,15 @@ class TestReglages : public QObject {
         {"la.txt", ini, installation.Chemin("la.txt")},
         {"sous/t.txt", ini, installation.Chemin("sous/t.txt")},
         {"nulle-part.txt", ini, "nulle-part.txt"},
-        {installation.Chemin("absent.txt"), ini, installation.Chemin("absent.txt")},
-        {"la.txt", "tabrin.ini", "la.txt"},  // settings in the current directory
+        {installation.Chemin("absent.txt"), ini,
+         installation.Chemin("absent.txt")},
+        {"la.txt", "tabrin.ini",
+         "la.txt"},  // settings in the current directory
         {"", ini, ""},
     };
     for (const auto& c : cas)
-      QVERIFY2(ui::CheminDepuisReglages(c.chemin, c.reglages) == c.attendu, c.chemin.c_str());
+      QVERIFY2(ui::CheminDepuisReglages(c.chemin, c.reglages) == c.attendu,
+               c.chemin.c_str());
     QVERIFY(QDir::setCurrent(avant));
   }
 
