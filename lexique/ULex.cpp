@@ -221,13 +221,16 @@ bool Charge(TReader* lecteur, const std::string* chemin,
     irreg = std::make_unique<TListeIrreg>(*lecteur);
   } catch (const std::exception& e) {
     // Every failure (read, tag, duplicate key, opening, memory) ends here.
-    std::string message = kLexiqueIllisible;
-    if (chemin) message += "\n" + *chemin + " : " + CauseEchec(e, lecteur);
+    const std::string cause =
+        chemin ? *chemin + " : " + CauseEchec(e, lecteur) : std::string();
     // Closed before the box waits for the user: the lock must not hold
     // back a writer meanwhile.
     lecteur_fichier.reset();
     fichier.reset();
-    notification.Information(message);
+    if (chemin)
+      notification.InformationAvecCause(kLexiqueIllisible, cause);
+    else
+      notification.Information(kLexiqueIllisible);
     tables.Lexique = std::make_unique<TLexique>();
     tables.ListeDes = des ? std::move(des) : std::make_unique<TListeDes>();
     tables.ListeIrreg = std::make_unique<TListeIrreg>();

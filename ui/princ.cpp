@@ -50,6 +50,10 @@ class TNotificationFenetre : public lexique::TNotification {
   void Information(const std::string& message) override {
     dialogues_.Information(parent_, QStringDeCp1252(message));
   }
+  void InformationAvecCause(const std::string& message,
+                            const std::string& cause) override {
+    dialogues_.Information(parent_, QStringDeCp1252(message + "\n" + cause));
+  }
 
  private:
   TDialogues& dialogues_;

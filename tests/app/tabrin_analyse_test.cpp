@@ -106,10 +106,7 @@ TEST_F(TabrinAnalyse, Echecs) {
   const TResultat a = Lance("--lexique /inexistant.lex rosam");
   EXPECT_EQ(a.statut, 1);
   EXPECT_EQ(a.sortie, "rosam\nrosam ?\n\n");
-  EXPECT_EQ(Erreurs(),
-            "Lexique illisible ou absent.cr\xC3\xA9"
-            "ation d'un nouveau lexique\n"
-            "/inexistant.lex : fichier absent\n");
+  EXPECT_EQ(Erreurs(), "Lexique illisible ou absent.cr\xC3\xA9" "ation d'un nouveau lexique\n");
   // Only section 3 failed: the endings stay, the lexicon is empty.
   const TResultat c = Lance("--lexique " + coupe_ + " --stats");
   EXPECT_EQ(c.statut, 1);

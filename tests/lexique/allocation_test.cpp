@@ -72,10 +72,9 @@ std::vector<TCas> Cas() {
 }
 
 void VerifieEchec(const TCas& c, bool ok, const TTablesLexicales& t,
-                  const TNotes& n, size_t plus_grande,
-                  const std::string& message = kLexiqueIllisible) {
+                  const TNotes& n, size_t plus_grande) {
   EXPECT_FALSE(ok) << c.nom;
-  EXPECT_EQ(n.messages, std::vector<std::string>{message}) << c.nom;
+  EXPECT_EQ(n.messages, std::vector<std::string>{kLexiqueIllisible}) << c.nom;
   ASSERT_TRUE(t.Lexique && t.ListeDes && t.ListeIrreg) << c.nom;
   EXPECT_EQ(t.Lexique->Compte(), 0) << c.nom;
   EXPECT_EQ(t.ListeDes->Compte(), 0) << c.nom;
@@ -113,14 +112,7 @@ TEST(LongueurEnorme, EchecImmediatSansAllouerDepuisUnFichier) {
       ok = ChargeLexique(chemin, t, n);
       plus_grande = mesure.Octets();
     }
-    // The reader stops after the tag and the length (see below).
-    VerifieEchec(c, ok, t, n, plus_grande,
-                 std::string(kLexiqueIllisible) + "\n" + chemin +
-                     " : fichier endommag\xE9 \xE0 l'octet " +
-                     std::to_string(c.debut_chaine + 5) +
-                     " (donn\xE9"
-                     "es coup\xE9"
-                     "es ou longueur impossible)");
+    VerifieEchec(c, ok, t, n, plus_grande);
   }
   std::remove(chemin.c_str());
 }

@@ -23,9 +23,13 @@
 namespace lexique {
 namespace {
 
+// Records each message as the window shows it, the cause on a second line.
 class TNotes : public TNotification {
  public:
   void Information(const std::string& m) override { messages.push_back(m); }
+  void InformationAvecCause(const std::string& m, const std::string& cause) override {
+    messages.push_back(m + "\n" + cause);
+  }
   std::vector<std::string> messages;
 };
 
