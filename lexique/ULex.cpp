@@ -1,8 +1,11 @@
 #include "lexique/ULex.h"
 
 #include <exception>
+#include <new>
+#include <string>
 
 #include "lexique/Token.h"
+#include "lexique/erreurs.h"
 #include "lexique/fichier.h"
 #include "lexique/flux.h"
 
@@ -175,25 +178,59 @@ bool TLexique::TrouveDansSerie(std::string_view forme, int debut, int fin,
 
 namespace {
 
+// Why a load from a file failed, in French: the opening's cause, or where
+// the reader stood when the data turned out wrong.
+std::string CauseEchec(const std::exception& e, const TReader* lecteur) {
+  if (const auto* o = dynamic_cast<const EOuverture*>(&e))
+    return o->Cause().empty() ? std::string("fichier illisible") : o->Cause();
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return kCauseMemoire;
+  std::string raison;
+  if (dynamic_cast<const EValeurIncorrecte*>(&e))
+    raison = " (valeur d'un type inattendu)";
+  else if (dynamic_cast<const EDoublon*>(&e))
+    raison = " (terminaison en double)";
+  else if (dynamic_cast<const EErreurLecture*>(&e))
+    raison =
+        " (donn\xE9"
+        "es coup\xE9"
+        "es ou longueur impossible)";
+  const uint64_t octet = lecteur ? lecteur->Position() : 0;
+  return "fichier endommag\xE9 \xE0 l'octet " + std::to_string(octet) + raison;
+}
+
 bool Charge(TReader* lecteur, const std::string* chemin,
             TTablesLexicales& tables, TNotification& notification) {
   std::unique_ptr<TLexique> lexique;
   std::unique_ptr<TListeDes> des;
   std::unique_ptr<TListeIrreg> irreg;
+  // Outside the try block, so that the failure path still knows where the
+  // reader stood. The reader goes before the file it reads.
+  std::unique_ptr<TFichierLu> fichier;
+  std::unique_ptr<TReader> lecteur_fichier;
   try {
-    std::unique_ptr<TFichierExclusif> fichier;
-    std::unique_ptr<TReader> lecteur_fichier;
     if (chemin) {
-      fichier = std::make_unique<TFichierExclusif>(*chemin);
+      // A shared lock: loaders never exclude each other, while a writer's
+      // exclusive lock makes the load fail.
+      fichier = std::make_unique<TFichierLu>(*chemin, TVerrou::Partage,
+                                             kTailleMaxLexique);
       lecteur_fichier = std::make_unique<TReader>(fichier->Descripteur(), 1024);
       lecteur = lecteur_fichier.get();
     }
     lexique = std::make_unique<TLexique>(*lecteur);
     des = std::make_unique<TListeDes>(*lecteur);
     irreg = std::make_unique<TListeIrreg>(*lecteur);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // Every failure (read, tag, duplicate key, opening, memory) ends here.
-    notification.Information(kLexiqueIllisible);
+    const std::string cause =
+        chemin ? *chemin + " : " + CauseEchec(e, lecteur) : std::string();
+    // Closed before the box waits for the user: the lock must not hold
+    // back a writer meanwhile.
+    lecteur_fichier.reset();
+    fichier.reset();
+    if (chemin)
+      notification.InformationAvecCause(kLexiqueIllisible, cause);
+    else
+      notification.Information(kLexiqueIllisible);
     tables.Lexique = std::make_unique<TLexique>();
     tables.ListeDes = des ? std::move(des) : std::make_unique<TListeDes>();
     tables.ListeIrreg = std::make_unique<TListeIrreg>();

@@ -177,18 +177,32 @@ class TNotification {
   virtual ~TNotification() = default;
   // message is Windows-1252 text. Returns once the user has seen it.
   virtual void Information(const std::string& message) = 0;
+  // The same for a file that failed, with the line "path : cause" that
+  // says which and why, to be shown after message. By default only
+  // message is passed on.
+  virtual void InformationAvecCause(const std::string& message,
+                                    const std::string& cause) {
+    (void)cause;
+    Information(message);
+  }
 };
 
 // "Lexique illisible ou absent.création d'un nouveau lexique", Windows-1252.
 extern const char kLexiqueIllisible[];
 
-// Loads the lexicon file into tables. Never throws. On any failure the
-// message is passed to notification and the tables fall back: an empty
-// lexicon, the endings table as read when that section was read whole (else
-// empty), an empty irregular-forms table. Returns whether loading succeeded.
+// Loads the lexicon file into tables. Never throws. The file must be a
+// regular file of at most kTailleMaxLexique bytes; it is read under a shared
+// lock, so loads never exclude each other but a writer holding an exclusive
+// lock makes the load fail. On any failure kLexiqueIllisible is passed to
+// notification's InformationAvecCause with the line "path : cause" (absent,
+// not a regular file, being written, too large, damaged at byte N, ...),
+// and the tables
+// fall back: an empty lexicon, the endings table as read when that section
+// was read whole (else empty), an empty irregular-forms table. Returns
+// whether loading succeeded.
 bool ChargeLexique(const std::string& chemin, TTablesLexicales& tables,
                    TNotification& notification);
-// The same on bytes in memory.
+// The same on bytes in memory; kLexiqueIllisible goes to Information.
 bool ChargeLexiqueMemoire(std::string_view octets, TTablesLexicales& tables,
                           TNotification& notification);
 

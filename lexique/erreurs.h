@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace lexique {
 
@@ -22,11 +23,26 @@ class EValeurIncorrecte : public std::runtime_error {
       : std::runtime_error("Valeur de propri\xE9t\xE9 incorrecte") {}
 };
 
-// A file that is missing, not accessible or in use.
+// A file that cannot be opened or read whole: missing, not accessible, not
+// a regular file, being written, too large. what() is the opening message
+// with the path; Cause() says why, in French (empty when not known), and
+// Detail() is the line "path : cause" shown after a message.
 class EOuverture : public std::runtime_error {
  public:
-  explicit EOuverture(const std::string& chemin)
-      : std::runtime_error("Impossible d'ouvrir le fichier " + chemin) {}
+  explicit EOuverture(const std::string& chemin, std::string cause = {})
+      : std::runtime_error("Impossible d'ouvrir le fichier " + chemin),
+        chemin_(chemin),
+        cause_(std::move(cause)) {}
+
+  const std::string& Chemin() const { return chemin_; }
+  const std::string& Cause() const { return cause_; }
+  std::string Detail() const {
+    return cause_.empty() ? chemin_ : chemin_ + " : " + cause_;
+  }
+
+ private:
+  std::string chemin_;
+  std::string cause_;
 };
 
 // A key added twice to a list that rejects duplicates.

@@ -1,8 +1,10 @@
 #include "texte/mots.h"
 
+#include <new>
 #include <stdexcept>
 
 #include "lexique/casse.h"
+#include "lexique/erreurs.h"
 #include "lexique/fichier.h"
 #include "morpho/Ulistes.h"
 #include "texte/decodage.h"
@@ -86,7 +88,15 @@ bool TPhrase::Complete() const {
 }
 
 TTexte::TTexte(const std::string& chemin) {
-  Decoupe(DecodeTexte(lexique::LitFichier(chemin)));
+  // LitFichier bounds the text at kTailleMaxTexte; memory may still run out
+  // while it is decoded or cut, which is said in French like the other
+  // failures.
+  try {
+    Decoupe(DecodeTexte(lexique::LitFichier(chemin)));
+  } catch (const std::bad_alloc&) {
+    phrases_.clear();
+    throw lexique::EOuverture(chemin, lexique::kCauseMemoire);
+  }
 }
 
 TTexte TTexte::DepuisOctets(std::string_view octets) {

@@ -66,8 +66,10 @@ class TPhrase {
 // UTF-8 or UTF-16 is first decoded and folded (DecodeTexte).
 class TTexte {
  public:
-  // Reads the file, decoded by DecodeTexte; throws lexique::EOuverture when
-  // it cannot be read.
+  // Reads the file (a regular file of at most lexique::kTailleMaxTexte
+  // bytes, with no lock), decoded by DecodeTexte; throws
+  // lexique::EOuverture, with its cause, when it cannot be read or memory
+  // runs out.
   explicit TTexte(const std::string& chemin);
   // Cuts system text already in memory, as it is (not decoded).
   static TTexte DepuisOctets(std::string_view octets);

@@ -11,6 +11,43 @@ namespace {
 QString Titre() { return QCoreApplication::applicationName(); }
 }  // namespace
 
+void TDialoguesRegroupes::Information(QWidget* parent, const QString& texte) {
+  cible_.Information(parent, texte);
+}
+
+void TDialoguesRegroupes::Erreur(QWidget*, const QString& texte) {
+  if (premieres_.size() < kGardees) premieres_ << texte;
+  ++nombre_;
+}
+
+bool TDialoguesRegroupes::Confirmation(QWidget* parent, const QString& texte) {
+  return cible_.Confirmation(parent, texte);
+}
+
+QString TDialoguesRegroupes::FichierTexte(QWidget* parent, const QString& dossier) {
+  return cible_.FichierTexte(parent, dossier);
+}
+
+void TDialoguesRegroupes::Montre(QWidget* parent) {
+  if (nombre_ == 0) return;
+  const QString texte = Resume(premieres_, nombre_);
+  premieres_.clear();
+  nombre_ = 0;
+  cible_.Erreur(parent, texte);
+}
+
+QString TDialoguesRegroupes::Resume(const QStringList& premieres, int n) {
+  if (n == 1 && premieres.size() == 1) return premieres.front();
+  QString texte = QStringLiteral("%1 problèmes au démarrage :").arg(n);
+  for (const QString& p : premieres) texte += QStringLiteral("\n\n") + p;
+  const int autres = n - static_cast<int>(premieres.size());
+  if (autres == 1)
+    texte += QStringLiteral("\n\n… et 1 autre.");
+  else if (autres > 1)
+    texte += QStringLiteral("\n\n… et %1 autres.").arg(autres);
+  return texte;
+}
+
 void TDialoguesQt::Information(QWidget* parent, const QString& texte) {
   QMessageBox boite(QMessageBox::NoIcon, Titre(), texte, QMessageBox::Ok,
                     parent);

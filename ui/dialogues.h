@@ -2,6 +2,7 @@
 #define UI_DIALOGUES_H_
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -22,6 +23,37 @@ class TDialogues {
   // The path of a text file the user chooses, starting in dossier (the
   // current directory when empty); empty when none is chosen.
   virtual QString FichierTexte(QWidget* parent, const QString& dossier) = 0;
+};
+
+// Gathers the failures reported through it, to show them later in one box
+// (start-up: thousands of missing texts or bad settings lines must not give
+// as many boxes). Information, Confirmation and FichierTexte go to the
+// target at once.
+// Keeps the first kGardees texts and counts the others, so memory stays
+// bounded. The target must outlive it.
+class TDialoguesRegroupes : public TDialogues {
+ public:
+  static constexpr int kGardees = 5;
+
+  explicit TDialoguesRegroupes(TDialogues& cible) : cible_(cible) {}
+
+  void Information(QWidget* parent, const QString& texte) override;
+  void Erreur(QWidget* parent, const QString& texte) override;
+  bool Confirmation(QWidget* parent, const QString& texte) override;
+  QString FichierTexte(QWidget* parent, const QString& dossier) override;
+
+  // Shows what was gathered in one failure box of the target, if anything
+  // was, and starts again empty.
+  void Montre(QWidget* parent);
+  // The text of that box for n failures of which the first ones are
+  // premieres: one failure alone as it is; several as a count, the first
+  // ones, and how many more there are.
+  [[nodiscard]] static QString Resume(const QStringList& premieres, int n);
+
+ private:
+  TDialogues& cible_;
+  QStringList premieres_;
+  int nombre_ = 0;
 };
 
 // The same through QMessageBox, titled with the application's name.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <utility>
+#include <new>
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include <QTimer>
 
 #include "lexique/ULex.h"
+#include "lexique/erreurs.h"
 #include "lexique/fichier.h"
 #include "texte/mots.h"
 #include "texte/suivi.h"
@@ -52,6 +54,10 @@ class TNotificationFenetre : public lexique::TNotification {
       : dialogues_(dialogues), parent_(parent) {}
   void Information(const std::string& message) override {
     dialogues_.Information(parent_, QStringDeCp1252(message));
+  }
+  void InformationAvecCause(const std::string& message,
+                            const std::string& cause) override {
+    dialogues_.Information(parent_, QStringDeCp1252(message + "\n" + cause));
   }
 
  private:
@@ -78,6 +84,17 @@ std::string CheminDeLEntree(const std::string& entree) {
 }
 
 constexpr int kLargeurs[4] = {100, 200, 120, 75};
+
+// The text of a failure for a box: French whatever the exception, and for a
+// file that could not be read the line "path : cause" after the message.
+QString MessageDe(const std::exception& e) {
+  if (dynamic_cast<const std::bad_alloc*>(&e))
+    return QStringLiteral("Mémoire insuffisante.");
+  const auto* ouverture = dynamic_cast<const lexique::EOuverture*>(&e);
+  if (ouverture && !ouverture->Cause().empty())
+    return QStringDeCp1252(std::string(e.what()) + "\n" + ouverture->Detail());
+  return QStringDeCp1252(e.what());
+}
 
 }  // namespace
 
@@ -108,12 +125,24 @@ TForm1::TForm1(TEnvironnement environnement, QWidget* parent)
       textes_donnes_(std::move(environnement.Textes)),
       suivi_(std::make_unique<texte::TSuivi>()) {
   ConstruitDisposition();
+  // The failures of start-up (settings, texts) are gathered and shown in
+  // one box before the window, however many there are.
+  std::unique_ptr<TDialogues> propres = std::move(dialogues_);
+  auto regroupes = std::make_unique<TDialoguesRegroupes>(*propres);
+  TDialoguesRegroupes& regroupement = *regroupes;
+  dialogues_ = std::move(regroupes);
   try {
     FormCreate();
   } catch (const std::exception& e) {
     Signale(e);
   } catch (...) {
     SignaleInconnue();
+  }
+  dialogues_.swap(propres);
+  try {
+    regroupement.Montre(this);
+  } catch (...) {
+    // A failing box must not stop the window from being created.
   }
 }
 
@@ -223,6 +252,11 @@ void TForm1::FormCreate() {
   MemoA->setPalette(info);
 
   const TReglages reglages(chemin_reglages_);
+  if (!reglages.Erreur().empty())
+    dialogues_->Erreur(
+        this, QStringLiteral("Le fichier de réglages n'a pas pu être lu ; les "
+                             "réglages par défaut s'appliquent.\n") +
+                  QStringDeCp1252(reglages.Erreur()));
   for (const int ligne : reglages.LignesTropLongues())
     dialogues_->Erreur(
         this, QStringLiteral("Fichier de réglages %1 : la ligne %2 dépasse %3 "
@@ -233,6 +267,8 @@ void TForm1::FormCreate() {
   std::string chemin_lexique = reglages.Chaine("lexique", "lexique", "");
   if (chemin_lexique.empty())
     chemin_lexique = dossier_executable_ + "dorvantica.lex";
+  else
+    chemin_lexique = CheminDepuisReglages(chemin_lexique, chemin_reglages_);
   TNotificationFenetre notification(*dialogues_, this);
   lexique::ChargeLexique(chemin_lexique, notification);
 
@@ -272,7 +308,8 @@ void TForm1::TexteSuivant() {
 }
 
 bool TForm1::OuvreEntree(int n) {
-  const std::string chemin = CheminDeLEntree(Textes_[static_cast<size_t>(n)]);
+  const std::string chemin =
+      CheminDepuisReglages(CheminDeLEntree(Textes_[static_cast<size_t>(n)]), chemin_reglages_);
   std::unique_ptr<texte::TTexte> nouveau =
       LitTexte(chemin, QStringLiteral("Le texte n° %1 (fichier %2)")
                            .arg(n + 1)
@@ -290,8 +327,7 @@ std::unique_ptr<texte::TTexte> TForm1::LitTexte(const std::string& chemin,
   try {
     nouveau = std::make_unique<texte::TTexte>(chemin);
   } catch (const std::exception& e) {
-    dialogues_->Erreur(this, nom + QStringLiteral(" n'a pas pu être ouvert :\n") +
-                                 QStringDeCp1252(e.what()));
+    dialogues_->Erreur(this, nom + QStringLiteral(" n'a pas pu être ouvert :\n") + MessageDe(e));
     return nullptr;
   }
   if (nouveau->Compte() == 0) {
@@ -454,7 +490,7 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
 
 void TForm1::Signale(const std::exception& e) {
   try {
-    dialogues_->Erreur(this, QStringDeCp1252(e.what()));
+    dialogues_->Erreur(this, MessageDe(e));
   } catch (...) {
     // Nothing may leave an event handler, not even a failing message box.
   }

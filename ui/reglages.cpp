@@ -1,8 +1,10 @@
 #include "ui/reglages.h"
 
 #include <ini.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "lexique/casse.h"
@@ -23,6 +25,10 @@ constexpr char kPointVirgule = '\x1E';
 // every section line reaches it as this byte and the number of the name,
 // which the handler looks up.
 constexpr char kSection = '\x1D';
+
+// inih's line buffer: room for a line of a path as long as the system
+// allows (PATH_MAX, 4096) with its key, and more.
+constexpr int kTailleLigne = 16384;
 
 struct TSource {
   std::vector<std::string> lignes;
@@ -67,11 +73,28 @@ char* LitLigne(char* tampon, int taille, void* flux) {
   return tampon;
 }
 
+// Something is there under the name, even if it cannot be read.
+bool Existe(const std::string& chemin) {
+  struct stat etat;
+  return stat(chemin.c_str(), &etat) == 0 ||
+         (errno != ENOENT && errno != ENOTDIR);
+}
+
 bool MemeNom(std::string_view a, std::string_view b) {
   return lexique::MinusculesAscii(a) == lexique::MinusculesAscii(b);
 }
 
 }  // namespace
+
+std::string CheminDepuisReglages(const std::string& chemin,
+                                 std::string_view chemin_reglages) {
+  if (chemin.empty() || chemin[0] == '/' || Existe(chemin)) return chemin;
+  const size_t barre = chemin_reglages.rfind('/');
+  if (barre == std::string_view::npos) return chemin;
+  std::string voisin(chemin_reglages.substr(0, barre + 1));
+  voisin += chemin;
+  return Existe(voisin) ? voisin : chemin;
+}
 
 std::string CheminReglages(std::string_view executable) {
   const size_t barre = executable.rfind('/');
@@ -83,13 +106,19 @@ std::string CheminReglages(std::string_view executable) {
   return chemin + ".ini";
 }
 
-int TReglages::LongueurMaximale() { return INI_MAX_LINE - 1; }
+int TReglages::LongueurMaximale() { return kTailleLigne - 1; }
 
 TReglages::TReglages(const std::string& chemin) {
+  // No file is no settings, not a fault; a file that is there but cannot
+  // be read is said.
+  struct stat etat;
+  if (stat(chemin.c_str(), &etat) != 0 && (errno == ENOENT || errno == ENOTDIR))
+    return;
   std::string octets;
   try {
     octets = lexique::LitFichier(chemin);
-  } catch (const lexique::EOuverture&) {
+  } catch (const lexique::EOuverture& e) {
+    erreur_ = e.Detail();
     return;
   }
   Analyse(octets);
@@ -139,6 +168,14 @@ void TReglages::Analyse(std::string_view texte) {
     c->reglages->entrees_.push_back({nom, Restaure(cle), Restaure(valeur)});
     return 1;
   };
+  // inih's line buffer is set through its run-time options: a fixed heap
+  // buffer of kTailleLigne bytes instead of its 200 bytes on the stack. The
+  // options are the library's own variables; this is their only user, and
+  // it sets them before every parse.
+  ini_use_stack = false;
+  ini_allow_realloc = false;
+  ini_initial_alloc = kTailleLigne;
+  ini_max_line = kTailleLigne;
   // Lines inih cannot parse only make it return their number; the entries
   // around them are kept, which is the behaviour wanted here.
   (void)ini_parse_stream(&LitLigne, &source, note, &contexte);

@@ -12,6 +12,15 @@ namespace ui {
 // (a dot that starts the name begins no extension).
 [[nodiscard]] std::string CheminReglages(std::string_view executable);
 
+// A path given in the settings at chemin_reglages. An absolute path, or one
+// that names something from the current directory, is returned unchanged;
+// a relative path that names nothing from there is taken from the folder of
+// the settings file when something is there, so that an installation moved
+// elsewhere and started from anywhere finds the files it lists by relative
+// paths. Otherwise chemin is returned unchanged.
+[[nodiscard]] std::string CheminDepuisReglages(
+    const std::string& chemin, std::string_view chemin_reglages);
+
 // An INI file read once into its entries, in file order. Section and key
 // names compare without regard to ASCII letter case. A value is what follows
 // the first "=" of its line, and a key what precedes it, without the white
@@ -34,7 +43,9 @@ class TReglages {
     std::string Valeur;
   };
 
-  // A missing or unreadable file gives a settings object with no entries.
+  // A missing or unreadable file gives a settings object with no entries;
+  // an unreadable one (not a regular file, too large, not accessible) also
+  // says why in Erreur(). Never blocks, on a FIFO either.
   explicit TReglages(const std::string& chemin);
   // The same on the bytes of a file.
   [[nodiscard]] static TReglages DepuisTexte(std::string_view texte);
@@ -49,6 +60,10 @@ class TReglages {
   // repeated key included.
   [[nodiscard]] std::vector<TEntree> Entrees(std::string_view section) const;
 
+  // "path : cause" when the file is there but could not be read; empty
+  // when it was read or is absent.
+  const std::string& Erreur() const { return erreur_; }
+
   // 1-based numbers of the lines skipped for their length.
   const std::vector<int>& LignesTropLongues() const { return trop_longues_; }
   static int LongueurMaximale();
@@ -59,6 +74,7 @@ class TReglages {
 
   std::vector<TEntree> entrees_;
   std::vector<int> trop_longues_;
+  std::string erreur_;
 };
 
 }  // namespace ui

@@ -558,10 +558,12 @@ class TestPrinc : public QObject {
         << QStringList{QStringLiteral("Le texte n° 1 (fichier %1vide.txt) ne "
                                       "contient aucune phrase")}
         << QStringLiteral("Tabrin - texte n° 2");
+    // Start-up failures come in one box.
     QTest::newRow("aucun ne s'ouvre")
         << QStringList{QStringLiteral("vide.txt"), QStringLiteral("absent.txt")}
-        << QStringList{QStringLiteral("Le texte n° 1 (fichier %1vide.txt)"),
-                       QStringLiteral("Le texte n° 2 (fichier %1absent.txt)")}
+        << QStringList{QStringLiteral(
+               "2 problèmes au démarrage :\n\nLe texte n° 1 "
+               "(fichier %1vide.txt)")}
         << QStringLiteral("Tabrin");
   }
   void echecs() {
@@ -617,10 +619,15 @@ class TestPrinc : public QObject {
     dossier_->Ecris("dorvantica.lex", "pas un lexique");
     Ouvre({"deux.txt"});
     // Every word is then shown: the text ends at once.
+    // The Part's message, then the file and the cause.
     QCOMPARE(f_->dialogues->Textes("information"),
-             (QStringList{QStringLiteral("Lexique illisible ou absent.création "
-                                         "d'un nouveau lexique"),
-                          QStringLiteral("finis")}));
+             (QStringList{
+                 QStringLiteral("Lexique illisible ou absent.création "
+                                "d'un nouveau lexique\n%1 : fichier endommagé "
+                                "à l'octet 1 (valeur d'un type inattendu)")
+                     .arg(QString::fromStdString(
+                         dossier_->Chemin("dorvantica.lex"))),
+                 QStringLiteral("finis")}));
     QVERIFY(F().Fini());
     QCOMPARE(F().EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
   }

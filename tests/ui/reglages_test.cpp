@@ -2,9 +2,16 @@
 
 #include "ui/reglages.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QtTest>
 
 #include "tests/ui/soutien.h"
+#include "ui/cp1252_qt.h"
 
 using ui::TReglages;
 
@@ -123,6 +130,78 @@ class TestReglages : public QObject {
         TReglages::DepuisTexte("\xEF\xBB\xBF\xEF\xBB\xBF[lexique]\nlexique=1\n");
     QCOMPARE(r.Chaine("lexique", "lexique", "-"), std::string("-"));
     QCOMPARE(r.Chaine("", "lexique", "-"), std::string("1"));
+  }
+
+  // A path line far over inih's own 200 bytes is read whole.
+  void cheminLong() {
+    const std::string chemin = "/" + std::string(120, 'a') + "/" +
+                               std::string(120, 'b') + "/" +
+                               std::string(120, 'c') + ".txt";
+    const TReglages r =
+        TReglages::DepuisTexte("[textes]\nt=" + chemin + "\nu=2\n");
+    QCOMPARE(Lignes(r, "textes"),
+             (QStringList{QString::fromStdString("t=" + chemin), "u=2"}));
+    QVERIFY(r.LignesTropLongues().empty());
+    QVERIFY(TReglages::LongueurMaximale() >= 4096 + 100);
+  }
+
+  // A settings file that is not a regular file is neither waited on (a
+  // FIFO) nor read; an absent one is no fault; a lock held on it by
+  // another program does not stop the reading.
+  void fichiersSpeciaux() {
+    tests::TDossier d;
+    const std::string tube = d.Chemin("tube.ini");
+    QCOMPARE(mkfifo(tube.c_str(), 0600), 0);
+    const TReglages r(tube);
+    QVERIFY(r.Entrees("textes").empty());
+    QCOMPARE(ui::QStringDeCp1252(r.Erreur()),
+             QString::fromStdString(tube) +
+                 QStringLiteral(
+                     " : ce n'est pas un fichier ordinaire (tube nommé)"));
+    const TReglages dossier(d.Chemin(""));
+    QVERIFY(QString::fromStdString(dossier.Erreur())
+                .endsWith(QStringLiteral("(dossier)")));
+    QCOMPARE(TReglages(d.Chemin("absent.ini")).Erreur(), std::string());
+    QCOMPARE(TReglages(d.Chemin("absent/r.ini")).Erreur(), std::string());
+
+    const std::string chemin = d.Ecris("r.ini", "[textes]\nk=v\n");
+    const int autre = open(chemin.c_str(), O_RDONLY);
+    QCOMPARE(flock(autre, LOCK_EX | LOCK_NB), 0);
+    const TReglages verrouille(chemin);
+    close(autre);
+    QCOMPARE(Lignes(verrouille, "textes"), QStringList{"k=v"});
+    QCOMPARE(verrouille.Erreur(), std::string());
+  }
+
+  void cheminDepuisReglages() {
+    tests::TDossier installation, courant;
+    installation.Ecris("la.txt", "x");
+    courant.Ecris("ici.txt", "x");
+    installation.Ecris("ici.txt", "x");
+    QVERIFY(QDir().mkpath(QString::fromStdString(installation.Chemin("sous"))));
+    installation.Ecris("sous/t.txt", "x");
+    const QString avant = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QString::fromStdString(courant.Chemin(""))));
+    const std::string ini = installation.Chemin("tabrin.ini");
+    const struct {
+      std::string chemin, reglages, attendu;
+    } cas[] = {
+        // Found from the current directory: unchanged, even if the settings
+        // folder has one too.
+        {"ici.txt", ini, "ici.txt"},
+        {"la.txt", ini, installation.Chemin("la.txt")},
+        {"sous/t.txt", ini, installation.Chemin("sous/t.txt")},
+        {"nulle-part.txt", ini, "nulle-part.txt"},
+        {installation.Chemin("absent.txt"), ini,
+         installation.Chemin("absent.txt")},
+        {"la.txt", "tabrin.ini",
+         "la.txt"},  // settings in the current directory
+        {"", ini, ""},
+    };
+    for (const auto& c : cas)
+      QVERIFY2(ui::CheminDepuisReglages(c.chemin, c.reglages) == c.attendu,
+               c.chemin.c_str());
+    QVERIFY(QDir::setCurrent(avant));
   }
 
   void fichier() {
