@@ -15,6 +15,7 @@ namespace app {
 
 namespace {
 
+// clang-format off
 constexpr char kUsage[] =
     "Usage :\n"
     "  tabrin-analyse [--lexique FICHIER] [--mode N] [--octets] [FORME ...]\n"
@@ -29,6 +30,7 @@ constexpr char kUsage[] =
     "conversion UTF-8\n"
     "  --stats      statistiques des tables du lexique\n"
     "  --phrases T  d\xC3\xA9" "coupe le texte T en phrases et en mots\n";
+// clang-format on
 
 // An optional sign and decimal digits, within int range.
 std::optional<int> EntierDe(const std::string& s) {
@@ -82,7 +84,8 @@ std::string DecodeEntree(const std::string& brut, bool octets) {
 
 class TNotificationErreur : public lexique::TNotification {
  public:
-  TNotificationErreur(std::ostream& flux, bool octets) : flux_(flux), octets_(octets) {}
+  TNotificationErreur(std::ostream& flux, bool octets)
+      : flux_(flux), octets_(octets) {}
   void Information(const std::string& message) override {
     flux_ << (octets_ ? message : lexique::Utf8DeCp1252(message)) << "\n";
   }
@@ -110,7 +113,8 @@ void AnalyseForme(const std::string& forme, int mode, TSortie& sortie,
   bool trouve;
   const auto analyses = morpho::AnalyseMot(forme, trouve, tables);
   if (analyses)
-    for (const std::string& ligne : analyses->Rapport(mode)) sortie.Ligne(ligne);
+    for (const std::string& ligne : analyses->Rapport(mode))
+      sortie.Ligne(ligne);
   sortie.Ligne("");
 }
 
@@ -124,7 +128,11 @@ TLecture LitLigne(std::streambuf& tampon, std::string& ligne, size_t limite) {
   using traits = std::streambuf::traits_type;
   for (;;) {
     const traits::int_type c = tampon.sbumpc();
-    if (traits::eq_int_type(c, traits::eof())) return ligne.empty() ? TLecture::Fin : TLecture::Ligne;
+    if (traits::eq_int_type(c, traits::eof())) {
+      if (ligne.size() > limite)
+        return TLecture::TropLongue;  // limite bytes and a CR
+      return ligne.empty() ? TLecture::Fin : TLecture::Ligne;
+    }
     if (c == '\n') {
       if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
       return TLecture::Ligne;
@@ -141,14 +149,15 @@ int ErreurUsage(std::ostream& erreurs, const std::string& message) {
   return 2;
 }
 
-int Execute(const TOptions& o, std::istream& entree, TSortie& sortie, std::ostream& erreurs,
-            TSources& sources, size_t limite_ligne) {
+int Execute(const TOptions& o, std::istream& entree, TSortie& sortie,
+            std::ostream& erreurs, TSources& sources, size_t limite_ligne) {
   if (o.Aide) {
     sortie.Brut(kUsage);
     return 0;
   }
   const std::string chemin =
-      o.Lexique.empty() ? lexique::DossierExecutable() + "dorvantica.lex" : o.Lexique;
+      o.Lexique.empty() ? lexique::DossierExecutable() + "dorvantica.lex"
+                        : o.Lexique;
   TNotificationErreur notification(erreurs, o.Octets);
   const int statut = sources.ChargeLexique(chemin, notification) ? 0 : 1;
   const lexique::TTables tables = sources.Tables();
@@ -165,8 +174,8 @@ int Execute(const TOptions& o, std::istream& entree, TSortie& sortie, std::ostre
     }
     if (t->Compte() == 0) {
       erreurs << "tabrin-analyse : le texte " << *o.Texte
-              << " ne contient aucune phrase : aucun \xC2\xAB . \xC2\xBB, \xC2\xAB ! \xC2\xBB ou "
-                 "\xC2\xAB ? \xC2\xBB n'y suit un mot.\n";
+              << " ne contient aucune phrase : aucun « . », « ! » ou « ? » "
+                 "n'y suit un mot.\n";
       return 2;
     }
     for (int p = 0; p < t->Compte(); ++p) {
@@ -175,8 +184,9 @@ int Execute(const TOptions& o, std::istream& entree, TSortie& sortie, std::ostre
       const auto phrase = t->PhraseCourante(tables);
       for (int i = 0; i < phrase->Compte(); ++i) {
         const texte::TMot& m = phrase->Mot(i);
-        sortie.Ligne(m.Forme + "\t" + Echappe(m.Suite) + "\t" + std::to_string(m.Position) +
-                     "\t" + (m.Revele ? "1" : "0"));
+        sortie.Ligne(m.Forme + "\t" + Echappe(m.Suite) + "\t" +
+                     std::to_string(m.Position) + "\t" +
+                     (m.Revele ? "1" : "0"));
       }
       sortie.Ligne("");
     }
@@ -191,8 +201,8 @@ int Execute(const TOptions& o, std::istream& entree, TSortie& sortie, std::ostre
       if (l == TLecture::TropLongue) {
         sortie.Vide();
         erreurs << "tabrin-analyse : ligne " << numero
-                << " de l'entr\xC3\xA9" "e standard trop longue (plus de " << limite_ligne
-                << " octets) : lecture arr\xC3\xAAt\xC3\xA9" "e\n";
+                << " de l'entrée standard trop longue (plus de " << limite_ligne
+                << " octets) : lecture arrêtée\n";
         return 2;
       }
       AnalyseForme(DecodeEntree(ligne, o.Octets), o.Mode, sortie, tables);
@@ -213,7 +223,9 @@ std::optional<TOptions> LitArguments(const std::vector<std::string>& arguments,
   const size_t n = arguments.size();
   for (size_t k = 0; k < n; ++k) {
     const std::string& a = arguments[k];
-    auto valeur = [&]() -> const std::string* { return k + 1 < n ? &arguments[++k] : nullptr; };
+    auto valeur = [&]() -> const std::string* {
+      return k + 1 < n ? &arguments[++k] : nullptr;
+    };
     if (a == "--lexique") {
       const std::string* v = valeur();
       if (!v) return faute("--lexique demande un fichier");
@@ -235,7 +247,8 @@ std::optional<TOptions> LitArguments(const std::vector<std::string>& arguments,
       o.Aide = true;
       return o;
     } else if (a == "--") {
-      o.Formes.insert(o.Formes.end(), arguments.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+      o.Formes.insert(o.Formes.end(),
+                      arguments.begin() + static_cast<std::ptrdiff_t>(k) + 1,
                       arguments.end());
       break;
     } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
@@ -260,8 +273,9 @@ std::string TSourcesFichiers::LitTexte(const std::string& chemin) {
   return lexique::LitFichier(chemin);
 }
 
-int Lance(const std::vector<std::string>& arguments, std::istream& entree, std::ostream& sortie,
-          std::ostream& erreurs, TSources& sources, size_t limite_ligne) {
+int Lance(const std::vector<std::string>& arguments, std::istream& entree,
+          std::ostream& sortie, std::ostream& erreurs, TSources& sources,
+          size_t limite_ligne) {
   std::string erreur;
   const std::optional<TOptions> options = LitArguments(arguments, erreur);
   if (!options) {
@@ -270,12 +284,13 @@ int Lance(const std::vector<std::string>& arguments, std::istream& entree, std::
   }
   TSortie s(sortie, options->Octets);
   try {
-    const int statut = Execute(*options, entree, s, erreurs, sources, limite_ligne);
+    const int statut =
+        Execute(*options, entree, s, erreurs, sources, limite_ligne);
     s.Vide();
     return statut;
   } catch (const EEcriture&) {
-    erreurs << "tabrin-analyse : \xC3\xA9" "criture de la sortie impossible (disque plein, "
-               "sortie ferm\xC3\xA9" "e ou en erreur)\n";
+    erreurs << "tabrin-analyse : écriture de la sortie impossible (disque "
+               "plein, sortie fermée ou en erreur)\n";
     return 2;
   }
 }

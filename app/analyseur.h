@@ -35,8 +35,8 @@ struct TOptions {
 
 // The arguments (without the program name), or nullopt with the usage fault
 // in erreur (UTF-8).
-[[nodiscard]] std::optional<TOptions> LitArguments(const std::vector<std::string>& arguments,
-                                                   std::string& erreur);
+[[nodiscard]] std::optional<TOptions> LitArguments(
+    const std::vector<std::string>& arguments, std::string& erreur);
 
 // Where the lexicon and the texts come from.
 class TSources {
@@ -45,7 +45,8 @@ class TSources {
   // Loads the lexicon at chemin, telling a fault through notification.
   // False when it could not be read; Tables() then holds what the loader
   // kept (empty tables, or the endings alone).
-  virtual bool ChargeLexique(const std::string& chemin, lexique::TNotification& notification) = 0;
+  virtual bool ChargeLexique(const std::string& chemin,
+                             lexique::TNotification& notification) = 0;
   // Requires: ChargeLexique has run. Valid as long as this object.
   virtual lexique::TTables Tables() const = 0;
   // The bytes of the text file at chemin; throws when it cannot be read.
@@ -56,7 +57,8 @@ class TSources {
 // lexique::LitFichier.
 class TSourcesFichiers : public TSources {
  public:
-  bool ChargeLexique(const std::string& chemin, lexique::TNotification& notification) override;
+  bool ChargeLexique(const std::string& chemin,
+                     lexique::TNotification& notification) override;
   lexique::TTables Tables() const override;
   std::string LitTexte(const std::string& chemin) override;
 
@@ -72,8 +74,9 @@ class TSourcesFichiers : public TSources {
 // entree over limite_ligne bytes (the run stops there), or a write to
 // sortie that failed (the run stops at once). sortie is flushed before the
 // return.
-int Lance(const std::vector<std::string>& arguments, std::istream& entree, std::ostream& sortie,
-          std::ostream& erreurs, TSources& sources, size_t limite_ligne = kLimiteLigne);
+int Lance(const std::vector<std::string>& arguments, std::istream& entree,
+          std::ostream& sortie, std::ostream& erreurs, TSources& sources,
+          size_t limite_ligne = kLimiteLigne);
 
 }  // namespace app
 

@@ -22,12 +22,12 @@ int main(int argc, char** argv) {
   try {
     statut = app::Lance(arguments, std::cin, std::cout, std::cerr, sources);
   } catch (const std::bad_alloc&) {
-    std::cerr << "tabrin-analyse : m\xC3\xA9moire \xC3\xA9puis\xC3\xA9" "e\n";
+    std::cerr << "tabrin-analyse : mémoire épuisée\n";
     return 2;
   }
   // A read error of standard input ends it like its end: not a success.
   if (std::ferror(stdin)) {
-    std::cerr << "tabrin-analyse : erreur de lecture de l'entr\xC3\xA9" "e standard\n";
+    std::cerr << "tabrin-analyse : erreur de lecture de l'entrée standard\n";
     return 2;
   }
   return statut;

@@ -19,7 +19,9 @@ std::string Hexa(unsigned valeur, int chiffres) {
 
 // Decodes the UTF-8 sequence at ligne[i]; on success moves i past it.
 std::optional<char32_t> DecodeStrict(std::string_view ligne, size_t& i) {
-  const auto octet = [&](size_t k) { return static_cast<unsigned char>(ligne[k]); };
+  const auto octet = [&](size_t k) {
+    return static_cast<unsigned char>(ligne[k]);
+  };
   const unsigned char premier = octet(i);
   if (premier < 0x80) {
     ++i;
@@ -41,7 +43,8 @@ std::optional<char32_t> DecodeStrict(std::string_view ligne, size_t& i) {
     if ((octet(i + k) & 0xC0) != 0x80) return std::nullopt;
     point = (point << 6) | (octet(i + k) & 0x3F);
   }
-  if (point < minimum || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+  if (point < minimum || point > 0x10FFFF ||
+      (point >= 0xD800 && point <= 0xDFFF))
     return std::nullopt;
   i += suite + 1;
   return point;
@@ -60,21 +63,24 @@ void Decode(std::string_view brut, TLigneSource& l) {
       return;
     }
     if (c == '\r') {
-      l.Faute = "retour chariot (CR) isolé en colonne " + std::to_string(colonne) +
-                " : une ligne finit par LF ou CR LF";
+      l.Faute = "retour chariot (CR) isolé en colonne " +
+                std::to_string(colonne) + " : une ligne finit par LF ou CR LF";
       return;
     }
     const auto point = DecodeStrict(brut, i);
     if (!point) {
-      l.Faute = "séquence UTF-8 invalide en colonne " + std::to_string(colonne) + " (octet 0x" +
+      l.Faute = "séquence UTF-8 invalide en colonne " +
+                std::to_string(colonne) + " (octet 0x" +
                 Hexa(static_cast<unsigned char>(c), 2) + ")";
       return;
     }
     const char octet = lexique::Cp1252De(*point);
     if (octet == '?' && *point != U'?') {
-      l.Faute = "caractère U+" + Hexa(static_cast<unsigned>(*point), 4) + " («" +
+      l.Faute = "caractère U+" + Hexa(static_cast<unsigned>(*point), 4) +
+                " («" +
                 std::string(brut.substr(colonne - 1, i - (colonne - 1))) +
-                "») sans équivalent en Windows-1252, en colonne " + std::to_string(colonne);
+                "») sans équivalent en Windows-1252, en colonne " +
+                std::to_string(colonne);
       return;
     }
     texte += octet;
@@ -92,7 +98,8 @@ std::vector<TLigneSource> LitSource(std::string_view octets) {
     const size_t lf = octets.find('\n');
     std::string_view brut = octets.substr(0, lf);
     octets.remove_prefix(lf == std::string_view::npos ? octets.size() : lf + 1);
-    if (lf != std::string_view::npos && brut.ends_with('\r')) brut.remove_suffix(1);
+    if (lf != std::string_view::npos && brut.ends_with('\r'))
+      brut.remove_suffix(1);
     TLigneSource l{++numero, {}, {}};
     Decode(brut, l);
     lignes.push_back(std::move(l));

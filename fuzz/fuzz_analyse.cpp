@@ -48,8 +48,10 @@ lexique::TTablesLexicales TablesVides() {
 
 class TSourcesFuzz : public app::TSources {
  public:
-  TSourcesFuzz(bool lisible, std::string_view texte) : lisible_(lisible), texte_(texte) {}
-  bool ChargeLexique(const std::string&, lexique::TNotification& notification) override {
+  TSourcesFuzz(bool lisible, std::string_view texte)
+      : lisible_(lisible), texte_(texte) {}
+  bool ChargeLexique(const std::string&,
+                     lexique::TNotification& notification) override {
     if (!lisible_) notification.Information(lexique::kLexiqueIllisible);
     return lisible_;
   }
@@ -70,11 +72,13 @@ class TSourcesFuzz : public app::TSources {
 // An output that takes limite bytes, then fails.
 class TTamponLimite : public std::streambuf {
  public:
-  TTamponLimite(std::string& octets, size_t limite) : octets_(octets), limite_(limite) {}
+  TTamponLimite(std::string& octets, size_t limite)
+      : octets_(octets), limite_(limite) {}
 
  protected:
   int_type overflow(int_type c) override {
-    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    if (traits_type::eq_int_type(c, traits_type::eof()))
+      return traits_type::not_eof(c);
     if (octets_.size() >= limite_) return traits_type::eof();
     octets_ += traits_type::to_char_type(c);
     return c;
@@ -95,8 +99,8 @@ struct TRun {
   std::string sortie, erreurs;
 };
 
-TRun Lance(const std::vector<std::string>& arguments, std::string_view entree, bool lisible,
-           size_t limite_ligne, size_t limite_sortie) {
+TRun Lance(const std::vector<std::string>& arguments, std::string_view entree,
+           bool lisible, size_t limite_ligne, size_t limite_sortie) {
   TSourcesFuzz sources(lisible, entree);
   std::istringstream in{std::string(entree)};
   std::ostringstream err;
@@ -156,51 +160,62 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!options) {
     VERIFIE(r.statut == 2 && r.sortie.empty());
   } else {
-    if (!options->Octets) VERIFIE(lexique::Cp1252DeUtf8Strict(r.sortie).has_value());
+    if (!options->Octets)
+      VERIFIE(lexique::Cp1252DeUtf8Strict(r.sortie).has_value());
     const std::vector<std::string_view> sortie = Lignes(r.sortie);
     if (options->Aide || options->Stats) {
       VERIFIE(r.statut != 2);
     } else if (options->Texte) {
       if (*options->Texte == "absent") {
-        VERIFIE(r.statut == 2 && r.erreurs.find("texte illisible") != std::string::npos);
+        VERIFIE(r.statut == 2 &&
+                r.erreurs.find("texte illisible") != std::string::npos);
       } else {
         const texte::TTexte t = texte::TTexte::DepuisOctets(entree);
         if (t.Compte() == 0) {
           VERIFIE(r.statut == 2 && r.sortie.empty());
-          VERIFIE(r.erreurs.find("ne contient aucune phrase") != std::string::npos);
+          VERIFIE(r.erreurs.find("ne contient aucune phrase") !=
+                  std::string::npos);
         } else {
           VERIFIE(r.statut != 2);
-          VERIFIE(std::count_if(sortie.begin(), sortie.end(), [](std::string_view l) {
-                    return l.starts_with("# ");
-                  }) == t.Compte());
+          VERIFIE(std::count_if(sortie.begin(), sortie.end(),
+                                [](std::string_view l) {
+                                  return l.starts_with("# ");
+                                }) == t.Compte());
         }
       }
     } else if (options->Formes.empty()) {
       size_t lues = 0;
       bool trop_longue = false;
-      for (std::string_view reste_entree = entree; !reste_entree.empty() && !trop_longue;) {
+      for (std::string_view reste_entree = entree;
+           !reste_entree.empty() && !trop_longue;) {
         const size_t lf = reste_entree.find('\n');
         std::string_view l = reste_entree.substr(0, lf);
-        if (lf != std::string_view::npos && l.ends_with('\r')) l.remove_suffix(1);
-        reste_entree.remove_prefix(lf == std::string_view::npos ? reste_entree.size() : lf + 1);
+        if (lf != std::string_view::npos && l.ends_with('\r'))
+          l.remove_suffix(1);
+        reste_entree.remove_prefix(
+            lf == std::string_view::npos ? reste_entree.size() : lf + 1);
         trop_longue = l.size() > limite_ligne;
         if (!trop_longue) ++lues;
       }
       VERIFIE(trop_longue == (r.statut == 2));
-      if (trop_longue) VERIFIE(r.erreurs.find("trop longue") != std::string::npos);
-      VERIFIE(static_cast<size_t>(std::count(sortie.begin(), sortie.end(), std::string_view())) ==
-              lues);
+      if (trop_longue)
+        VERIFIE(r.erreurs.find("trop longue") != std::string::npos);
+      VERIFIE(static_cast<size_t>(std::count(sortie.begin(), sortie.end(),
+                                             std::string_view())) == lues);
     }
   }
 
   if (limite_sortie > 0) {
-    const TRun b = Lance(arguments, entree, lisible, limite_ligne, limite_sortie);
+    const TRun b =
+        Lance(arguments, entree, lisible, limite_ligne, limite_sortie);
     if (r.sortie.size() > limite_sortie) {
       VERIFIE(b.statut == 2);
-      VERIFIE(b.erreurs.find("criture de la sortie impossible") != std::string::npos);
+      VERIFIE(b.erreurs.find("criture de la sortie impossible") !=
+              std::string::npos);
       VERIFIE(b.sortie == r.sortie.substr(0, limite_sortie));
     } else {
-      VERIFIE(b.statut == r.statut && b.sortie == r.sortie && b.erreurs == r.erreurs);
+      VERIFIE(b.statut == r.statut && b.sortie == r.sortie &&
+              b.erreurs == r.erreurs);
     }
   }
   return 0;

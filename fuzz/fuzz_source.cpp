@@ -20,7 +20,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view octets(reinterpret_cast<const char*>(data), size);
-  const std::vector<compilateur::TLigneSource> lignes = compilateur::LitSource(octets);
+  const std::vector<compilateur::TLigneSource> lignes =
+      compilateur::LitSource(octets);
 
   if (octets.starts_with("\xEF\xBB\xBF")) octets.remove_prefix(3);
   std::vector<std::string_view> bruts;
@@ -43,7 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                          lexique::Utf8DeCp1252(*strict) == brut;
     VERIFIE(l.Faute.empty() == lisible);
     if (lisible) VERIFIE(l.Texte == *strict);
-    if (!lisible) VERIFIE(lexique::Cp1252DeUtf8Strict(l.Faute).has_value());  // UTF-8 message
+    if (!lisible)
+      VERIFIE(
+          lexique::Cp1252DeUtf8Strict(l.Faute).has_value());  // UTF-8 message
   }
   return 0;
 }
