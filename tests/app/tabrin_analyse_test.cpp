@@ -141,6 +141,12 @@ TEST_F(TabrinAnalyse, ErreurDEcriture) {
         << arguments << ": " << Erreurs();
   }
   EXPECT_EQ(Statut(Lex() + " rosam", ">/dev/null"), 0);
+  // The run stops at the first failed write, without reading the rest of an
+  // endless input.
+  const int s = std::system(("yes rosam | timeout 20 " + std::string(TABRIN_ANALYSE) + " " +
+                             Lex() + " >/dev/full 2>/dev/null")
+                                .c_str());
+  EXPECT_EQ(WIFEXITED(s) ? WEXITSTATUS(s) : -1, 2);
 }
 
 // A line of standard input is bounded: past 64 KiB without a line end the
