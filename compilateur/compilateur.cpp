@@ -543,6 +543,7 @@ std::string Cause(int erreur) {
     case ENOTDIR: return "un élément du chemin n'est pas un dossier";
     case EISDIR: return "c'est un dossier";
     case EIO: return "erreur d'entrée-sortie";
+    case EFBIG: return "fichier trop grand";
     case ENAMETOOLONG: return "chemin trop long";
     case EXDEV: return "autre système de fichiers";
     default: return "erreur système " + std::to_string(erreur) + " : " + std::strerror(erreur);
