@@ -4,7 +4,9 @@
 //   tabrin-lex [--listes PREFIXE] [--sans-provisoire] [--sans-renvois] DONNEES SORTIE
 //
 // Every fault is reported as "fichier:ligne: message" on stderr and makes the
-// exit status 1; nothing is written then. Usage errors exit with 2.
+// exit status 1; nothing is written then, and an output path that exists but
+// is not a regular file is left as it is. Usage errors (an empty path
+// among them) exit with 2.
 
 #include <filesystem>
 #include <iostream>
@@ -26,7 +28,8 @@ constexpr char kUsage[] =
     "  --listes PREFIXE   ajoute les listes de mots PREFIXE<mod\xC3\xA8le>.txt\n"
     "  --sans-provisoire  refuse tout sens encore provisoire\n"
     "  --sans-renvois     donne aux variantes (cf. ...) le sens de leur vedette\n"
-    "                     au lieu du renvoi : elles restent leurs propres lemmes\n";
+    "                     au lieu du renvoi : elles restent leurs propres lemmes\n"
+    "  --version          version du programme\n";
 
 }  // namespace
 
@@ -48,7 +51,11 @@ int main(int argc, char** argv) {
     } else if (a == "--sans-renvois") {
       sans_renvois = true;
     } else if (a == "--aide" || a == "--help" || a == "-h") {
-      std::cout << kUsage;
+      std::cout << kUsage << std::flush;
+      if (!std::cout) {
+        std::cerr << "tabrin-lex : erreur d'écriture sur la sortie standard\n";
+        return 2;
+      }
       return 0;
     } else if (a == "--version") {
       std::cout << kVersion;
@@ -62,6 +69,11 @@ int main(int argc, char** argv) {
   }
   if (positionnels.size() != 2) {
     std::cerr << kUsage;
+    return 2;
+  }
+  if (positionnels[0].empty() || positionnels[1].empty()) {
+    std::cerr << "tabrin-lex : " << (positionnels[0].empty() ? "dossier des sources" : "chemin de sortie")
+              << " vide\n" << kUsage;
     return 2;
   }
   const fs::path donnees = positionnels[0];

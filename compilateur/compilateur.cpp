@@ -3,9 +3,14 @@
 
 #include "compilateur/compilateur.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +20,7 @@
 #include <tuple>
 #include <vector>
 
+#include "compilateur/source.h"
 #include "lexique/cp1252.h"
 #include "lexique/fichier.h"
 #include "lexique/flux.h"
@@ -47,40 +53,44 @@ class TCompilateur {
   }
   int Erreurs() const { return erreurs_; }
 
+  // The lines of the .txt files of dossier, in file name order, each split
+  // at TAB into nb_champs fields; comments (#) and empty lines skipped. With
+  // sans_doublons, a line given twice (same fields, in any of the files) is
+  // an error naming both places.
   std::vector<TLigne> LitDossier(const fs::path& dossier, size_t nb_champs,
-                                 bool facultatif = false) {
+                                 bool facultatif = false, bool sans_doublons = false) {
     std::vector<TLigne> lignes;
-    if (facultatif && !fs::exists(dossier)) return lignes;
-    std::vector<fs::path> fichiers;
     std::error_code ec;
-    for (const auto& e : fs::directory_iterator(dossier, ec))
-      if (e.is_regular_file() && e.path().extension() == ".txt")
-        fichiers.push_back(e.path());
+    if (facultatif && !fs::exists(dossier, ec) && !ec) return lignes;
+    std::vector<fs::path> fichiers;
+    for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec))
+      if (it->is_regular_file(ec) && it->path().extension() == ".txt")
+        fichiers.push_back(it->path());
     if (ec) {
       messages_ << dossier.string() << ": dossier illisible\n";
       ++erreurs_;
       return lignes;
     }
     std::sort(fichiers.begin(), fichiers.end());
+    std::map<std::vector<std::string>, std::pair<std::string, int>> vues;
     for (const fs::path& f : fichiers) {
       std::string contenu;
       try {
         contenu = lexique::LitFichier(f.string());
-      } catch (const std::exception&) {
-        messages_ << f.string() << ": fichier illisible\n";
+      } catch (const std::exception& e) {
+        messages_ << f.string() << ": fichier illisible (" << lexique::Utf8DeCp1252(e.what())
+                  << ")\n";
         ++erreurs_;
         continue;
       }
-      int numero = 0;
-      for (const std::string& brut : lexique::DecoupeLignes(contenu)) {
-        ++numero;
-        if (brut.empty() || brut[0] == '#') continue;
-        TLigne l{f.string(), numero, {}};
-        if (!lexique::Cp1252DeUtf8Strict(brut)) {
-          Erreur(l, "ligne qui n'est pas en UTF-8");
+      for (TLigneSource& source : LitSource(contenu)) {
+        TLigne l{f.string(), source.Numero, {}};
+        if (!source.Faute.empty()) {
+          Erreur(l, source.Faute);
           continue;
         }
-        const std::string texte = lexique::Cp1252DeUtf8(brut);
+        const std::string& texte = source.Texte;
+        if (texte.empty() || texte[0] == '#') continue;
         size_t debut = 0;
         for (;;) {
           const size_t tab = texte.find('\t', debut);
@@ -92,6 +102,14 @@ class TCompilateur {
           Erreur(l, std::to_string(nb_champs) + " champs attendus (séparés par une tabulation), " +
                         std::to_string(l.champs.size()) + " trouvés");
           continue;
+        }
+        if (sans_doublons) {
+          const auto [deja, nouvelle] = vues.try_emplace(l.champs, l.fichier, l.numero);
+          if (!nouvelle) {
+            Erreur(l, "ligne en double : déjà donnée en " + deja->second.first + ":" +
+                          std::to_string(deja->second.second));
+            continue;
+          }
         }
         lignes.push_back(std::move(l));
       }
@@ -484,9 +502,9 @@ lexique::TTablesLexicales Compile(const fs::path& donnees, const TOptions& optio
                                   TBilan& bilan, std::ostream& messages) {
   TCompilateur c(options.SansProvisoire, options.SansRenvois, messages);
   c.Desinences(c.LitDossier(donnees / "desinences", 4));
-  c.Irreguliers(c.LitDossier(donnees / "irreguliers", 4));
+  c.Irreguliers(c.LitDossier(donnees / "irreguliers", 4, false, true));
   c.Sens(c.LitDossier(donnees / "sens", 3, true));
-  c.Lexique(c.LitDossier(donnees / "lexique", 6));
+  c.Lexique(c.LitDossier(donnees / "lexique", 6, false, true));
   c.SensOrphelins();
   lexique::TTablesLexicales tables = c.Construit();
   int listes_illisibles = 0;
@@ -512,27 +530,91 @@ lexique::TTablesLexicales Compile(const fs::path& donnees, const TOptions& optio
   return tables;
 }
 
+namespace {
+
+// Why a system call failed, in French, for the messages of EcritLexique.
+std::string Cause(int erreur) {
+  switch (erreur) {
+    case ENOSPC: return "plus de place sur le disque";
+    case EDQUOT: return "quota de disque dépassé";
+    case EACCES: case EPERM: return "permission refusée";
+    case EROFS: return "système de fichiers en lecture seule";
+    case ENOENT: return "dossier absent";
+    case ENOTDIR: return "un élément du chemin n'est pas un dossier";
+    case EISDIR: return "c'est un dossier";
+    case EIO: return "erreur d'entrée-sortie";
+    case EFBIG: return "fichier trop grand";
+    case ENAMETOOLONG: return "chemin trop long";
+    case EXDEV: return "autre système de fichiers";
+    default: return "erreur système " + std::to_string(erreur) + " : " + std::strerror(erreur);
+  }
+}
+
+// Writes all of octets to fd; false with errno set when it cannot.
+bool EcritTout(int fd, std::string_view octets) {
+  while (!octets.empty()) {
+    const ssize_t n = ::write(fd, octets.data(), octets.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    octets.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
 bool EcritLexique(const lexique::TTablesLexicales& tables, const std::string& sortie,
                   std::ostream& messages) {
+  if (sortie.empty()) {
+    messages << "tabrin-lex : chemin de sortie vide\n";
+    return false;
+  }
+  // Only a regular file may be replaced: a device, a FIFO, a directory or a
+  // symbolic link at that path is left as it is.
+  mode_t mode = 0644;
+  struct stat etat;
+  if (::lstat(sortie.c_str(), &etat) == 0) {
+    if (!S_ISREG(etat.st_mode)) {
+      messages << "tabrin-lex : " << sortie
+               << " existe et n'est pas un fichier ordinaire (lien, périphérique, tube ou"
+                  " dossier) : lexique non écrit\n";
+      return false;
+    }
+    mode = etat.st_mode & 07777;
+  } else if (errno != ENOENT) {
+    messages << "tabrin-lex : impossible d'examiner " << sortie << " (" << Cause(errno) << ")\n";
+    return false;
+  }
+
   lexique::TWriter w;
   tables.Lexique->Ecris(w);
   tables.ListeDes->Ecris(w);
   tables.ListeIrreg->Ecris(w);
-  const std::string provisoire = sortie + ".tmp";
-  {
-    std::ofstream f(provisoire, std::ios::binary | std::ios::trunc);
-    f.write(w.Octets().data(), static_cast<std::streamsize>(w.Octets().size()));
-    if (!f) {
-      messages << "tabrin-lex : impossible d'écrire " << provisoire << "\n";
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(provisoire, sortie, ec);
-  if (ec) {
-    messages << "tabrin-lex : impossible d'écrire " << sortie << "\n";
+
+  // A temporary name of this run's own in the output's folder, so that the
+  // rename is atomic and compilers running at once each leave a whole file.
+  std::string provisoire = sortie + ".tmp.XXXXXX";
+  const int fd = ::mkstemp(provisoire.data());
+  if (fd < 0) {
+    messages << "tabrin-lex : impossible de créer un fichier temporaire à côté de " << sortie
+             << " (" << Cause(errno) << ") : lexique non écrit\n";
     return false;
   }
+  const auto echec = [&](const std::string& quoi, int erreur) {
+    ::unlink(provisoire.c_str());
+    messages << "tabrin-lex : " << quoi << " (" << Cause(erreur) << ") : lexique non écrit\n";
+    return false;
+  };
+  if (::fchmod(fd, mode) != 0 || !EcritTout(fd, w.Octets()) || ::fsync(fd) != 0) {
+    const int erreur = errno;
+    ::close(fd);
+    return echec("impossible d'écrire " + provisoire, erreur);
+  }
+  if (::close(fd) != 0) return echec("impossible d'écrire " + provisoire, errno);
+  if (::rename(provisoire.c_str(), sortie.c_str()) != 0)
+    return echec("impossible de remplacer " + sortie, errno);
   return true;
 }
 

@@ -29,18 +29,24 @@ struct TBilan {
 };
 
 // Compiles the sources of donnees: desinences/, irreguliers/ and lexique/,
-// each a folder of .txt files read in name order, and sens/ if present, the
-// French meanings of entries ("vedette TAB modele TAB sens"), which take the
-// place of the meanings given in lexique/ (the n-th line for a headword and
-// model goes to the n-th such entry). Each fault is written to messages as
+// each a folder of .txt files read in name order by LitSource (source.h),
+// and sens/ if present, the French meanings of entries ("vedette TAB modele
+// TAB sens"), which take the place of the meanings given in lexique/ (the
+// n-th line for a headword and model goes to the n-th such entry). A line
+// given twice in irreguliers/ or lexique/ is a fault. Each fault is written to messages as
 // "fichier:ligne: message" (UTF-8) and counted in bilan.Erreurs; the tables
 // are then not fit to be written.
 lexique::TTablesLexicales Compile(const std::filesystem::path& donnees,
                                   const TOptions& options, TBilan& bilan,
                                   std::ostream& messages);
 
-// Writes the three tables as a lexicon file at sortie, through a temporary
-// file beside it. False, with a message, when it cannot.
+// Writes the three tables as a lexicon file at sortie: into a temporary file
+// of a unique name in the same folder, then renamed over sortie, so that a
+// reader (or another compiler writing the same path) sees either the old
+// file or a whole new one. An existing sortie that is not a regular file (a
+// device, a FIFO, a directory, a symbolic link) is refused and left as it
+// is; an empty sortie is refused. False, with a message, when nothing was
+// written; the temporary file is then removed.
 bool EcritLexique(const lexique::TTablesLexicales& tables,
                   const std::string& sortie, std::ostream& messages);
 

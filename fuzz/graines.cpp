@@ -1,13 +1,17 @@
 // fuzz_graines DOSSIER: writes the seed corpora of the fuzz targets into
-// DOSSIER/lexique, DOSSIER/flux, DOSSIER/texte and DOSSIER/reglages (created if
-// needed).
+// DOSSIER/lexique, DOSSIER/flux, DOSSIER/texte, DOSSIER/reglages,
+// DOSSIER/source and DOSSIER/analyse (created if needed).
 //
 // lexique: small valid lexicons written by the tables' own writers, the same
 //   lexicons in every integer tag (2, 3, 4) and every string tag (6, 12, 18,
 //   20), a few unreadable ones, and each valid one cut at many points;
 // flux: value streams in every tag, with call patterns for fuzz_flux;
 // texte: short texts with every line end (CR, LF, CR LF, NUL, mixed);
-// reglages: settings files with every line end, comments, odd entries.
+// reglages: settings files with every line end, comments, odd entries;
+// source: lexicon source lines (UTF-8, TAB-separated) with every line end,
+//   a byte-order mark, and each fault of the strict reader;
+// analyse: tabrin-analyse runs (arguments, then standard input or text) in
+//   every mode, in the layout that fuzz_analyse reads.
 
 #include <cstdint>
 #include <cstdio>
@@ -448,6 +452,82 @@ void GrainesReglages(TCorpus& corpus) {
   corpus.Ecris("reglages-minimal", "[lexique]\nlexique=\n[textes]\n1=a.txt\n");
 }
 
+void GrainesSource(TCorpus& corpus) {
+  const std::vector<std::string> lignes = {
+      "# terminaisons de uita",
+      "uita\tam\t1\taccusatif singulier",
+      "uita\tae\t1\tg\xC3\xA9nitif datif singulier",
+      "rosa\tuita\tf\t\t\trose",
+      "amo\tamo\t-\tamau\tamat\t(provisoire) aimer",
+      "b\xC5\x93uf\tmiles\tm\tbou\t\tb\xC5\x93uf \xE2\x82\xAC",
+      "",
+      "est\tsum\tsum\t3\xC3\xA8me personne singulier indicatif pr\xC3\xA9sent actif",
+  };
+  const std::pair<const char*, std::string> fins[] = {
+      {"lf", "\n"}, {"crlf", "\r\n"}, {"cr", "\r"}, {"nul", std::string(1, '\0')}};
+  for (const auto& [nom, fin] : fins) {
+    std::string t;
+    for (const std::string& l : lignes) t += l + fin;
+    corpus.Ecris(std::string("source-") + nom, t);
+    corpus.Ecris(std::string("source-bom-") + nom, "\xEF\xBB\xBF" + t);
+  }
+  const std::pair<const char*, std::string> fautes[] = {
+      {"macron", "zz\xC4\x81mo\tamo\t-\t\t\taimer\n"},
+      {"latin1", "ros\xE9\n"},
+      {"coupee", "ros\xC3"},
+      {"longue", "\xC0\xAF\xE0\x80\xAF\xF0\x80\x80\xAF\n"},
+      {"surrogat", "\xED\xA0\x80\xED\xBF\xBF\n"},
+      {"hors-unicode", "\xF4\x90\x80\x80\xF8\x88\x80\x80\x80\n"},
+      {"bom-milieu", "a\n\xEF\xBB\xBF" "b\n"},
+      {"c1", "\xC2\x80\xC2\x81\xC2\x9D\n"},
+      {"nul-milieu", std::string("uita\tam\0\t1\n", 11)},
+  };
+  for (const auto& [nom, octets] : fautes) corpus.Ecris(std::string("source-") + nom, octets);
+  corpus.Ecris("source-vide", "");
+}
+
+// fuzz_analyse input: the limit of a line less one, a byte of flags (bit 0:
+// lexicon unreadable; bits 1-7: output failing after that many times 8
+// bytes), the arguments each ended by NUL, a second NUL, then the bytes of
+// standard input (and of the text for --phrases).
+std::string EntreeAnalyse(const std::vector<std::string>& arguments, const std::string& entree,
+                          int drapeaux = 0) {
+  std::string s{'\x3F', static_cast<char>(drapeaux)};
+  for (const std::string& a : arguments) s += a + '\0';
+  return s + '\0' + entree;
+}
+
+void GrainesAnalyse(TCorpus& corpus) {
+  const std::string formes = "rosam\r\n\nRosa\nuidet\nros\xC3\xA9\n\xE4\xB8\x80\nest";
+  const std::string texte = "Rosam\tet rosa\\ uidet. Et dominus amat!\r\nTum M. Tullius dixit.";
+  struct Cas {
+    const char* nom;
+    std::vector<std::string> arguments;
+    std::string entree;
+  } cas[] = {
+      {"entree", {}, formes},
+      {"entree-octets", {"--octets", "--mode", "0"}, "ros\xE9\nrosa\n"},
+      {"entree-mode1", {"--mode", "1"}, formes},
+      {"entree-mode-3", {"--mode", "-3"}, formes},
+      {"entree-longue", {}, std::string(100, 'a') + "\nrosa\n"},
+      {"formes", {"rosam", "", "xyz", "--", "--stats"}, ""},
+      {"stats", {"--stats"}, ""},
+      {"phrases", {"--phrases", "t.txt"}, texte},
+      {"phrases-octets", {"--octets", "--phrases", "t.txt"}, "ma\xEEtre est. Et."},
+      {"phrases-sans-fin", {"--phrases", "t.txt"}, "Gallia est omnis divisa"},
+      {"phrases-utf16", {"--phrases", "t.txt"}, std::string("R\0o\0s\0a\0.\0", 10)},
+      {"aide", {"--help"}, ""},
+      {"usage", {"--mode", "x"}, ""},
+      {"inconnue", {"--inconnue"}, ""},
+      {"exclusion", {"--stats", "--phrases", "t.txt"}, ""},
+  };
+  for (const Cas& c : cas)
+    corpus.Ecris(std::string("analyse-") + c.nom, EntreeAnalyse(c.arguments, c.entree));
+  corpus.Ecris("analyse-lexique-illisible", EntreeAnalyse({"--mode", "0"}, formes, 1));
+  corpus.Ecris("analyse-sortie-pleine", EntreeAnalyse({}, formes, 2 * 3));
+  corpus.Ecris("analyse-phrases-absent", EntreeAnalyse({"--phrases", "absent"}, ""));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -458,14 +538,18 @@ int main(int argc, char** argv) {
   const fs::path racine(argv[1]);
   try {
     TCorpus lexique(racine / "lexique"), flux(racine / "flux"),
-        texte(racine / "texte"), reglages(racine / "reglages");
+        texte(racine / "texte"), reglages(racine / "reglages"), source(racine / "source"),
+        analyse(racine / "analyse");
     GrainesLexique(lexique);
     GrainesFlux(flux);
     GrainesTexte(texte);
     GrainesReglages(reglages);
+    GrainesSource(source);
+    GrainesAnalyse(analyse);
     std::cout << "graines : lexique " << lexique.Nombre() << ", flux "
               << flux.Nombre() << ", texte " << texte.Nombre() << ", reglages "
-              << reglages.Nombre() << "\n";
+              << reglages.Nombre() << ", source " << source.Nombre() << ", analyse "
+              << analyse.Nombre() << "\n";
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
     return 1;

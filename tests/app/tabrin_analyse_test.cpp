@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -108,7 +109,9 @@ TEST_F(TabrinAnalyse, Echecs) {
   const TResultat a = Lance("--lexique /inexistant.lex rosam");
   EXPECT_EQ(a.statut, 1);
   EXPECT_EQ(a.sortie, "rosam\nrosam ?\n\n");
-  EXPECT_EQ(Erreurs(), "Lexique illisible ou absent.cr\xC3\xA9" "ation d'un nouveau lexique\n");
+  // The loader's message, then the file and why.
+  EXPECT_EQ(Erreurs(), "Lexique illisible ou absent.cr\xC3\xA9" "ation d'un nouveau lexique\n"
+                       "/inexistant.lex : fichier absent\n");
   // Only section 3 failed: the endings stay, the lexicon is empty.
   const TResultat c = Lance("--lexique " + coupe_ + " --stats");
   EXPECT_EQ(c.statut, 1);
@@ -121,6 +124,74 @@ TEST_F(TabrinAnalyse, Echecs) {
     EXPECT_EQ(u.sortie, "") << usage;
     EXPECT_NE(Erreurs().find("Usage"), std::string::npos) << usage;
   }
+}
+
+// Exit status of tabrin-analyse ARGUMENTS run through /bin/sh with REDIRECTIONS.
+int Statut(const std::string& arguments, const std::string& redirections) {
+  const std::string commande = std::string(TABRIN_ANALYSE) + " " + arguments + " " + redirections +
+                               " 2>" + Dossier() + "tabrin_erreurs.txt";
+  const int s = std::system(commande.c_str());
+  return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+}
+
+// Every mode checks its writes and the final flush.
+TEST_F(TabrinAnalyse, ErreurDEcriture) {
+  for (const std::string& arguments :
+       {Lex() + " rosam", Lex() + " --stats", Lex() + " --phrases " + texte_, std::string("--help"),
+        Lex() + " < " + texte_}) {
+    EXPECT_EQ(Statut(arguments, ">/dev/full"), 2) << arguments;
+    EXPECT_NE(Erreurs().find("tabrin-analyse : \xC3\xA9" "criture de la sortie impossible"),
+              std::string::npos)
+        << arguments << ": " << Erreurs();
+  }
+  EXPECT_EQ(Statut(Lex() + " rosam", ">/dev/null"), 0);
+  // The run stops at the first failed write, without reading the rest of an
+  // endless input.
+  const int s = std::system(("yes rosam | timeout 20 " + std::string(TABRIN_ANALYSE) + " " +
+                             Lex() + " >/dev/full 2>/dev/null")
+                                .c_str());
+  EXPECT_EQ(WIFEXITED(s) ? WEXITSTATUS(s) : -1, 2);
+}
+
+// A line of standard input is bounded: past 64 KiB without a line end the
+// reading stops with an error, what came before being analysed.
+TEST_F(TabrinAnalyse, LigneTropLongue) {
+  const TResultat r = Lance(Lex() + " --mode 1", "rosam\n" + std::string(100000, '\0'));
+  EXPECT_EQ(r.statut, 2);
+  EXPECT_EQ(r.sortie, " rosa,  rose\n\n");
+  EXPECT_EQ(Erreurs(),
+            "tabrin-analyse : ligne 2 de l'entr\xC3\xA9" "e standard trop longue (plus de 65536 "
+            "octets) : lecture arr\xC3\xAAt\xC3\xA9" "e\n");
+  const TResultat juste = Lance(Lex() + " --mode 1", std::string(65536, 'a') + "\r\nrosam");
+  EXPECT_EQ(juste.statut, 0) << Erreurs();
+  EXPECT_TRUE(juste.sortie == std::string(65536, 'a') + " ?\n\n rosa,  rose\n\n");
+}
+
+// A text that gives no sentence is said so, as the window does.
+TEST_F(TabrinAnalyse, TexteSansPhrase) {
+  struct Cas {
+    const char* nom;
+    std::string octets;
+  } cas[] = {
+      {"sans fin de phrase", "Gallia est omnis divisa"},
+      {"vide", ""},
+  };
+  const std::string chemin = Dossier() + "tabrin_sans_phrase.txt";
+  for (const Cas& c : cas) {
+    std::ofstream(chemin, std::ios::binary) << c.octets;
+    const TResultat r = Lance(Lex() + " --phrases " + chemin);
+    EXPECT_EQ(r.statut, 2) << c.nom;
+    EXPECT_EQ(r.sortie, "") << c.nom;
+    EXPECT_EQ(Erreurs(), "tabrin-analyse : le texte " + chemin +
+                             " ne contient aucune phrase : aucun \xC2\xAB . \xC2\xBB, \xC2\xAB ! "
+                             "\xC2\xBB ou \xC2\xAB ? \xC2\xBB n'y suit un mot.\n")
+        << c.nom;
+  }
+  // A UTF-16 text is decoded like the window's.
+  std::ofstream(chemin, std::ios::binary) << std::string("\xFF\xFER\0o\0s\0a\0.\0", 12);
+  const TResultat r = Lance(Lex() + " --phrases " + chemin);
+  EXPECT_EQ(r.statut, 0) << Erreurs();
+  EXPECT_EQ(r.sortie, "# Rosa\nRosa\t\t1\t0\n\n");
 }
 
 }  // namespace

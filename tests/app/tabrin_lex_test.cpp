@@ -2,6 +2,7 @@
 // What it compiles is tested on the compiler library itself.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,6 +63,27 @@ TEST_F(TabrinLex, StatutsDeSortie) {
   EXPECT_NE(erreurs_.find("base.txt:1: modèle inconnu"), std::string::npos) << erreurs_;
   EXPECT_NE(erreurs_.find("lexique non écrit"), std::string::npos) << erreurs_;
   EXPECT_FALSE(fs::exists(sortie));
+}
+
+TEST_F(TabrinLex, SortieQuiNEstPasUnFichierOrdinaire) {
+  const fs::path tube = dossier_ / "tube";
+  ASSERT_EQ(::mkfifo(tube.c_str(), 0644), 0);
+  EXPECT_EQ(Lance(dossier_.string() + " " + tube.string()), 1);
+  EXPECT_NE(erreurs_.find("n'est pas un fichier ordinaire"), std::string::npos) << erreurs_;
+  EXPECT_EQ(fs::symlink_status(tube).type(), fs::file_type::fifo);
+  for (const auto& e : fs::directory_iterator(dossier_))
+    EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+
+  EXPECT_EQ(Lance(dossier_.string() + " ''"), 2);
+  EXPECT_NE(erreurs_.find("tabrin-lex : chemin de sortie vide\nUsage"), std::string::npos)
+      << erreurs_;
+  EXPECT_EQ(Lance("'' " + (dossier_ / "x.lex").string()), 2);
+  EXPECT_FALSE(fs::exists(dossier_ / "x.lex"));
+}
+
+TEST_F(TabrinLex, ErreurDEcritureDeLAide) {
+  const int s = std::system((std::string(TABRIN_LEX) + " --help >/dev/full 2>/dev/null").c_str());
+  EXPECT_EQ(WIFEXITED(s) ? WEXITSTATUS(s) : -1, 2);
 }
 
 }  // namespace

@@ -220,4 +220,42 @@ TEST_F(Compilateur, ErreursAvecFichierEtLigne) {
   }
 }
 
+// The sources are read strictly: a fault names its file and line, and the
+// lines after it are still read (a NUL once hid the end of a file).
+TEST_F(Compilateur, SourcesLuesStrictement) {
+  struct Cas {
+    const char* fichier;
+    std::string contenu;
+    std::vector<std::string> messages;
+  } cas[] = {
+      {"desinences/x.txt",
+       std::string("uita\tam\t1\taccusatif pluriel\n\0\nuitta\ta\t1\tablatif singulier\n", 58),
+       {"x.txt:2: octet nul en colonne 1", "x.txt:3: modèle inconnu : uitta"}},
+      {"lexique/x.txt", "zz\xC4\x81mo\tamo\t-\t\t\taimer\n",
+       {"x.txt:1: caractère U+0101 («ā») sans équivalent en Windows-1252, en colonne 3"}},
+      {"lexique/x.txt", "ros\xE9\tuita\tf\t\t\trose\n",
+       {"x.txt:1: séquence UTF-8 invalide en colonne 4 (octet 0xE9)"}},
+      {"lexique/x.txt", "uia\tuita\tf\t\t\troute\ruox\tuita\tf\t\t\tvoix\n",
+       {"x.txt:1: retour chariot (CR) isolé en colonne 19"}},
+      {"lexique/x.txt", "amo\tamo\t-\tamau\tamat\t(provisoire) love\n",
+       {"x.txt:1: ligne en double : déjà donnée en " + (dossier_ / "lexique/base.txt").string() + ":3"}},
+      {"irreguliers/x.txt",
+       "# x\nfert\tfero\tsum\t3ème personne singulier indicatif présent actif\n",
+       {"x.txt:2: ligne en double : déjà donnée en " + (dossier_ / "irreguliers/sum.txt").string() +
+        ":2"}},
+  };
+  for (const Cas& c : cas) {
+    Ecris(c.fichier, c.contenu);
+    EXPECT_EQ(Compile(), 1) << c.fichier << " " << c.contenu;
+    for (const std::string& m : c.messages)
+      EXPECT_NE(erreurs_.find(m), std::string::npos) << m << "\n" << erreurs_;
+    EXPECT_FALSE(fs::exists(dossier_ / "sortie.lex"));
+    fs::remove(dossier_ / c.fichier);
+  }
+  // The same lines with one field changed, a byte-order mark, CR LF ends.
+  Ecris("lexique/x.txt", "\xEF\xBB\xBF" "amo\tamo\t-\tamau\tamat\taimer\r\n");
+  Ecris("irreguliers/x.txt", "fert\tfero\tsum\t3ème personne singulier indicatif présent passif\r\n");
+  EXPECT_EQ(Compile(), 0) << erreurs_;
+}
+
 }  // namespace

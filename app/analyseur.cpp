@@ -1,0 +1,319 @@
+#include "app/analyseur.h"
+
+#include <memory>
+#include <stdexcept>
+#include <streambuf>
+#include <string_view>
+
+#include "lexique/cp1252.h"
+#include "lexique/erreurs.h"
+#include "lexique/fichier.h"
+#include "morpho/USyntaxe.h"
+#include "morpho/listes_de_mots.h"
+#include "texte/decodage.h"
+#include "texte/mots.h"
+
+namespace app {
+
+namespace {
+
+// clang-format off
+constexpr char kUsage[] =
+    "Usage :\n"
+    "  tabrin-analyse [--lexique FICHIER] [--mode N] [--octets] [FORME ...]\n"
+    "  tabrin-analyse [--lexique FICHIER] [--octets] --stats\n"
+    "  tabrin-analyse [--lexique FICHIER] [--octets] --phrases TEXTE\n"
+    "\n"
+    "Analyse chaque FORME (ou, sans FORME, chaque ligne de l'entr\xC3\xA9" "e\n"
+    "standard) avec le lexique (par d\xC3\xA9" "faut dorvantica.lex, \xC3\xA0 "
+    "c\xC3\xB4t\xC3\xA9 du programme).\n"
+    "  --mode N     mode du rapport (0, 1 ou 2 ; 2 par d\xC3\xA9" "faut)\n"
+    "  --octets     entr\xC3\xA9" "e et sortie en octets Windows-1252, sans "
+    "conversion UTF-8\n"
+    "  --stats      statistiques des tables du lexique\n"
+    "  --phrases T  d\xC3\xA9" "coupe le texte T en phrases et en mots\n"
+    "  --version    version du programme\n";
+// clang-format on
+
+// An optional sign and decimal digits, within int range.
+std::optional<int> EntierDe(const std::string& s) {
+  size_t i = (!s.empty() && (s[0] == '+' || s[0] == '-')) ? 1 : 0;
+  if (i == s.size()) return std::nullopt;
+  long long v = 0;
+  for (; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return std::nullopt;
+    v = v * 10 + (s[i] - '0');
+    if (v > 2147483648LL) return std::nullopt;
+  }
+  if (s[0] == '-') v = -v;
+  if (v > 2147483647LL || v < -2147483648LL) return std::nullopt;
+  return static_cast<int>(v);
+}
+
+// A write to the output failed: the run stops.
+class EEcriture : public std::runtime_error {
+ public:
+  EEcriture() : std::runtime_error("sortie") {}
+};
+
+// The output of a run: takes system text and writes it for the terminal.
+// Throws EEcriture once the stream has failed.
+class TSortie {
+ public:
+  TSortie(std::ostream& flux, bool octets) : flux_(flux), octets_(octets) {}
+  void Ligne(const std::string& texte) {
+    Brut(octets_ ? texte : lexique::Utf8DeCp1252(texte));
+    Brut("\n");
+  }
+  // Text already in the terminal's form.
+  void Brut(std::string_view s) {
+    flux_.write(s.data(), static_cast<std::streamsize>(s.size()));
+    if (!flux_) throw EEcriture();
+  }
+  void Vide() {
+    flux_.flush();
+    if (!flux_) throw EEcriture();
+  }
+
+ private:
+  std::ostream& flux_;
+  bool octets_;
+};
+
+// What the terminal typed, as system text.
+std::string DecodeEntree(const std::string& brut, bool octets) {
+  return octets ? brut : texte::Cp1252DeUtf8Replie(brut);
+}
+
+class TNotificationErreur : public lexique::TNotification {
+ public:
+  TNotificationErreur(std::ostream& flux, bool octets)
+      : flux_(flux), octets_(octets) {}
+  void Information(const std::string& message) override {
+    flux_ << (octets_ ? message : lexique::Utf8DeCp1252(message)) << "\n";
+  }
+  // The loader's message, then the file and why.
+  void InformationAvecCause(const std::string& message,
+                            const std::string& cause) override {
+    Information(message);
+    if (!cause.empty()) Information(cause);
+  }
+
+ private:
+  std::ostream& flux_;
+  bool octets_;
+};
+
+std::string Echappe(const std::string& suite) {
+  std::string r;
+  for (char c : suite) {
+    if (c == '\\')
+      r += "\\\\";
+    else if (c == '\t')
+      r += "\\t";
+    else
+      r += c;
+  }
+  return r;
+}
+
+void AnalyseForme(const std::string& forme, int mode, TSortie& sortie,
+                  const lexique::TTables& tables) {
+  bool trouve;
+  const auto analyses = morpho::AnalyseMot(forme, trouve, tables);
+  if (analyses)
+    for (const std::string& ligne : analyses->Rapport(mode))
+      sortie.Ligne(ligne);
+  sortie.Ligne("");
+}
+
+enum class TLecture { Ligne, Fin, TropLongue };
+
+// The next line of tampon without its LF, and a CR before the LF dropped; the
+// last line needs no LF. TropLongue as soon as the line, without that CR LF
+// or LF, passes limite bytes.
+TLecture LitLigne(std::streambuf& tampon, std::string& ligne, size_t limite) {
+  ligne.clear();
+  using traits = std::streambuf::traits_type;
+  for (;;) {
+    const traits::int_type c = tampon.sbumpc();
+    if (traits::eq_int_type(c, traits::eof())) {
+      if (ligne.size() > limite)
+        return TLecture::TropLongue;  // limite bytes and a CR
+      return ligne.empty() ? TLecture::Fin : TLecture::Ligne;
+    }
+    if (c == '\n') {
+      if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+      return TLecture::Ligne;
+    }
+    if (ligne.size() >= limite && !(ligne.size() == limite && c == '\r'))
+      return TLecture::TropLongue;
+    ligne += traits::to_char_type(c);
+  }
+}
+
+int ErreurUsage(std::ostream& erreurs, const std::string& message) {
+  if (!message.empty()) erreurs << "tabrin-analyse : " << message << "\n";
+  erreurs << kUsage;
+  return 2;
+}
+
+int Execute(const TOptions& o, std::istream& entree, TSortie& sortie,
+            std::ostream& erreurs, TSources& sources, size_t limite_ligne) {
+  if (o.Aide) {
+    sortie.Brut(kUsage);
+    return 0;
+  }
+  if (o.Version) {
+    sortie.Brut("tabrin-analyse " TABRIN_VERSION "\n");
+    return 0;
+  }
+  const std::string chemin =
+      o.Lexique.empty() ? lexique::DossierExecutable() + "dorvantica.lex"
+                        : o.Lexique;
+  TNotificationErreur notification(erreurs, o.Octets);
+  const int statut = sources.ChargeLexique(chemin, notification) ? 0 : 1;
+  const lexique::TTables tables = sources.Tables();
+
+  if (o.Stats) {
+    for (const std::string& l : morpho::Stats(tables)) sortie.Ligne(l);
+  } else if (o.Texte) {
+    std::optional<texte::TTexte> t;
+    try {
+      t.emplace(texte::TTexte::DepuisOctets(
+          texte::DecodeTexte(sources.LitTexte(*o.Texte))));
+    } catch (const lexique::EOuverture& e) {
+      erreurs << "tabrin-analyse : texte illisible : " << *o.Texte << "\n"
+              << lexique::Utf8DeCp1252(e.Detail()) << "\n";
+      return 2;
+    } catch (const std::exception&) {
+      erreurs << "tabrin-analyse : texte illisible : " << *o.Texte << "\n";
+      return 2;
+    }
+    if (t->Compte() == 0) {
+      erreurs << "tabrin-analyse : le texte " << *o.Texte
+              << " ne contient aucune phrase : aucun « . », « ! » ou « ? » "
+                 "n'y suit un mot.\n";
+      return 2;
+    }
+    for (int p = 0; p < t->Compte(); ++p) {
+      t->Courante = p;
+      sortie.Ligne("# " + t->Phrase(p));
+      const auto phrase = t->PhraseCourante(tables);
+      for (int i = 0; i < phrase->Compte(); ++i) {
+        const texte::TMot& m = phrase->Mot(i);
+        sortie.Ligne(m.Forme + "\t" + Echappe(m.Suite) + "\t" +
+                     std::to_string(m.Position) + "\t" +
+                     (m.Revele ? "1" : "0"));
+      }
+      sortie.Ligne("");
+    }
+  } else if (!o.Formes.empty()) {
+    for (const std::string& f : o.Formes)
+      AnalyseForme(DecodeEntree(f, o.Octets), o.Mode, sortie, tables);
+  } else if (std::streambuf* tampon = entree.rdbuf()) {
+    std::string ligne;
+    for (long numero = 1;; ++numero) {
+      const TLecture l = LitLigne(*tampon, ligne, limite_ligne);
+      if (l == TLecture::Fin) break;
+      if (l == TLecture::TropLongue) {
+        sortie.Vide();
+        erreurs << "tabrin-analyse : ligne " << numero
+                << " de l'entrée standard trop longue (plus de " << limite_ligne
+                << " octets) : lecture arrêtée\n";
+        return 2;
+      }
+      AnalyseForme(DecodeEntree(ligne, o.Octets), o.Mode, sortie, tables);
+    }
+  }
+  return statut;
+}
+
+}  // namespace
+
+std::optional<TOptions> LitArguments(const std::vector<std::string>& arguments,
+                                     std::string& erreur) {
+  TOptions o;
+  const auto faute = [&erreur](std::string message) -> std::optional<TOptions> {
+    erreur = std::move(message);
+    return std::nullopt;
+  };
+  const size_t n = arguments.size();
+  for (size_t k = 0; k < n; ++k) {
+    const std::string& a = arguments[k];
+    auto valeur = [&]() -> const std::string* {
+      return k + 1 < n ? &arguments[++k] : nullptr;
+    };
+    if (a == "--lexique") {
+      const std::string* v = valeur();
+      if (!v) return faute("--lexique demande un fichier");
+      o.Lexique = *v;
+    } else if (a == "--mode") {
+      const std::string* v = valeur();
+      const auto m = v ? EntierDe(*v) : std::nullopt;
+      if (!m) return faute("--mode demande un nombre entier");
+      o.Mode = *m;
+    } else if (a == "--octets") {
+      o.Octets = true;
+    } else if (a == "--stats") {
+      o.Stats = true;
+    } else if (a == "--phrases") {
+      const std::string* v = valeur();
+      if (!v) return faute("--phrases demande un fichier texte");
+      o.Texte = *v;
+    } else if (a == "--aide" || a == "--help" || a == "-h") {
+      o.Aide = true;
+      return o;
+    } else if (a == "--version") {
+      o.Version = true;
+      return o;
+    } else if (a == "--") {
+      o.Formes.insert(o.Formes.end(),
+                      arguments.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                      arguments.end());
+      break;
+    } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
+      return faute("option inconnue : " + a);
+    } else {
+      o.Formes.push_back(a);
+    }
+  }
+  if ((o.Stats && o.Texte) || ((o.Stats || o.Texte) && !o.Formes.empty()))
+    return faute("--stats, --phrases et les formes s'excluent");
+  return o;
+}
+
+bool TSourcesFichiers::ChargeLexique(const std::string& chemin,
+                                     lexique::TNotification& notification) {
+  return lexique::ChargeLexique(chemin, tables_, notification);
+}
+
+lexique::TTables TSourcesFichiers::Tables() const { return tables_.Vue(); }
+
+std::string TSourcesFichiers::LitTexte(const std::string& chemin) {
+  return lexique::LitFichier(chemin);
+}
+
+int Lance(const std::vector<std::string>& arguments, std::istream& entree,
+          std::ostream& sortie, std::ostream& erreurs, TSources& sources,
+          size_t limite_ligne) {
+  std::string erreur;
+  const std::optional<TOptions> options = LitArguments(arguments, erreur);
+  if (!options) {
+    sortie.flush();
+    return ErreurUsage(erreurs, erreur);
+  }
+  TSortie s(sortie, options->Octets);
+  try {
+    const int statut =
+        Execute(*options, entree, s, erreurs, sources, limite_ligne);
+    s.Vide();
+    return statut;
+  } catch (const EEcriture&) {
+    erreurs << "tabrin-analyse : écriture de la sortie impossible (disque "
+               "plein, sortie fermée ou en erreur)\n";
+    return 2;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,176 @@
+// EcritLexique: what it replaces, what it refuses, what it leaves behind.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "compilateur/compilateur.h"
+#include "lexique/ULex.h"
+#include "lexique/flux.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Tables of n entries, so that different n give different files.
+lexique::TTablesLexicales Tables(int n) {
+  lexique::TTablesLexicales t;
+  t.Lexique = std::make_unique<lexique::TLexique>();
+  for (int k = 0; k < n; ++k)
+    t.Lexique->Ajoute("rosa" + std::to_string(k),
+                      std::make_unique<lexique::TDonneesLexicales>(0, 1, "rose", "", ""));
+  t.ListeDes = std::make_unique<lexique::TListeDes>();
+  t.ListeIrreg = std::make_unique<lexique::TListeIrreg>();
+  return t;
+}
+
+std::string Octets(const lexique::TTablesLexicales& t) {
+  lexique::TWriter w;
+  t.Lexique->Ecris(w);
+  t.ListeDes->Ecris(w);
+  t.ListeIrreg->Ecris(w);
+  return w.Octets();
+}
+
+std::string Contenu(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+class EcritLexique : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dossier_ = fs::path(::testing::TempDir()) /
+               ("ecriture_" + std::to_string(getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dossier_);
+    fs::create_directories(dossier_);
+  }
+  void TearDown() override { fs::remove_all(dossier_); }
+
+  bool Ecris(const lexique::TTablesLexicales& t, const std::string& sortie) {
+    std::ostringstream m;
+    const bool ok = compilateur::EcritLexique(t, sortie, m);
+    messages_ = m.str();
+    return ok;
+  }
+  // The names in the test's folder: no temporary file may stay there.
+  std::set<std::string> Noms() const {
+    std::set<std::string> n;
+    for (const auto& e : fs::directory_iterator(dossier_)) n.insert(e.path().filename().string());
+    return n;
+  }
+
+  fs::path dossier_;
+  std::string messages_;
+};
+
+TEST_F(EcritLexique, RemplaceUnFichierOrdinaire) {
+  const fs::path sortie = dossier_ / "x.lex";
+  std::ofstream(sortie) << "ancien";
+  fs::permissions(sortie, fs::perms(0640));
+  ASSERT_TRUE(Ecris(Tables(2), sortie.string())) << messages_;
+  EXPECT_EQ(Contenu(sortie), Octets(Tables(2)));
+  EXPECT_EQ(fs::status(sortie).permissions(), fs::perms(0640));
+  EXPECT_EQ(Noms(), std::set<std::string>{"x.lex"});
+  ASSERT_TRUE(Ecris(Tables(1), (dossier_ / "nouveau.lex").string())) << messages_;
+  EXPECT_EQ(fs::status(dossier_ / "nouveau.lex").permissions(), fs::perms(0644));
+}
+
+// A FIFO, a directory or a link at the output path stays what it is (a
+// device takes the same path, not tried here: /dev/null is the machine's),
+// and nothing is left beside it.
+TEST_F(EcritLexique, RefuseCeQuiNEstPasUnFichierOrdinaire) {
+  const fs::path cible = dossier_ / "cible.lex";
+  std::ofstream(cible) << "cible";
+  ASSERT_EQ(::mkfifo((dossier_ / "tube").c_str(), 0644), 0);
+  fs::create_directory(dossier_ / "dossier");
+  fs::create_symlink(cible, dossier_ / "lien");
+  fs::create_symlink(dossier_ / "absent", dossier_ / "lien-mort");
+  const std::set<std::string> avant = Noms();
+  struct Cas {
+    std::string sortie;
+    fs::file_type type;
+  } cas[] = {
+      {(dossier_ / "tube").string(), fs::file_type::fifo},
+      {(dossier_ / "dossier").string(), fs::file_type::directory},
+      {(dossier_ / "lien").string(), fs::file_type::symlink},
+      {(dossier_ / "lien-mort").string(), fs::file_type::symlink},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_FALSE(Ecris(Tables(1), c.sortie)) << c.sortie;
+    EXPECT_NE(messages_.find(c.sortie + " existe et n'est pas un fichier ordinaire"),
+              std::string::npos)
+        << messages_;
+    EXPECT_EQ(fs::symlink_status(c.sortie).type(), c.type) << c.sortie;
+  }
+  EXPECT_EQ(Contenu(cible), "cible");
+  EXPECT_FALSE(fs::exists(dossier_ / "absent"));
+  EXPECT_EQ(Noms(), avant);
+
+  EXPECT_FALSE(Ecris(Tables(1), ""));
+  EXPECT_EQ(messages_, "tabrin-lex : chemin de sortie vide\n");
+  EXPECT_FALSE(Ecris(Tables(1), (dossier_ / "absent" / "x.lex").string()));
+  EXPECT_NE(messages_.find("impossible de créer un fichier temporaire"), std::string::npos)
+      << messages_;
+}
+
+// A write that fails (here past the file size limit, as on a full disk)
+// leaves the old lexicon and no temporary file.
+TEST_F(EcritLexique, EchecDEcritureNeLaisseRien) {
+  const fs::path sortie = dossier_ / "x.lex";
+  std::ofstream(sortie) << "ancien";
+  const auto ancien_signal = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit limite;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
+  rlimit petite = limite;
+  petite.rlim_cur = 64;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &petite), 0);
+  const bool ecrit = Ecris(Tables(50), sortie.string());
+  ::setrlimit(RLIMIT_FSIZE, &limite);
+  ::signal(SIGXFSZ, ancien_signal);
+  EXPECT_FALSE(ecrit);
+  EXPECT_NE(messages_.find("impossible d'écrire"), std::string::npos) << messages_;
+  EXPECT_NE(messages_.find("lexique non écrit"), std::string::npos) << messages_;
+  EXPECT_EQ(Contenu(sortie), "ancien");
+  EXPECT_EQ(Noms(), std::set<std::string>{"x.lex"});
+}
+
+// Compilers writing the same output at once each succeed, and the file is
+// always one of the whole lexicons.
+TEST_F(EcritLexique, EcrituresSimultanees) {
+  const std::string sortie = (dossier_ / "x.lex").string();
+  constexpr int kFils = 4;
+  std::vector<lexique::TTablesLexicales> tables;
+  std::set<std::string> possibles;
+  for (int k = 0; k < kFils; ++k) {
+    tables.push_back(Tables(200 + k));
+    possibles.insert(Octets(tables.back()));
+  }
+  std::vector<int> reussites(kFils, 0);
+  std::vector<std::thread> fils;
+  for (int k = 0; k < kFils; ++k)
+    fils.emplace_back([&, k] {
+      for (int fois = 0; fois < 20; ++fois) {
+        std::ostringstream m;
+        reussites[k] += compilateur::EcritLexique(tables[k], sortie, m);
+      }
+    });
+  for (std::thread& f : fils) f.join();
+  for (int k = 0; k < kFils; ++k) EXPECT_EQ(reussites[k], 20) << k;
+  EXPECT_EQ(possibles.count(Contenu(sortie)), 1u);
+  EXPECT_EQ(Noms(), std::set<std::string>{"x.lex"});
+}
+
+}  // namespace
