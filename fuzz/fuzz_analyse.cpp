@@ -34,6 +34,7 @@
 #include "lexique/ULex.h"
 #include "lexique/cp1252.h"
 #include "lexique/erreurs.h"
+#include "texte/decodage.h"
 #include "texte/mots.h"
 
 namespace {
@@ -163,14 +164,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!options->Octets)
       VERIFIE(lexique::Cp1252DeUtf8Strict(r.sortie).has_value());
     const std::vector<std::string_view> sortie = Lignes(r.sortie);
-    if (options->Aide || options->Stats) {
+    if (options->Version) {
+      VERIFIE(r.statut == 0 && r.sortie.starts_with("tabrin-analyse "));
+    } else if (options->Aide || options->Stats) {
       VERIFIE(r.statut != 2);
     } else if (options->Texte) {
       if (*options->Texte == "absent") {
         VERIFIE(r.statut == 2 &&
                 r.erreurs.find("texte illisible") != std::string::npos);
       } else {
-        const texte::TTexte t = texte::TTexte::DepuisOctets(entree);
+        const texte::TTexte t =
+            texte::TTexte::DepuisOctets(texte::DecodeTexte(entree));
         if (t.Compte() == 0) {
           VERIFIE(r.statut == 2 && r.sortie.empty());
           VERIFIE(r.erreurs.find("ne contient aucune phrase") !=
