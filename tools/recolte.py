@@ -227,6 +227,28 @@ def adjectif_consonne(nom, oblique):
     return True
 
 
+# Third declension nouns, masculine and feminine.  Whitaker's own i-stem class
+# (3 3) follows the grammar's rule: parisyllabic nouns in -is, -es (ciuis,
+# hostis, nubes) and nouns whose stem ends in two consonants (urbs, mons, nox,
+# pars), with the monosyllables mus, lis, nix, dos, faux, fraus.  It also puts
+# there the parisyllabic nouns whose genitive plural is in -um: those go to
+# miles.  The nouns in -as, -atis (ciuitas, aetas, optimas) and a few others
+# have both genitives (ciuitatum, ciuitatium; sedum, sedium): miles, with the
+# second radical stem + i, whose -um gives the form in -ium.
+CONSONNE_PARISYLLABIQUE = {"canis", "canes", "iuuenis", "panis", "uates", "caelites"}
+DEUX_GENITIFS = {"sedes", "apis", "mensis", "uolucris", "strues", "parens", "cliens",
+                 "adulescens"}
+
+
+def troisieme_declinaison(nom, oblique, modele):
+    """(model, radicals) of a 3rd declension m/f noun of Whitaker's model."""
+    if nom.lower() in CONSONNE_PARISYLLABIQUE:
+        return "miles", [oblique]
+    if nom.lower() in DEUX_GENITIFS or (nom.endswith("as") and oblique == nom[:-1] + "t"):
+        return "miles", [oblique, oblique + "i"]
+    return modele, [oblique]
+
+
 class Refus(Exception):
     """A record that no model fits, with the reason."""
 
@@ -278,6 +300,8 @@ def convertit(f):
             if not r2:
                 raise Refus("3rd declension noun without oblique stem")
             ent.append(Entree(r1, m, radicaux=[r2]))
+            if m in ("miles", "ciuis"):
+                ent[-1].modele, ent[-1].radicaux = troisieme_declinaison(r1, r2, m)
         elif d == 4 and v == 1:
             ent.append(Entree(r1 + "us", "manus"))
         elif d == 4 and v == 2:
@@ -361,14 +385,28 @@ SUPERLATIFS_IRREGULIERS = {"maxi", "maxu", "opti", "optu", "pessi", "pessu", "pl
                            "minimi", "plurumi"}
 
 
-def parfaits(r3):
-    """Perfect radicals: a perfect in -iui also has the short form -ii (audiu,audi)."""
+def parfaits(r3, r1=""):
+    """Perfect radicals: a perfect in -iui also has the short form -ii (audiu,audi);
+    one in -eui, and the -oui of nosco and its compounds, a short radical for the
+    syncopated forms (deleu,dele: delesse; cognou,cogno: cognoram, cognosse)."""
     if not r3:
         return []
     liste = [r3]
     if r3.endswith("iu"):
         liste.append(r3[:-1])
+    elif r3.endswith("eu") and len(r3) > 3 and not r1.startswith(r3) and not r1.endswith("ser"):
+        # Not when the u belongs to the root (ceueo, desaeuio), nor for sero
+        # and its compounds (seui), whose short forms are not used.
+        liste.append(r3[:-1])
+    elif r3.endswith("ou") and r1.endswith("nosc") and not r1.endswith("ignosc"):
+        # ignosco: ignoras, ignorat would be read as its pluperfect.
+        liste.append(r3[:-1])
     return liste
+
+
+def court(r, radicaux):
+    """A short perfect radical (audi, dele, cogno) beside its full one."""
+    return r[-1:] in ("i", "e", "o") and r + "u" in radicaux
 
 
 def convertit_verbe(f, r1, r2, r3, r4):
@@ -424,7 +462,7 @@ def convertit_verbe(f, r1, r2, r3, r4):
         # Semi-deponents (audeo, ausus sum): active present system, the perfect
         # by the participle; no perfect radical, the participle's stem as supine.
         return [Entree(ved, m, supins=[r4 or r3] if (r4 or r3) else [])]
-    return [Entree(ved, m, radicaux=parfaits(r3), supins=[r4] if r4 else [])]
+    return [Entree(ved, m, radicaux=parfaits(r3, r1), supins=[r4] if r4 else [])]
 
 
 def convertit_nombre(f, r1, r2, r3, r4):
@@ -662,9 +700,9 @@ def recolte(fiches, cles_textes, journal):
         if e.gloses:
             e.sens = PROVISOIRE + sens_fusionne(e.gloses)
         if e.modele in VERBES and e.modele not in ("imitor", "uereor", "sequor", "patior", "potior"):
-            # Perfect radicals first, then the short -ii forms (amau; audiu,audi).
-            e.radicaux = [r for r in e.radicaux if not (r.endswith("i") and r + "u" in e.radicaux)] + \
-                         [r for r in e.radicaux if r.endswith("i") and r + "u" in e.radicaux]
+            # Perfect radicals first, then the short ones (amau; audiu,audi; adoleu,adolu,adole).
+            e.radicaux = [r for r in e.radicaux if not court(r, e.radicaux)] + \
+                         [r for r in e.radicaux if court(r, e.radicaux)]
     return list(par_cle.values()), refus
 
 
@@ -858,9 +896,11 @@ def pluriel(e):
 
 
 def sens_fusionne(gloses):
+    """The glosses of the records merged into one entry, all of them: each
+    record may be a sense of its own (os the mouth and os the bone)."""
     texte = gloses[0]
     for g in gloses[1:]:
-        if g and g not in texte and len(texte) + len(g) + 3 <= LONGUEUR_SENS + 40:
+        if g and g not in texte:
             texte += " | " + g
     return texte
 

@@ -68,6 +68,25 @@ class Correspondance(unittest.TestCase):
         (("poti", "pot", "zzz", "potit"), "V", 3, 4, R.DEP, ("potior", "potior", "-", "", "potit")),
         (("aud", "aud", "aus", "aus"), "V", 2, 1, R.SEMIDEP, ("audeo", "moneo", "-", "", "aus")),
         (("zzz", "zzz", "od", "os"), "V", 3, 1, R.PERFDEF, ("odi", "invaria", "-", "", "")),
+        # Third declension: Whitaker's i-stems, but the parisyllabic consonant
+        # stems (canum, iuuenum) in miles, and the nouns of both genitives
+        # (ciuitatum, ciuitatium; sedum, sedium) in miles with the stem + i.
+        (("urbs", "urb"), "N", 3, 3, F, ("urbs", "ciuis", "f", "urb", "")),
+        (("canis", "can"), "N", 3, 3, C, ("canis", "miles", "-", "can", "")),
+        (("vates", "vat"), "N", 3, 3, M, ("uates", "miles", "m", "uat", "")),
+        (("sedes", "sed"), "N", 3, 3, F, ("sedes", "miles", "f", "sed,sedi", "")),
+        (("civitas", "civitat"), "N", 3, 1, F, ("ciuitas", "miles", "f", "ciuitat,ciuitati", "")),
+        (("pater", "patr"), "N", 3, 1, M, ("pater", "miles", "m", "patr", "")),
+        (("as", "ass"), "N", 3, 1, M, ("as", "miles", "m", "ass", "")),
+        # Short perfect radicals of the perfects in -eui and of the compounds of
+        # nosco, not where the u is the root's (desaeuio) nor for ignosco, sero.
+        (("del", "del", "delev", "delet"), "V", 2, 1, 0, ("deleo", "moneo", "-", "deleu,dele", "delet")),
+        (("cognosc", "cognosc", "cognov", "cognit"), "V", 3, 1, 0,
+         ("cognosco", "lego", "-", "cognou,cogno", "cognit")),
+        (("ignosc", "ignosc", "ignov", "ignot"), "V", 3, 1, 0, ("ignosco", "lego", "-", "ignou", "ignot")),
+        (("ser", "ser", "sev", "sat"), "V", 3, 1, 0, ("sero", "lego", "-", "seu", "sat")),
+        (("desaevi", "desaev", "desaev", "desaevit"), "V", 3, 4, 0,
+         ("desaeuio", "audio", "-", "desaeu", "desaeuit")),
         (("semper",), "ADV", 0, 0, 0, ("semper", "invaria", "-", "", "")),
     ]
 
@@ -128,6 +147,17 @@ class Fusion(unittest.TestCase):
         self.assertEqual(res[("populus", "amicus")].genre, "m")
         self.assertEqual(res[("populus", "amicus")].sens, R.PROVISOIRE + "people | poplar")
         self.assertEqual(res[("gallus", "amicus")].sens, R.PROVISOIRE + "Gaul | cock")
+
+
+class Gloses(unittest.TestCase):
+    def test_aucune_glose_perdue(self):
+        # Every record merged into an entry keeps its gloss, however long the
+        # others: the second one may be a sense of its own (os, ossis "bone").
+        gloses = ["mouth, speech, expression; face; pronunciation; opening",
+                  "bone; (implement, gnawed, dead); kernel (nut); heartwood (tree)",
+                  "mouth, speech"]
+        texte = R.sens_fusionne(gloses)
+        self.assertEqual(texte, gloses[0] + " | " + gloses[1])
 
 
 class Corrections(unittest.TestCase):
