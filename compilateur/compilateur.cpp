@@ -246,7 +246,7 @@ class TCompilateur {
         Erreur(l, "sens vide");
         continue;
       }
-      entrees_.push_back({l, ligne_sens, vedette, *m, genre, radicaux, supins, sens});
+      entrees_.push_back({l, ligne_sens, vedette, *m, genre, radicaux, supins, sens, false, {}});
     }
   }
 
@@ -267,6 +267,8 @@ class TCompilateur {
   lexique::TTablesLexicales Construit() {
     lexique::TTablesLexicales t;
     t.Lexique = std::make_unique<lexique::TLexique>();
+    CleDesPluriels();
+    DeplieHomographes();
     std::set<std::pair<std::string, int>> vedettes, irregulieres;
     for (const TIrreg& i : irreguliers_) irregulieres.emplace(i.lemme, i.modele);
     for (TEntree& e : entrees_) {
@@ -307,6 +309,8 @@ class TCompilateur {
   int SansRenvoi() const { return sans_renvoi_; }
   int Vocatifs() const { return vocatifs_; }
   int Contractions() const { return contractions_; }
+  int Pluriels() const { return pluriels_; }
+  int Deplies() const { return deplies_; }
 
   // Meanings of sens/ that no entry took (the entry was renamed or dropped).
   void SensOrphelins() {
@@ -388,7 +392,8 @@ class TCompilateur {
     for (const TIrreg& i : irreguliers_) listees.emplace(i.forme, i.lemme, i.modele);
     std::set<std::pair<std::string, int>> faites;
     for (const TEntree& e : entrees_) {
-      if (e.sens.find("pl.") != std::string::npos || !faites.emplace(e.vedette, e.modele).second)
+      if (e.pluriel || e.sens.find("pl.") != std::string::npos ||
+          !faites.emplace(e.vedette, e.modele).second)
         continue;
       auto ajoute = [&](const std::string& forme, std::string_view lecture, int& compte) {
         if (listees.count({forme, e.vedette, e.modele})) return;
@@ -409,8 +414,9 @@ class TCompilateur {
           } else {
             ajoute(e.vedette, "vocatif masculin féminin neutre singulier", vocatifs_);
             ajoute(e.vedette, "nominatif accusatif neutre singulier", vocatifs_);
-            if (!e.radicaux.empty())
-              ajoute(e.radicaux.substr(0, e.radicaux.find(',')) + "e",
+            const std::string& radicaux = e.radicaux.empty() ? e.radicaux_deplies : e.radicaux;
+            if (!radicaux.empty())
+              ajoute(radicaux.substr(0, radicaux.find(',')) + "e",
                      "ablatif masculin féminin neutre singulier", vocatifs_);
           }
           break;
@@ -433,6 +439,135 @@ class TCompilateur {
 
   static bool Finit(std::string_view mot, std::string_view fin) { return mot.ends_with(fin); }
 
+  static bool ModeleNominalListe(int m) { return (m >= 5 && m <= 8) || m == 14 || m == 15; }
+  static bool ModeleVerbal(int m) { return m >= 17 && m <= 28; }
+
+  static std::vector<std::string> Champs(const std::string& liste) {
+    std::vector<std::string> champs;
+    size_t debut = 0;
+    for (;;) {
+      const size_t virgule = liste.find(',', debut);
+      std::string champ = liste.substr(debut, virgule == std::string::npos ? std::string::npos
+                                                                          : virgule - debut);
+      if (!champ.empty()) champs.push_back(std::move(champ));
+      if (virgule == std::string::npos) return champs;
+      debut = virgule + 1;
+    }
+  }
+
+  // The endings of model m on radical number r, each with its readings, in
+  // the order of the table (ending spelled forwards).
+  std::vector<std::pair<std::string, uint32_t>> DesinencesDe(int m, int r) const {
+    std::vector<std::pair<std::string, uint32_t>> des;
+    for (const auto& [cle, lectures] : par_cle_)
+      for (const lexique::TDef& d : lectures)
+        if (d.Modele == m && d.Radical == r) des.emplace_back(std::string(cle.rbegin(), cle.rend()), d.Morpho);
+    return des;
+  }
+
+  // The first sense of a meaning, up to the first " ; ".
+  static std::string PremierSens(const std::string& sens) { return sens.substr(0, sens.find(" ; ")); }
+
+  // A headword of a model whose radicals are listed is only a label: the
+  // analyser reads it as a nominative singular all the same. A noun or an
+  // adjective used in the plural (moenia, maiores, Quirites, a people) whose
+  // headword is its own nominative plural is therefore keyed as a dictionary
+  // cites it, with the genitive plural ending ("moenia, -ium"), which no
+  // text word can equal: the form itself keeps its plural readings from the
+  // endings. The irregular forms and the references naming it follow.
+  void CleDesPluriels() {
+    std::map<std::pair<std::string, int>, std::string> nouvelles;
+    std::set<std::string> gardees;
+    for (TEntree& e : entrees_) {
+      if (!ModeleNominalListe(e.modele) || e.radicaux.empty()) {
+        gardees.insert(e.vedette);
+        continue;
+      }
+      const std::string premier = PremierSens(e.sens);
+      const bool pluriel = premier.find("(pl.)") != std::string::npos ||
+                           premier.find("peuple") != std::string::npos;
+      std::string nominatif, genitif;
+      for (const auto& [des, code] : DesinencesDe(e.modele, 1)) {
+        const bool pl = (code & morpho::Masques[morpho::kBitNombres + 1]) != 0;
+        const bool degre = (code & (morpho::Masques[morpho::kBitDegres + 1] |
+                                    morpho::Masques[morpho::kBitDegres + 2])) != 0;
+        if (!pl || degre) continue;
+        if ((code & morpho::Masques[morpho::kBitCas]) != 0)
+          for (const std::string& r : Champs(e.radicaux))
+            if (e.vedette == r + des) nominatif = des;
+        if ((code & morpho::Masques[morpho::kBitCas + 3]) != 0 && genitif.empty()) genitif = des;
+      }
+      if (!pluriel || nominatif.empty() || genitif.empty()) {
+        gardees.insert(e.vedette);
+        continue;
+      }
+      const std::string cle = e.vedette + ", -" + genitif;
+      nouvelles[{e.vedette, e.modele}] = cle;
+      e.vedette = cle;
+      e.pluriel = true;
+      ++pluriels_;
+    }
+    for (TIrreg& i : irreguliers_) {
+      const auto n = nouvelles.find({i.lemme, i.modele});
+      if (n != nouvelles.end()) i.lemme = n->second;
+    }
+    std::map<std::string, std::string> par_vedette;
+    for (const auto& [ancienne, cle] : nouvelles)
+      if (!gardees.count(ancienne.first)) par_vedette[ancienne.first] = cle;
+    for (TEntree& e : entrees_) {
+      const auto ref = lexique::TexteDeReference(e.sens);
+      if (!ref) continue;
+      const auto n = par_vedette.find(std::string(*ref));
+      if (n != par_vedette.end()) e.sens = "cf. " + n->second;
+    }
+  }
+
+  // The analyser takes every radical of the indexes under every model that
+  // reads that index and that the headword has: when one headword has entries
+  // of two models whose radicals are listed (the noun par, paris and the
+  // adjective par), each entry's radicals get the other's readings too (par
+  // «comparatif»), and a form that both models build (legi, dixisse) gets one
+  // reading per model. The radicals of such entries are therefore spelled out
+  // as irregular forms of their own entry and model, once per reading, and
+  // dropped from the entry: the nominal radicals when the headword has two
+  // entries of the models miles, ciuis, corpus, mare, fortis, uetus (also of
+  // one model, which would give every entry the gender of the first), the
+  // perfect and supine radicals when it has entries of two verb models.
+  void DeplieHomographes() {
+    std::map<std::string, std::set<int>> nominaux, verbaux;
+    std::map<std::string, int> nb_nominaux;
+    for (const TEntree& e : entrees_) {
+      if (ModeleNominalListe(e.modele) && !e.radicaux.empty()) {
+        nominaux[e.vedette].insert(e.modele);
+        ++nb_nominaux[e.vedette];
+      }
+      if (ModeleVerbal(e.modele)) verbaux[e.vedette].insert(e.modele);
+    }
+    std::set<std::tuple<std::string, std::string, int, uint32_t>> deja;
+    for (const TIrreg& i : irreguliers_) deja.emplace(i.forme, i.lemme, i.modele, i.code);
+    auto deplie = [&](TEntree& e, const std::string& radicaux, int numero) {
+      for (const std::string& r : Champs(radicaux))
+        for (const auto& [des, code] : DesinencesDe(e.modele, numero))
+          if (deja.emplace(r + des, e.vedette, e.modele, code).second)
+            irreguliers_.push_back({e.ligne, r + des, e.vedette, e.modele, code});
+    };
+    for (TEntree& e : entrees_) {
+      if (ModeleNominalListe(e.modele) && !e.radicaux.empty() && nb_nominaux[e.vedette] > 1) {
+        deplie(e, e.radicaux, 1);
+        e.radicaux_deplies = e.radicaux;
+        e.radicaux.clear();
+        ++deplies_;
+      } else if (ModeleVerbal(e.modele) && verbaux[e.vedette].size() > 1 &&
+                 (!e.radicaux.empty() || !e.supins.empty())) {
+        deplie(e, e.radicaux, 2);
+        deplie(e, e.supins, 3);
+        e.radicaux.clear();
+        e.supins.clear();
+        ++deplies_;
+      }
+    }
+  }
+
   // A headword whose model rebuilds it from a radical must end like the
   // model's headwords.
   static bool FinOk(const std::string& vedette, int m) {
@@ -447,6 +582,8 @@ class TCompilateur {
     int modele;
     int genre;
     std::string radicaux, supins, sens;
+    bool pluriel = false;            // keyed as a plural ("moenia, -ium")
+    std::string radicaux_deplies;    // nominal radicals spelled out as irregular forms
   };
   struct TIrreg {
     TLigne ligne;
@@ -470,6 +607,8 @@ class TCompilateur {
   int sans_renvoi_ = 0;
   int vocatifs_ = 0;
   int contractions_ = 0;
+  int pluriels_ = 0;
+  int deplies_ = 0;
   int erreurs_ = 0;
   int provisoires_ = 0;
   std::map<std::string, lexique::TListeDefs> par_cle_;
@@ -509,6 +648,8 @@ lexique::TTablesLexicales Compile(const fs::path& donnees, const TOptions& optio
   bilan.SansRenvoi = c.SansRenvoi();
   bilan.Vocatifs = c.Vocatifs();
   bilan.Contractions = c.Contractions();
+  bilan.Pluriels = c.Pluriels();
+  bilan.Deplies = c.Deplies();
   return tables;
 }
 
@@ -546,6 +687,9 @@ std::string Resume(const lexique::TTablesLexicales& tables, const TBilan& b) {
          " des adjectifs à une terminaison)";
   if (b.Contractions > 0)
     s << ", " << b.Contractions << " génitifs (et vocatifs) en -i des noms en -ium, -ius";
+  if (b.Pluriels > 0) s << ", " << b.Pluriels << " vedettes au pluriel («moenia, -ium»)";
+  if (b.Deplies > 0)
+    s << ", " << b.Deplies << " entrées d'homographes aux radicaux écrits en formes irrégulières";
   if (b.Provisoires > 0) s << " (" << b.Provisoires << " sens provisoires)";
   if (b.Chaines > 0) s << ", " << b.Chaines << " renvois en chaîne menés à leur fin";
   if (b.EntreModeles > 0)

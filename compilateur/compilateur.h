@@ -26,6 +26,8 @@ struct TBilan {
   int SansRenvoi = 0;
   int Vocatifs = 0;
   int Contractions = 0;
+  int Pluriels = 0;  // plural headwords keyed with their genitive ("moenia, -ium")
+  int Deplies = 0;   // homograph entries whose listed radicals became irregular forms
 };
 
 // Compiles the sources of donnees: desinences/, irreguliers/ and lexique/,
