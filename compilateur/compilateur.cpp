@@ -246,7 +246,7 @@ class TCompilateur {
         Erreur(l, "sens vide");
         continue;
       }
-      entrees_.push_back({l, ligne_sens, vedette, *m, genre, radicaux, supins, sens, false, {}});
+      entrees_.push_back({l, ligne_sens, vedette, *m, genre, radicaux, supins, sens, false, {}, *m});
     }
   }
 
@@ -263,11 +263,27 @@ class TCompilateur {
     }
   }
 
+  // Readings that an entry's model would give and that it must not have:
+  // "forme TAB lemme TAB modele" (a rare imperative, vocative or participle
+  // that would hide a frequent invariable word in the drill).
+  void Exclusions(const std::vector<TLigne>& lignes) {
+    for (const TLigne& l : lignes) {
+      const auto m = Modele(l, l.champs[2]);
+      if (!m) continue;
+      if (l.champs[0].empty() || l.champs[1].empty()) {
+        Erreur(l, "forme ou lemme vide");
+        continue;
+      }
+      exclusions_[{l.champs[1], *m}].push_back({l, l.champs[0]});
+    }
+  }
+
   // Builds the three tables; checks what needs the whole lexicon.
   lexique::TTablesLexicales Construit() {
     lexique::TTablesLexicales t;
     t.Lexique = std::make_unique<lexique::TLexique>();
     CleDesPluriels();
+    AppliqueExclusions();
     DeplieHomographes();
     std::set<std::pair<std::string, int>> vedettes, irregulieres;
     for (const TIrreg& i : irreguliers_) irregulieres.emplace(i.lemme, i.modele);
@@ -311,6 +327,7 @@ class TCompilateur {
   int Contractions() const { return contractions_; }
   int Pluriels() const { return pluriels_; }
   int Deplies() const { return deplies_; }
+  int Exclues() const { return exclues_; }
 
   // Meanings of sens/ that no entry took (the entry was renamed or dropped).
   void SensOrphelins() {
@@ -397,12 +414,17 @@ class TCompilateur {
         continue;
       auto ajoute = [&](const std::string& forme, std::string_view lecture, int& compte) {
         if (listees.count({forme, e.vedette, e.modele})) return;
+        if (const auto ex = exclusions_.find({e.vedette, e.origine});
+            ex != exclusions_.end() &&
+            std::any_of(ex->second.begin(), ex->second.end(),
+                        [&](const TExclusion& x) { return x.forme == forme; }))
+          return;
         if (const auto code = Lecture(e.ligne, lexique::Cp1252DeUtf8(lecture))) {
           irreguliers_.push_back({e.ligne, forme, e.vedette, e.modele, *code});
           ++compte;
         }
       };
-      switch (e.modele) {
+      switch (e.origine) {
         case 5: case 6: case 7: case 8:
           ajoute(e.vedette, "vocatif singulier", vocatifs_);
           break;
@@ -522,6 +544,75 @@ class TCompilateur {
     }
   }
 
+  // An entry with excluded forms can only lose them if no ending reaches it:
+  // its whole paradigm (model radical, listed radicals, perfect and supine
+  // radicals, and the irregular forms that name it) is spelled out as
+  // irregular forms less the excluded ones, its radicals are dropped and,
+  // when its model rebuilds the headword from the radical, it is moved to a
+  // model that reads it alike and cannot rebuild it (verbs to sum, or amo
+  // for a headword in -sum; nouns to miles; adjectives to miser, or bonus for
+  // a headword in -er), as for fero under sum.
+  void AppliqueExclusions() {
+    std::map<std::pair<std::string, int>, int> nouveaux;  // (lemma, old model) -> new model
+    std::set<std::tuple<std::string, std::string, int, uint32_t>> deja;
+    for (const TIrreg& i : irreguliers_) deja.emplace(i.forme, i.lemme, i.modele, i.code);
+    for (TEntree& e : entrees_) {
+      const auto ex = exclusions_.find({e.vedette, e.modele});
+      if (ex == exclusions_.end()) continue;
+      std::set<std::string> exclues;
+      for (TExclusion& x : ex->second) {
+        exclues.insert(x.forme);
+        x.prise = true;
+      }
+      const char* fin = lexique::TLexique::FinDuModele(e.modele);
+      int nouveau = e.modele;
+      if (fin && Finit(e.vedette, fin)) {
+        if (ModeleVerbal(e.modele)) nouveau = Finit(e.vedette, "sum") ? 17 : 22;
+        else if (e.modele <= 10) nouveau = 5;
+        else nouveau = Finit(e.vedette, "er") ? 11 : 12;
+      }
+      auto ajoute = [&](const std::string& forme, uint32_t code) {
+        if (!exclues.count(forme) && deja.emplace(forme, e.vedette, nouveau, code).second)
+          irreguliers_.push_back({e.ligne, forme, e.vedette, nouveau, code});
+      };
+      auto deplie = [&](const std::vector<std::string>& radicaux, int numero) {
+        for (const std::string& r : radicaux)
+          for (const auto& [des, code] : DesinencesDe(e.modele, numero)) ajoute(r + des, code);
+      };
+      if (fin && Finit(e.vedette, fin))
+        deplie({e.vedette.substr(0, e.vedette.size() - std::string_view(fin).size())}, 1);
+      else if (ModeleNominalListe(e.modele))
+        deplie(Champs(e.radicaux), 1);
+      if (ModeleVerbal(e.modele)) {
+        deplie(Champs(e.radicaux), 2);
+        deplie(Champs(e.supins), 3);
+      }
+      if (ModeleNominalListe(e.modele)) e.radicaux_deplies = e.radicaux;
+      if (nouveau != e.modele) nouveaux[{e.vedette, e.modele}] = nouveau;
+      e.radicaux.clear();
+      e.supins.clear();
+      e.modele = nouveau;
+      ++exclues_;
+    }
+    std::vector<TIrreg> gardes;
+    for (TIrreg& i : irreguliers_) {
+      const auto ex = exclusions_.find({i.lemme, i.modele});
+      if (ex != exclusions_.end() &&
+          std::any_of(ex->second.begin(), ex->second.end(),
+                      [&](const TExclusion& x) { return x.forme == i.forme; }))
+        continue;
+      const auto n = nouveaux.find({i.lemme, i.modele});
+      if (n != nouveaux.end()) i.modele = n->second;
+      gardes.push_back(std::move(i));
+    }
+    irreguliers_ = std::move(gardes);
+    for (const auto& [cle, liste] : exclusions_)
+      for (const TExclusion& x : liste)
+        if (!x.prise)
+          Erreur(x.ligne, "exclusion sans entrée «" + lexique::Utf8DeCp1252(cle.first) +
+                              "» du modèle " + morpho::Modeles[cle.second]);
+  }
+
   // The analyser takes every radical of the indexes under every model that
   // reads that index and that the headword has: when one headword has entries
   // of two models whose radicals are listed (the noun par, paris and the
@@ -584,6 +675,12 @@ class TCompilateur {
     std::string radicaux, supins, sens;
     bool pluriel = false;            // keyed as a plural ("moenia, -ium")
     std::string radicaux_deplies;    // nominal radicals spelled out as irregular forms
+    int origine = -1;                // the model of the sources, before any move
+  };
+  struct TExclusion {
+    TLigne ligne;
+    std::string forme;
+    bool prise = false;
   };
   struct TIrreg {
     TLigne ligne;
@@ -609,6 +706,8 @@ class TCompilateur {
   int contractions_ = 0;
   int pluriels_ = 0;
   int deplies_ = 0;
+  int exclues_ = 0;
+  std::map<std::pair<std::string, int>, std::vector<TExclusion>> exclusions_;
   int erreurs_ = 0;
   int provisoires_ = 0;
   std::map<std::string, lexique::TListeDefs> par_cle_;
@@ -624,6 +723,7 @@ lexique::TTablesLexicales Compile(const fs::path& donnees, const TOptions& optio
   TCompilateur c(options.SansProvisoire, options.SansRenvois, messages);
   c.Desinences(c.LitDossier(donnees / "desinences", 4));
   c.Irreguliers(c.LitDossier(donnees / "irreguliers", 4));
+  c.Exclusions(c.LitDossier(donnees / "exclusions", 3, true));
   c.Sens(c.LitDossier(donnees / "sens", 3, true));
   c.Lexique(c.LitDossier(donnees / "lexique", 6));
   c.SensOrphelins();
@@ -650,6 +750,7 @@ lexique::TTablesLexicales Compile(const fs::path& donnees, const TOptions& optio
   bilan.Contractions = c.Contractions();
   bilan.Pluriels = c.Pluriels();
   bilan.Deplies = c.Deplies();
+  bilan.Exclues = c.Exclues();
   return tables;
 }
 
@@ -690,6 +791,7 @@ std::string Resume(const lexique::TTablesLexicales& tables, const TBilan& b) {
   if (b.Pluriels > 0) s << ", " << b.Pluriels << " vedettes au pluriel («moenia, -ium»)";
   if (b.Deplies > 0)
     s << ", " << b.Deplies << " entrées d'homographes aux radicaux écrits en formes irrégulières";
+  if (b.Exclues > 0) s << ", " << b.Exclues << " entrées aux formes exclues";
   if (b.Provisoires > 0) s << " (" << b.Provisoires << " sens provisoires)";
   if (b.Chaines > 0) s << ", " << b.Chaines << " renvois en chaîne menés à leur fin";
   if (b.EntreModeles > 0)

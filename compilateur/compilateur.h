@@ -28,10 +28,13 @@ struct TBilan {
   int Contractions = 0;
   int Pluriels = 0;  // plural headwords keyed with their genitive ("moenia, -ium")
   int Deplies = 0;   // homograph entries whose listed radicals became irregular forms
+  int Exclues = 0;   // entries with excluded forms (exclusions/)
 };
 
 // Compiles the sources of donnees: desinences/, irreguliers/ and lexique/,
-// each a folder of .txt files read in name order, and sens/ if present, the
+// each a folder of .txt files read in name order, exclusions/ if present
+// (readings an entry must not have: "forme TAB lemme TAB modele"), and
+// sens/ if present, the
 // French meanings of entries ("vedette TAB modele TAB sens"), which take the
 // place of the meanings given in lexique/ (the n-th line for a headword and
 // model goes to the n-th such entry). Each fault is written to messages as
