@@ -409,7 +409,11 @@ class TCompilateur {
     for (const TIrreg& i : irreguliers_) listees.emplace(i.forme, i.lemme, i.modele);
     std::set<std::pair<std::string, int>> faites;
     for (const TEntree& e : entrees_) {
-      if (e.pluriel || e.sens.find("pl.") != std::string::npos ||
+      // A plural-marked meaning may name a plural headword in the models
+      // whose headword is a label; the others are always cited in the
+      // singular (auxilium, "(pl.) troupes auxiliaires": auxili).
+      const bool etiquette = ModeleNominalListe(e.origine);
+      if (e.pluriel || (etiquette && e.sens.find("pl.") != std::string::npos) ||
           !faites.emplace(e.vedette, e.modele).second)
         continue;
       auto ajoute = [&](const std::string& forme, std::string_view lecture, int& compte) {

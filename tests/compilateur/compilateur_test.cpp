@@ -11,6 +11,8 @@
 
 #include "compilateur/compilateur.h"
 #include "lexique/ULex.h"
+#include "lexique/cp1252.h"
+#include "morpho/USyntaxe.h"
 
 namespace fs = std::filesystem;
 
@@ -182,7 +184,7 @@ TEST_F(Compilateur, GenitifsContractes) {
         "consilium\ttemplum\tn\t\t\tconseil\nGaius\tamicus\tm\t\t\tGaius\n"
         "arma\tuita\tf\t\t\tarmes\nspolium\ttemplum\tn\t\t\tdépouilles (pl.)\n");
   ASSERT_EQ(Compile(), 0) << erreurs_;
-  EXPECT_NE(erreurs_.find("2 génitifs (et vocatifs) en -i"), std::string::npos) << erreurs_;
+  EXPECT_NE(erreurs_.find("3 génitifs (et vocatifs) en -i"), std::string::npos) << erreurs_;
   lexique::TTablesLexicales t;
   ASSERT_TRUE(Charge(t));
   auto code = [&](const char* forme) -> uint32_t {
@@ -191,7 +193,108 @@ TEST_F(Compilateur, GenitifsContractes) {
   };
   EXPECT_EQ(code("consili"), 0x48u);  // génitif singulier
   EXPECT_EQ(code("Gai"), 0x4Au);      // vocatif génitif singulier
-  EXPECT_EQ(code("spoli"), 0u);
+  // A plural-marked meaning does not make a templum headword plural: its
+  // genitive is contracted too.
+  EXPECT_EQ(code("spoli"), 0x48u);  // génitif singulier
+}
+
+// The report (mode 2) of a word analysed with the lexicon that Compile wrote,
+// as one UTF-8 text, lines ended by '|'.
+std::string Rapport(const lexique::TTablesLexicales& t, const char* mot) {
+  bool trouve = false;
+  const auto a = morpho::AnalyseMot(mot, trouve, t.Vue());
+  std::string texte;
+  for (const std::string& l : a->Rapport(2)) texte += l + "|";
+  return lexique::Utf8DeCp1252(texte);
+}
+
+TEST_F(Compilateur, HomographesDeDeuxModelesSansLecturesCroisees) {
+  Ecris("desinences/miles.txt", "miles\tis\t1\tgénitif singulier\n");
+  Ecris("desinences/fortis.txt",
+        "fortis\tis\t1\tgénitif masculin féminin neutre singulier\n"
+        "fortis\tior\t1\tnominatif masculin féminin singulier comparatif\n");
+  Ecris("desinences/lego.txt",
+        "lego\tit\t1\t3ème personne singulier indicatif présent actif\n"
+        "lego\ti\t2\t1ère personne singulier indicatif parfait actif\n");
+  Ecris("desinences/amo.txt",
+        "amo\tat\t1\t3ème personne singulier indicatif présent actif\n"
+        "amo\ti\t2\t1ère personne singulier indicatif parfait actif\n");
+  Ecris("lexique/x.txt",
+        "par\tmiles\tm\tpar\t\tcompagnon\npar\tfortis\t-\tpar\t\tégal\n"
+        "lego\tlego\t-\tleg\tlect\tlire\nlego\tamo\t-\tlegau\tlegat\tdéléguer\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  struct Cas {
+    const char* mot;
+    const char* rapport;
+  } cas[] = {
+      // the noun gets no comparative, each entry its own reading once
+      {"parior", "parior|  par, égal|    nominatif masculin féminin singulier comparatif|"},
+      {"paris",
+       "paris|  par, compagnon|    génitif masculin singulier|"
+       "  par, égal|    génitif masculin féminin neutre singulier|"},
+      // one perfect reading, not one per model of the headword
+      {"legi", "legi|  lego, lire|     1ère personne singulier indicatif parfait actif|"},
+      {"legaui", "legaui|  lego, déléguer|     1ère personne singulier indicatif parfait actif|"},
+      {"legit", "legit|  lego, lire|     3ème personne singulier indicatif présent actif|"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Rapport(t, c.mot), c.rapport) << c.mot;
+}
+
+TEST_F(Compilateur, VedettePlurielleCiteeAvecSonGenitif) {
+  Ecris("desinences/mare.txt",
+        "mare\tia\t1\tnominatif vocatif accusatif pluriel\nmare\tium\t1\tgénitif pluriel\n");
+  Ecris("desinences/miles.txt",
+        "miles\tes\t1\tnominatif vocatif accusatif pluriel\nmiles\tum\t1\tgénitif pluriel\n");
+  Ecris("lexique/x.txt",
+        "moenia\tmare\tn\tmoen\t\tremparts (pl.) ; ville\nmoenium\ttemplum\tn\t\t\tcf. moenia\n"
+        "Senones\tmiles\tm\tSenon\t\tSénons (peuple de Gaule)\n"
+        "sedes\tmiles\tf\tsed\t\tsiège ; (pl.) demeure\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  EXPECT_NE(erreurs_.find("2 vedettes au pluriel"), std::string::npos) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  // No nominative singular from the headword, no vocative singular derived.
+  EXPECT_EQ(Rapport(t, "moenia"),
+            "moenia|  moenia, -ium, remparts (pl.) ; ville|    nominatif vocatif accusatif neutre pluriel|");
+  EXPECT_EQ(Rapport(t, "Senones"),
+            "Senones|  Senones, -um, Sénons (peuple de Gaule)|"
+            "    nominatif vocatif accusatif masculin pluriel|");
+  // A singular whose later sense is plural keeps its headword.
+  EXPECT_NE(Rapport(t, "sedes").find("  sedes, siège ; (pl.) demeure|    nominatif féminin singulier|"),
+            std::string::npos);
+  // The reference follows the new key.
+  EXPECT_NE(Rapport(t, "moenium").find("moenia, -ium, remparts"), std::string::npos);
+}
+
+TEST_F(Compilateur, FormesExclues) {
+  Ecris("desinences/lego.txt",
+        "lego\te\t1\t2ème personne singulier impératif présent actif\n"
+        "lego\tit\t1\t3ème personne singulier indicatif présent actif\n"
+        "lego\tit\t2\t3ème personne singulier indicatif parfait actif\n");
+  Ecris("lexique/x.txt", "sino\tlego\t-\tsiu\tsit\tlaisser\nsine\tinvaria\t-\t\t\tsans\n");
+  fs::create_directories(dossier_ / "exclusions");
+  Ecris("exclusions/x.txt", "# rare\nsine\tsino\tlego\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  struct Cas {
+    const char* mot;
+    const char* rapport;
+  } cas[] = {
+      {"sine", "sine|  sine, sans|    |"},
+      {"sinit", "sinit|  sino, laisser|     3ème personne singulier indicatif présent actif|"},
+      {"siuit", "siuit|  sino, laisser|     3ème personne singulier indicatif parfait actif|"},
+      {"sino", "sino|  sino, laisser|     1ère personne singulier indicatif présent actif|"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Rapport(t, c.mot), c.rapport) << c.mot;
+
+  // An exclusion that names no entry is a fault, with its file and line.
+  Ecris("exclusions/x.txt", "sine\tsinus\tamicus\n");
+  EXPECT_EQ(Compile(), 1);
+  EXPECT_NE(erreurs_.find("x.txt:1: exclusion sans entrée «sinus» du modèle amicus"), std::string::npos)
+      << erreurs_;
 }
 
 TEST_F(Compilateur, ErreursAvecFichierEtLigne) {
