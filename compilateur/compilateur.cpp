@@ -289,8 +289,11 @@ class TCompilateur {
     for (const TIrreg& i : irreguliers_) irregulieres.emplace(i.lemme, i.modele);
     for (TEntree& e : entrees_) {
       // The endings can never reach a headword that does not end like its
-      // model: only a verb whose every form is listed as irregular may.
-      if (!FinOk(e.vedette, e.modele) && !irregulieres.count({e.vedette, e.modele})) {
+      // model: only a verb whose every form is listed as irregular may, or a
+      // dictionary citation ("oportet, oportuit, oportere"), which no text
+      // word equals and which the entries referring to it lead to.
+      if (!FinOk(e.vedette, e.modele) && !irregulieres.count({e.vedette, e.modele}) &&
+          e.vedette.find(", ") == std::string::npos) {
         Erreur(e.ligne, "la vedette «" + lexique::Utf8DeCp1252(e.vedette) +
                             "» ne finit pas comme le modèle " + morpho::Modeles[e.modele]);
         continue;

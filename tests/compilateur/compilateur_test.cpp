@@ -268,6 +268,19 @@ TEST_F(Compilateur, VedettePlurielleCiteeAvecSonGenitif) {
   EXPECT_NE(Rapport(t, "moenium").find("moenia, -ium, remparts"), std::string::npos);
 }
 
+TEST_F(Compilateur, CitationAtteinteParRenvoi) {
+  Ecris("desinences/moneo.txt", "moneo\tet\t1\t3ème personne singulier indicatif présent actif\n");
+  Ecris("lexique/x.txt",
+        "oporteo\tmoneo\t-\t\t\tcf. oportet, oportuit\n"
+        "oportet, oportuit\tmoneo\t-\t\t\t(impers.) il faut\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  EXPECT_EQ(Rapport(t, "oportet"),
+            "oportet|  oportet, oportuit, (impers.) il faut|"
+            "     3ème personne singulier indicatif présent actif|");
+}
+
 TEST_F(Compilateur, FormesExclues) {
   Ecris("desinences/lego.txt",
         "lego\te\t1\t2ème personne singulier impératif présent actif\n"
