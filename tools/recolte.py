@@ -507,19 +507,25 @@ def rang(f):
     """Rank of a record by frequency and age; None when not kept on that ground.
 
     Frequency A..D (very frequent .. lesser, that is Whitaker's first 10 000 or so
-    words), for entries of every age but the late ones; late (D) entries need
-    frequency A..C, later/medieval/scholarly/modern ones (E..H) A or B.  Of the
+    words), for entries of every age up to late Latin (D: the Vulgate, the
+    Fathers) and for the Church words of later Latin (E); other later,
+    medieval, scholarly and modern ones (E..H) need A or B.  Of the
     uncommon words (E), the classical nouns, adjectives and verbs of general
-    use (no special area such as medicine, law, agriculture or the church).
+    use (no special area such as medicine, law or agriculture), and those of
+    the Church in late and later Latin.
     """
     if f.freq not in FREQUENCES_RETENUES:
         return None
     n = "ABCDEF".index(f.freq)
-    if n == 4 and not (f.age in "XBC" and f.domaine == "X" and f.partie in ("N", "ADJ", "V")):
-        return None
-    if f.age in "XABC":
-        return n
-    if f.age == "D" and n <= 2:
+    if n == 4:
+        # Uncommon words: the classical ones of general use, and the words of
+        # the Church of late and later Latin, which the Vulgate and the
+        # Fathers use (peccator, tribulatio, baptizator).
+        if f.partie not in ("N", "ADJ", "V"):
+            return None
+        if not ((f.age in "XBC" and f.domaine == "X") or (f.age in "DE" and f.domaine == "E")):
+            return None
+    if f.age in "XABCD" or (f.age == "E" and f.domaine == "E"):
         return n
     if f.age in "EFGH" and n <= 1:
         return n
