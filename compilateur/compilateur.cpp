@@ -37,6 +37,35 @@ struct TLigne {
 };
 
 class TCompilateur {
+  struct TEntree {
+    TLigne ligne;
+    std::optional<TLigne> ligne_sens;  // where the French meaning came from
+    std::string vedette;
+    int modele;
+    int genre;
+    std::string radicaux, supins, sens;
+    bool pluriel = false;            // keyed as a plural ("moenia, -ium")
+    std::string radicaux_deplies;    // nominal radicals spelled out as irregular forms
+    int origine = -1;                // the model of the sources, before any move
+    bool fusionnee = false;          // merged into an entry of the same headword and meaning
+  };
+  struct TExclusion {
+    TLigne ligne;
+    std::string forme;
+    bool prise = false;
+  };
+  struct TIrreg {
+    TLigne ligne;
+    std::string forme, lemme;
+    int modele;
+    uint32_t code;
+  };
+
+  struct TSens {
+    TLigne ligne;
+    std::string sens;
+  };
+
  public:
   TCompilateur(bool sans_provisoire, bool sans_renvois, std::ostream& messages)
       : sans_provisoire_(sans_provisoire), sans_renvois_(sans_renvois), messages_(messages) {}
@@ -246,7 +275,7 @@ class TCompilateur {
         Erreur(l, "sens vide");
         continue;
       }
-      entrees_.push_back({l, ligne_sens, vedette, *m, genre, radicaux, supins, sens, false, {}, *m});
+      entrees_.push_back({l, ligne_sens, vedette, *m, genre, radicaux, supins, sens, false, {}, *m, false});
     }
   }
 
@@ -283,11 +312,13 @@ class TCompilateur {
     lexique::TTablesLexicales t;
     t.Lexique = std::make_unique<lexique::TLexique>();
     CleDesPluriels();
+    FusionneHomographes();
     AppliqueExclusions();
     DeplieHomographes();
     std::set<std::pair<std::string, int>> vedettes, irregulieres;
     for (const TIrreg& i : irreguliers_) irregulieres.emplace(i.lemme, i.modele);
     for (TEntree& e : entrees_) {
+      if (e.fusionnee) continue;
       // The endings can never reach a headword that does not end like its
       // model: only a verb whose every form is listed as irregular may, or a
       // dictionary citation ("oportet, oportuit, oportere"), which no text
@@ -331,6 +362,7 @@ class TCompilateur {
   int Pluriels() const { return pluriels_; }
   int Deplies() const { return deplies_; }
   int Exclues() const { return exclues_; }
+  int Fusionnees() const { return fusionnees_; }
 
   // Meanings of sens/ that no entry took (the entry was renamed or dropped).
   void SensOrphelins() {
@@ -416,7 +448,7 @@ class TCompilateur {
       // whose headword is a label; the others are always cited in the
       // singular (auxilium, "(pl.) troupes auxiliaires": auxili).
       const bool etiquette = ModeleNominalListe(e.origine);
-      if (e.pluriel || (etiquette && e.sens.find("pl.") != std::string::npos) ||
+      if (e.fusionnee || e.pluriel || (etiquette && e.sens.find("pl.") != std::string::npos) ||
           !faites.emplace(e.vedette, e.modele).second)
         continue;
       auto ajoute = [&](const std::string& forme, std::string_view lecture, int& compte) {
@@ -551,6 +583,74 @@ class TCompilateur {
     }
   }
 
+  // The code that the analyser gives a headword met as such (the headword
+  // stage), before the entry's gender is added.
+  static uint32_t CodeDeVedette(int m, int genre) {
+    if (m >= 0 && m <= 10) return genre == 2 ? 0x45u : 0x41u;
+    if (m == 11 || m == 12 || m == 13 || m == 16) return 0x141u;
+    if (m == 14 || m == 29) return 0x341u;
+    if (m == 15) return 0x741u;
+    if (ModeleVerbal(m)) return 0x8104840u;
+    return 0;
+  }
+
+  static uint32_t MasqueDeGenre(int genre) {
+    return genre >= 0 && genre <= 2 ? morpho::Masques[morpho::kBitGenres + genre] : 0u;
+  }
+
+  // Every form of an entry with its code: the headword, the endings of its
+  // model on its radicals, the irregular forms that name it.
+  std::vector<std::pair<std::string, uint32_t>> FormesDe(const TEntree& e) const {
+    std::vector<std::pair<std::string, uint32_t>> formes;
+    formes.emplace_back(e.vedette, CodeDeVedette(e.modele, e.genre));
+    auto sur = [&](const std::vector<std::string>& radicaux, int numero) {
+      for (const std::string& r : radicaux)
+        for (const auto& [des, code] : DesinencesDe(e.modele, numero)) formes.emplace_back(r + des, code);
+    };
+    const char* fin = lexique::TLexique::FinDuModele(e.modele);
+    if (fin && Finit(e.vedette, fin))
+      sur({e.vedette.substr(0, e.vedette.size() - std::string_view(fin).size())}, 1);
+    else if (ModeleNominalListe(e.modele))
+      sur(Champs(e.radicaux), 1);
+    if (ModeleVerbal(e.modele)) {
+      sur(Champs(e.radicaux), 2);
+      sur(Champs(e.supins), 3);
+    }
+    for (const TIrreg& i : irreguliers_)
+      if (i.lemme == e.vedette && i.modele == e.modele) formes.emplace_back(i.forme, i.code);
+    return formes;
+  }
+
+  // Two entries of one headword with one meaning make one analysis, and a
+  // form that both models build would get its reading twice (morior under
+  // patior and potior, laurus under amicus and manus, pario, sono). The
+  // later entry is merged into the first: the forms it has that the first
+  // lacks become irregular forms of the first (read with its gender), and it
+  // is dropped. Entries
+  // whose meaning is a reference, or of model invaria or pronoms, are left.
+  void FusionneHomographes() {
+    std::map<std::pair<std::string, std::string>, TEntree*> premieres;
+    for (TEntree& e : entrees_) {
+      // (a headword that does not end like its model is reported below)
+      if (e.modele >= 29 || lexique::TexteDeReference(e.sens) || !FinOk(e.vedette, e.modele)) continue;
+      auto [p, nouvelle] = premieres.emplace(std::make_pair(e.vedette, e.sens), &e);
+      if (nouvelle || p->second->modele == e.modele) continue;
+      TEntree& premiere = *p->second;
+      std::set<std::pair<std::string, uint32_t>> deja;
+      for (const auto& [forme, code] : FormesDe(premiere))
+        deja.emplace(forme, code | MasqueDeGenre(premiere.genre));
+      for (const auto& [forme, code] : FormesDe(e))
+        if (deja.emplace(forme, code | MasqueDeGenre(premiere.genre)).second)
+          irreguliers_.push_back({e.ligne, forme, premiere.vedette, premiere.modele, code});
+      std::vector<TIrreg> gardes;
+      for (TIrreg& i : irreguliers_)
+        if (!(i.lemme == e.vedette && i.modele == e.modele)) gardes.push_back(std::move(i));
+      irreguliers_ = std::move(gardes);
+      e.fusionnee = true;
+      ++fusionnees_;
+    }
+  }
+
   // An entry with excluded forms can only lose them if no ending reaches it:
   // its whole paradigm (model radical, listed radicals, perfect and supine
   // radicals, and the irregular forms that name it) is spelled out as
@@ -565,7 +665,7 @@ class TCompilateur {
     for (const TIrreg& i : irreguliers_) deja.emplace(i.forme, i.lemme, i.modele, i.code);
     for (TEntree& e : entrees_) {
       const auto ex = exclusions_.find({e.vedette, e.modele});
-      if (ex == exclusions_.end()) continue;
+      if (e.fusionnee || ex == exclusions_.end()) continue;
       std::set<std::string> exclues;
       for (TExclusion& x : ex->second) {
         exclues.insert(x.forme);
@@ -635,6 +735,7 @@ class TCompilateur {
     std::map<std::string, std::set<int>> nominaux, verbaux;
     std::map<std::string, int> nb_nominaux;
     for (const TEntree& e : entrees_) {
+      if (e.fusionnee) continue;
       if (ModeleNominalListe(e.modele) && !e.radicaux.empty()) {
         nominaux[e.vedette].insert(e.modele);
         ++nb_nominaux[e.vedette];
@@ -650,6 +751,7 @@ class TCompilateur {
             irreguliers_.push_back({e.ligne, r + des, e.vedette, e.modele, code});
     };
     for (TEntree& e : entrees_) {
+      if (e.fusionnee) continue;
       if (ModeleNominalListe(e.modele) && !e.radicaux.empty() && nb_nominaux[e.vedette] > 1) {
         deplie(e, e.radicaux, 1);
         e.radicaux_deplies = e.radicaux;
@@ -673,34 +775,6 @@ class TCompilateur {
     return !fin || Finit(vedette, fin);
   }
 
-  struct TEntree {
-    TLigne ligne;
-    std::optional<TLigne> ligne_sens;  // where the French meaning came from
-    std::string vedette;
-    int modele;
-    int genre;
-    std::string radicaux, supins, sens;
-    bool pluriel = false;            // keyed as a plural ("moenia, -ium")
-    std::string radicaux_deplies;    // nominal radicals spelled out as irregular forms
-    int origine = -1;                // the model of the sources, before any move
-  };
-  struct TExclusion {
-    TLigne ligne;
-    std::string forme;
-    bool prise = false;
-  };
-  struct TIrreg {
-    TLigne ligne;
-    std::string forme, lemme;
-    int modele;
-    uint32_t code;
-  };
-
-  struct TSens {
-    TLigne ligne;
-    std::string sens;
-  };
-
   bool sans_provisoire_;
   bool sans_renvois_;
   std::ostream& messages_;
@@ -714,6 +788,7 @@ class TCompilateur {
   int pluriels_ = 0;
   int deplies_ = 0;
   int exclues_ = 0;
+  int fusionnees_ = 0;
   std::map<std::pair<std::string, int>, std::vector<TExclusion>> exclusions_;
   int erreurs_ = 0;
   int provisoires_ = 0;
@@ -758,6 +833,7 @@ lexique::TTablesLexicales Compile(const fs::path& donnees, const TOptions& optio
   bilan.Pluriels = c.Pluriels();
   bilan.Deplies = c.Deplies();
   bilan.Exclues = c.Exclues();
+  bilan.Fusionnees = c.Fusionnees();
   return tables;
 }
 
@@ -798,6 +874,8 @@ std::string Resume(const lexique::TTablesLexicales& tables, const TBilan& b) {
   if (b.Pluriels > 0) s << ", " << b.Pluriels << " vedettes au pluriel («moenia, -ium»)";
   if (b.Deplies > 0)
     s << ", " << b.Deplies << " entrées d'homographes aux radicaux écrits en formes irrégulières";
+  if (b.Fusionnees > 0)
+    s << ", " << b.Fusionnees << " entrées fondues dans une entrée de même vedette et de même sens";
   if (b.Exclues > 0) s << ", " << b.Exclues << " entrées aux formes exclues";
   if (b.Provisoires > 0) s << " (" << b.Provisoires << " sens provisoires)";
   if (b.Chaines > 0) s << ", " << b.Chaines << " renvois en chaîne menés à leur fin";

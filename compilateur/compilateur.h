@@ -29,6 +29,7 @@ struct TBilan {
   int Pluriels = 0;  // plural headwords keyed with their genitive ("moenia, -ium")
   int Deplies = 0;   // homograph entries whose listed radicals became irregular forms
   int Exclues = 0;   // entries with excluded forms (exclusions/)
+  int Fusionnees = 0;  // entries merged into one of the same headword and meaning
 };
 
 // Compiles the sources of donnees: desinences/, irreguliers/ and lexique/,

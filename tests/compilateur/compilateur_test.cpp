@@ -268,6 +268,26 @@ TEST_F(Compilateur, VedettePlurielleCiteeAvecSonGenitif) {
   EXPECT_NE(Rapport(t, "moenium").find("moenia, -ium, remparts"), std::string::npos);
 }
 
+TEST_F(Compilateur, HomographesDeMemeSensFondus) {
+  Ecris("desinences/amicus.txt", "amicus\tum\t1\taccusatif singulier\namicus\ti\t1\tgénitif singulier\n");
+  Ecris("desinences/manus.txt", "manus\tum\t1\taccusatif singulier\nmanus\tus\t1\tgénitif singulier\n");
+  Ecris("lexique/x.txt", "laurus\tamicus\tf\t\t\tlaurier\nlaurus\tmanus\tf\t\t\tlaurier\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  EXPECT_NE(erreurs_.find("1 entrées fondues"), std::string::npos) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  struct Cas {
+    const char* mot;
+    const char* rapport;
+  } cas[] = {
+      // the reading both models give, once; each model's own kept
+      {"laurum", "laurum|  laurus, laurier|    accusatif féminin singulier|"},
+      {"lauri", "lauri|  laurus, laurier|    génitif féminin singulier|"},
+      {"laurus", "laurus|  laurus, laurier|    nominatif féminin singulier|    génitif féminin singulier|"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Rapport(t, c.mot), c.rapport) << c.mot;
+}
+
 TEST_F(Compilateur, CitationAtteinteParRenvoi) {
   Ecris("desinences/moneo.txt", "moneo\tet\t1\t3ème personne singulier indicatif présent actif\n");
   Ecris("lexique/x.txt",
