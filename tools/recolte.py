@@ -33,6 +33,7 @@ WHITAKER = "/usr/share/whitakers-words"
 SORTIE = os.path.join(RACINE, "data", "lexique", "recolte.txt")
 CORRECTIONS = os.path.join(RACINE, "tools", "recolte-corrections.txt")
 LISTE_TEXTES = os.path.join(RACINE, "tools", "recolte-textes.txt")
+SENS = os.path.join(RACINE, "data", "sens")
 
 MODELES = ("uita amicus puer ager templum miles ciuis corpus mare manus res bonus miser "
            "pulcher fortis uetus acer amo moneo lego capio audio sum eo imitor uereor "
@@ -174,7 +175,7 @@ def glose(texte, longueur=LONGUEUR_SENS):
 
 class Entree:
     __slots__ = ("vedette", "modele", "genre", "radicaux", "supins", "sens", "fiches",
-                 "rang", "gloses", "prefixe")
+                 "rang", "gloses", "prefixe", "pluriel")
 
     def __init__(self, vedette, modele, genre="-", radicaux=(), supins=(), sens=""):
         self.vedette, self.modele, self.genre = vedette, modele, genre
@@ -184,6 +185,7 @@ class Entree:
         self.rang = 99
         self.gloses = []
         self.prefixe = ""           # put before Whitaker's gloss (numerals)
+        self.pluriel = False        # a plural adjective: distributives, hundreds
 
     def cle(self):
         return (self.vedette, self.modele)
@@ -478,12 +480,14 @@ def convertit_nombre(f, r1, r2, r3, r4):
             # ducenti, -ae, -a: declined like bonus in the plural; no model
             # admits a headword in -i, so the singular stands for it.
             ent.append(Entree(r1 + "us", "bonus"))
+            ent[-1].pluriel = True
         if r2:
             ent.append(Entree(r2 + "us", "bonus"))
             ent[-1].prefixe = "ordinal of %s: " % cardinal
         if r3:
             ent.append(Entree(r3 + "us", "bonus"))      # distributives: bini, quini
             ent[-1].prefixe = "distributive (each, ... at a time) of %s: " % cardinal
+            ent[-1].pluriel = True
         if r4:
             ent.append(Entree(r4 if d == 1 and v in (1, 2, 3) else r4 + "ies", "invaria"))
             ent[-1].prefixe = "numeral adverb (... times) of %s: " % cardinal
@@ -667,6 +671,11 @@ def recolte(fiches, cles_textes, journal):
             journal.append("refus\t%s\t%s\t%s" % (f.cle(), f.freq, e))
             continue
         sens = f.sens
+        if f.partie == "N" and re.search(r"\(pl\.\) \([MFN]\)", sens):
+            # Whitaker's nouns that copy a plural adjective once per gender
+            # (cuncta, cunctum, cunctus "all"): the adjective reads them.
+            journal.append("refus\t%s\t%s\tplural of an adjective, per gender" % (f.cle(), f.freq))
+            continue
         if f.partie == "V" and f.octet84 == IMPERS:
             sens = "(impers.) " + sens
         for e in entrees:
@@ -688,6 +697,7 @@ def recolte(fiches, cles_textes, journal):
                     if r not in a.supins:
                         a.supins.append(r)
                 a.fiches.append(f)
+                a.pluriel = a.pluriel or e.pluriel
                 g = glose(e.prefixe + sens)
                 if not a.gloses:            # so far only a reference: the record's own gloss wins
                     a.gloses, a.rang, a.sens = [g], rg, ""
@@ -745,6 +755,7 @@ def unifie(entrees):
             if r not in a.supins:
                 a.supins.append(r)
         a.fiches.extend(e.fiches)
+        a.pluriel = a.pluriel or e.pluriel
         premier, second = (e, a) if e.rang < a.rang else (a, e)
         a.genre, a.rang = premier.genre, premier.rang
         if premier.sens.startswith(PROVISOIRE) and second.sens.startswith(PROVISOIRE):
@@ -893,7 +904,72 @@ def lie(entrees, dans_textes):
     entrees = unifie(entrees)
     if LIE_VARIANTES:
         lie_variantes(entrees, dans_textes)
-    return entrees
+    return cite(entrees, renvois_de_sens(SENS))
+
+
+# Headwords as a French dictionary cites them.  The entry whose headword its
+# model rebuilds (oporteo, armum, singulus, ducentus) keeps its radicals and
+# refers to an entry keyed by the citation ("oportet, oportuit, oportere",
+# "arma, -orum", "singuli, -ae, -a"), which no text word equals and whose
+# headword and meaning the analyser then shows for every form.
+PERSONNEL_RARE = {"paeniteo", "taedeo", "misereo"}   # cited as paenitet, taedet, miseret
+PLURIEL_NOM = {"uita": ("a", "ae, -arum"), "amicus": ("us", "i, -orum"),
+               "templum": ("um", "a, -orum")}
+
+
+def citation(e):
+    """The citation that stands for e's headword, or None."""
+    if e.sens.startswith(" cf. ") or not e.fiches:
+        return None
+    texte = e.sens[len(PROVISOIRE):] if e.sens.startswith(PROVISOIRE) else e.sens
+    v = e.vedette
+    if e.modele == "moneo" and any(f.partie == "V" and f.octet84 == IMPERS for f in e.fiches) \
+            and (texte.startswith("(impers.)") or v in PERSONNEL_RARE):
+        base = v[:-2]
+        parfait = [e.radicaux[0] + "it"] if e.radicaux else []
+        return ", ".join([base + "et"] + parfait + [base + "ere"])
+    if e.modele == "bonus" and e.pluriel:
+        return v[:-2] + "i, -ae, -a"
+    if e.modele in PLURIEL_NOM and v[:1].islower() and premier_sens_pluriel(texte):
+        fin, pl = PLURIEL_NOM[e.modele]
+        return v[:-len(fin)] + pl
+    if e.modele in ("puer", "ager") and v[:1].islower() and premier_sens_pluriel(texte):
+        return (v if e.modele == "puer" else v[:-2] + "r") + "i, -orum"
+    return None
+
+
+def cite(entrees, renvois_de_sens={}):
+    """Adds the cited entries and makes the rebuilt ones refer to them.
+    renvois_de_sens: {(headword, model): headword referred to} of the French
+    meanings that are references; one to another headword than the citation
+    (poeniteo "cf. paeniteo") makes the entry follow that one instead."""
+    cles = {(e.vedette, e.modele) for e in entrees}
+    ajout = []
+    for e in entrees:
+        c = citation(e)
+        if c is None or renvois_de_sens.get((e.vedette, e.modele), c) != c or (c, e.modele) in cles:
+            continue
+        # The perfect and supine radicals go to the cited entry: the forms
+        # found through an indexed radical show the headword of its entry.
+        cible = Entree(c, e.modele, e.genre, e.radicaux, e.supins, sens=e.sens)
+        cible.fiches, cible.rang = list(e.fiches), e.rang
+        e.sens, e.radicaux, e.supins = " cf. " + c, [], []
+        ajout.append(cible)
+    return entrees + ajout
+
+
+def renvois_de_sens(dossier_sens):
+    """{(headword, model): headword referred to} of the references of sens/."""
+    r = {}
+    if os.path.isdir(dossier_sens):
+        for nom in sorted(os.listdir(dossier_sens)):
+            if nom.endswith(".txt"):
+                with open(os.path.join(dossier_sens, nom), encoding="utf-8") as fl:
+                    for l in fl:
+                        c = l.rstrip("\n").split("\t")
+                        if len(c) == 3 and c[2].startswith("cf. ") and not l.startswith("#"):
+                            r[(c[0], c[1])] = c[2][4:]
+    return r
 
 
 def pluriel(e):
@@ -1127,12 +1203,13 @@ def verifie(chemin):
             faute("unknown model %s" % mod)
             continue
         par_modele[mod] += 1
-        if not re.match(r"^[A-Za-z]+$", ved):
+        cite_ = ", " in ved
+        if not re.match(r"^[A-Za-z]+(, -?[A-Za-z]+)*$", ved):
             faute("headword %r is not plain letters" % ved)
         if re.search(r"[vj]", ved) or ved[1:] != ved[1:].replace("V", "").replace("J", "") \
                 or ved[:1] == "J":
             faute("headword %s not spelled with u and i" % ved)
-        if mod in FINS and not ved.endswith(FINS[mod]):
+        if mod in FINS and not ved.endswith(FINS[mod]) and not cite_:
             faute("headword %s does not end in -%s (model %s)" % (ved, FINS[mod], mod))
         if mod in NOMS:
             if genre not in ("m", "f", "n", "-"):
