@@ -48,6 +48,8 @@ class TCompilateur {
     std::string radicaux_deplies;    // nominal radicals spelled out as irregular forms
     int origine = -1;                // the model of the sources, before any move
     bool fusionnee = false;          // merged into an entry of the same headword and meaning
+    bool derivee = false;            // a spelling variant derived by the prefix rules
+    std::string origine_vedette;     // for a derived variant: the headword it comes from
   };
   struct TExclusion {
     TLigne ligne;
@@ -275,7 +277,7 @@ class TCompilateur {
         Erreur(l, "sens vide");
         continue;
       }
-      entrees_.push_back({l, ligne_sens, vedette, *m, genre, radicaux, supins, sens, false, {}, *m, false});
+      entrees_.push_back({l, ligne_sens, vedette, *m, genre, radicaux, supins, sens, false, {}, *m, false, false, {}});
     }
   }
 
@@ -313,6 +315,7 @@ class TCompilateur {
     t.Lexique = std::make_unique<lexique::TLexique>();
     CleDesPluriels();
     FusionneHomographes();
+    if (variantes_derivees_) DeriveVariantes();
     AppliqueExclusions();
     DeplieHomographes();
     std::set<std::pair<std::string, int>> vedettes, irregulieres;
@@ -363,6 +366,18 @@ class TCompilateur {
   int Deplies() const { return deplies_; }
   int Exclues() const { return exclues_; }
   int Fusionnees() const { return fusionnees_; }
+  int Derivees() const { return derivees_; }
+  void SansVariantesDerivees() { variantes_derivees_ = false; }
+
+  // Every spelling variant whose forms the lexicon shows under a main
+  // headword: the references of the sources and the derived variants.
+  std::vector<std::pair<std::string, std::string>> Variantes() const {
+    std::set<std::pair<std::string, std::string>> v(variantes_.begin(), variantes_.end());
+    for (const TEntree& e : entrees_)
+      if (const auto ref = lexique::TexteDeReference(e.sens); ref && !e.derivee && !e.fusionnee)
+        v.emplace(e.vedette, std::string(*ref));
+    return {v.begin(), v.end()};
+  }
 
   // Meanings of sens/ that no entry took (the entry was renamed or dropped).
   void SensOrphelins() {
@@ -583,6 +598,93 @@ class TCompilateur {
     }
   }
 
+  // Spellings of a prefix before the letter that follows it: the
+  // assimilated one, which the lexicon cites, and the unassimilated one,
+  // which texts also write (inpiger, inmiscuit, conloquium, subpositus,
+  // obcaecatus, adsigno); and exs- before a consonant or a vowel, which late
+  // texts write ex- (expecto, exul).
+  static const std::vector<std::pair<std::string, std::string>>& Prefixes() {
+    static const std::vector<std::pair<std::string, std::string>> p = {
+        {"imp", "inp"},   {"imb", "inb"},   {"imm", "inm"},   {"ill", "inl"},   {"irr", "inr"},
+        {"comp", "conp"}, {"comb", "conb"}, {"comm", "conm"}, {"coll", "conl"}, {"corr", "conr"},
+        {"acc", "adc"},   {"acq", "adq"},   {"aff", "adf"},   {"agg", "adg"},   {"all", "adl"},
+        {"ann", "adn"},   {"app", "adp"},   {"arr", "adr"},   {"ass", "ads"},   {"att", "adt"},
+        {"occ", "obc"},   {"off", "obf"},   {"opp", "obp"},   {"succ", "subc"}, {"suff", "subf"},
+        {"sugg", "subg"}, {"summ", "subm"}, {"supp", "subp"}, {"surr", "subr"}, {"exs", "ex"},
+    };
+    return p;
+  }
+
+  // The spelling variants that the prefix rules derive from each headword:
+  // an entry of the same model whose radicals are respelled alike and whose
+  // meaning refers to the headword ("cf. impono" for inpono), so that the
+  // learner sees the main headword. A derived spelling that is already a
+  // headword of the lexicon (another word, or a variant the sources give) is
+  // skipped, and so is one that a rule derives from two headwords.
+  void DeriveVariantes() {
+    std::set<std::string> vedettes;
+    for (const TEntree& e : entrees_) vedettes.insert(e.vedette);
+    std::map<std::pair<std::string, int>, std::vector<TEntree>> nouvelles;
+    std::map<std::string, std::set<std::string>> sources;
+    for (const TEntree& e : entrees_) {
+      // (the verbs whose forms are all listed, fero and its compounds, list
+      // their own spellings)
+      if (e.fusionnee || e.modele == 29 || e.vedette.find(", ") != std::string::npos ||
+          !FinOk(e.vedette, e.modele))
+        continue;
+      for (const auto& [assimile, simple] : Prefixes()) {
+        if (!e.vedette.starts_with(assimile) || e.vedette.size() < assimile.size() + 3) continue;
+        auto respelle = [&](const std::string& liste) {
+          std::string r;
+          for (const std::string& c : Champs(liste)) {
+            if (!r.empty()) r += ',';
+            r += c.starts_with(assimile) ? simple + c.substr(assimile.size()) : c;
+          }
+          return r;
+        };
+        const std::string variante = simple + e.vedette.substr(assimile.size());
+        if (vedettes.count(variante)) break;
+        const std::string main = lexique::TexteDeReference(e.sens) ? std::string(*lexique::TexteDeReference(e.sens))
+                                                                    : e.vedette;
+        sources[variante].insert(main);
+        TEntree v = e;
+        v.vedette = variante;
+        v.radicaux = respelle(e.radicaux);
+        v.supins = respelle(e.supins);
+        v.sens = "cf. " + main;
+        v.derivee = true;
+        v.origine_vedette = e.vedette;
+        nouvelles[{variante, e.modele}].push_back(std::move(v));
+        break;
+      }
+    }
+    // The analyser shows a form of a listed radical under the headword of the
+    // entry that lists it: the respelled radicals are therefore spelled out
+    // as irregular forms of the entry they come from, which show its headword.
+    std::set<std::tuple<std::string, std::string, int, uint32_t>> deja;
+    for (const TIrreg& i : irreguliers_) deja.emplace(i.forme, i.lemme, i.modele, i.code);
+    for (auto& [cle, liste] : nouvelles) {
+      if (sources[cle.first].size() != 1) continue;
+      TEntree& v = liste.front();
+      auto deplie = [&](const std::string& radicaux, int numero) {
+        for (const std::string& r : Champs(radicaux))
+          for (const auto& [des, code] : DesinencesDe(v.modele, numero))
+            if (deja.emplace(r + des, v.origine_vedette, v.modele, code).second)
+              irreguliers_.push_back({v.ligne, r + des, v.origine_vedette, v.modele, code});
+      };
+      if (ModeleNominalListe(v.modele)) deplie(v.radicaux, 1);
+      if (ModeleVerbal(v.modele)) {
+        deplie(v.radicaux, 2);
+        deplie(v.supins, 3);
+      }
+      v.radicaux.clear();
+      v.supins.clear();
+      entrees_.push_back(std::move(v));
+      variantes_.emplace_back(cle.first, *sources[cle.first].begin());
+      ++derivees_;
+    }
+  }
+
   // The code that the analyser gives a headword met as such (the headword
   // stage), before the entry's gender is added.
   static uint32_t CodeDeVedette(int m, int genre) {
@@ -789,6 +891,9 @@ class TCompilateur {
   int deplies_ = 0;
   int exclues_ = 0;
   int fusionnees_ = 0;
+  int derivees_ = 0;
+  bool variantes_derivees_ = true;
+  std::vector<std::pair<std::string, std::string>> variantes_;  // (variant, main)
   std::map<std::pair<std::string, int>, std::vector<TExclusion>> exclusions_;
   int erreurs_ = 0;
   int provisoires_ = 0;
@@ -803,6 +908,7 @@ class TCompilateur {
 lexique::TTablesLexicales Compile(const fs::path& donnees, const TOptions& options,
                                   TBilan& bilan, std::ostream& messages) {
   TCompilateur c(options.SansProvisoire, options.SansRenvois, messages);
+  if (options.SansVariantesDerivees) c.SansVariantesDerivees();
   c.Desinences(c.LitDossier(donnees / "desinences", 4));
   c.Irreguliers(c.LitDossier(donnees / "irreguliers", 4));
   c.Exclusions(c.LitDossier(donnees / "exclusions", 3, true));
@@ -834,6 +940,8 @@ lexique::TTablesLexicales Compile(const fs::path& donnees, const TOptions& optio
   bilan.Deplies = c.Deplies();
   bilan.Exclues = c.Exclues();
   bilan.Fusionnees = c.Fusionnees();
+  bilan.Derivees = c.Derivees();
+  bilan.Variantes = c.Variantes();
   return tables;
 }
 
@@ -861,6 +969,18 @@ bool EcritLexique(const lexique::TTablesLexicales& tables, const std::string& so
   return true;
 }
 
+bool EcritVariantes(const TBilan& bilan, const std::string& chemin, std::ostream& messages) {
+  std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+  for (const auto& [variante, principale] : bilan.Variantes)
+    f << lexique::Utf8DeCp1252(variante) << '\t' << lexique::Utf8DeCp1252(principale) << '\n';
+  f.close();
+  if (!f) {
+    messages << "tabrin-lex : impossible d'écrire " << chemin << "\n";
+    return false;
+  }
+  return true;
+}
+
 std::string Resume(const lexique::TTablesLexicales& tables, const TBilan& b) {
   std::ostringstream s;
   s << "tabrin-lex : " << tables.Lexique->Compte() << " entrées, " << tables.ListeDes->Compte()
@@ -874,6 +994,8 @@ std::string Resume(const lexique::TTablesLexicales& tables, const TBilan& b) {
   if (b.Pluriels > 0) s << ", " << b.Pluriels << " vedettes au pluriel («moenia, -ium»)";
   if (b.Deplies > 0)
     s << ", " << b.Deplies << " entrées d'homographes aux radicaux écrits en formes irrégulières";
+  if (b.Derivees > 0)
+    s << ", " << b.Derivees << " variantes de préfixe dérivées (inpono, conloquium, expecto)";
   if (b.Fusionnees > 0)
     s << ", " << b.Fusionnees << " entrées fondues dans une entrée de même vedette et de même sens";
   if (b.Exclues > 0) s << ", " << b.Exclues << " entrées aux formes exclues";

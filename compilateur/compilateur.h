@@ -14,6 +14,7 @@ namespace compilateur {
 struct TOptions {
   bool SansProvisoire = false;  // a meaning still marked "(provisoire)" is an error
   bool SansRenvois = false;     // variants take their main headword's meaning
+  bool SansVariantesDerivees = false;  // no variants derived by the prefix rules
   std::vector<std::string> Listes;  // word-list prefixes added after the sources
 };
 
@@ -30,6 +31,9 @@ struct TBilan {
   int Deplies = 0;   // homograph entries whose listed radicals became irregular forms
   int Exclues = 0;   // entries with excluded forms (exclusions/)
   int Fusionnees = 0;  // entries merged into one of the same headword and meaning
+  int Derivees = 0;    // spelling variants derived by the prefix rules
+  // (variant, main): the spellings whose forms are shown under a main headword
+  std::vector<std::pair<std::string, std::string>> Variantes;
 };
 
 // Compiles the sources of donnees: desinences/, irreguliers/ and lexique/,
@@ -49,6 +53,11 @@ lexique::TTablesLexicales Compile(const std::filesystem::path& donnees,
 // file beside it. False, with a message, when it cannot.
 bool EcritLexique(const lexique::TTablesLexicales& tables,
                   const std::string& sortie, std::ostream& messages);
+
+// Writes the variants of bilan (UTF-8 lines "variant TAB main"), for an
+// evaluation that lemmatises variants apart. False, with a message, when it
+// cannot.
+bool EcritVariantes(const TBilan& bilan, const std::string& chemin, std::ostream& messages);
 
 // One line saying what was written ("tabrin-lex : N entrées, ...").
 std::string Resume(const lexique::TTablesLexicales& tables, const TBilan& bilan);

@@ -288,6 +288,50 @@ TEST_F(Compilateur, HomographesDeMemeSensFondus) {
   for (const Cas& c : cas) EXPECT_EQ(Rapport(t, c.mot), c.rapport) << c.mot;
 }
 
+TEST_F(Compilateur, VariantesDePrefixeDerivees) {
+  Ecris("desinences/lego.txt",
+        "lego\tit\t1\t3ème personne singulier indicatif présent actif\n"
+        "lego\tit\t2\t3ème personne singulier indicatif parfait actif\n");
+  Ecris("lexique/x.txt",
+        "impono\tlego\t-\timposu\timposit\tposer sur\n"
+        "exspecto\tamo\t-\texspect\texspectat\tattendre\n"
+        "illido\tlego\t-\tillis\tillis\theurter contre\ninlido\tlego\t-\t\t\tbroyer\n"
+        "collido\tlego\t-\tcollis\tcollis\theurter\ncorrido\tlego\t-\t\t\tracler\n"
+        "conrido\tlego\t-\t\t\tcf. corrido\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  struct Cas {
+    const char* mot;
+    const char* rapport;
+  } cas[] = {
+      // unassimilated prefix, on the model radical and on the listed ones
+      {"inponit", "inponit|  impono, poser sur|     3ème personne singulier indicatif présent actif|"},
+      {"inposuit", "inposuit|  impono, poser sur|     3ème personne singulier indicatif parfait actif|"},
+      {"conlidit", "conlidit|  collido, heurter|     3ème personne singulier indicatif présent actif|"},
+      // exs- written ex-
+      {"expectauit", "expectauit|  exspecto, attendre|     3ème personne singulier indicatif parfait actif|"},
+      // inlido is another word: nothing derived from illido over it
+      {"inlidit", "inlidit|  inlido, broyer|     3ème personne singulier indicatif présent actif|"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Rapport(t, c.mot), c.rapport) << c.mot;
+
+  // The variants file: the references of the sources and the derived spellings.
+  compilateur::TBilan bilan;
+  std::ostringstream messages;
+  compilateur::Compile(dossier_, {}, bilan, messages);
+  const std::vector<std::pair<std::string, std::string>> attendues = {
+      {"ambulo", "amo"}, {"conlido", "collido"}, {"conrido", "corrido"},
+      {"expecto", "exspecto"}, {"inpono", "impono"}};
+  EXPECT_EQ(bilan.Variantes, attendues);
+  const fs::path fichier = dossier_ / "variantes.tsv";
+  ASSERT_TRUE(compilateur::EcritVariantes(bilan, fichier.string(), messages));
+  std::ifstream f(fichier);
+  std::string premiere;
+  std::getline(f, premiere);
+  EXPECT_EQ(premiere, "ambulo\tamo");
+}
+
 TEST_F(Compilateur, CitationAtteinteParRenvoi) {
   Ecris("desinences/moneo.txt", "moneo\tet\t1\t3ème personne singulier indicatif présent actif\n");
   Ecris("lexique/x.txt",
