@@ -505,6 +505,10 @@ def convertit_nombre(f, r1, r2, r3, r4):
 # --------------------------------------------------------------------------
 
 FREQUENCES_RETENUES = "ABCDE"
+# Areas of the uncommon classical words kept: general use, and what a reader of
+# the classical authors meets beside it (war, law, poetry, myth, the arts, the
+# Church of the Fathers); not agriculture, medicine, science, grammar, crafts.
+DOMAINES_CLASSIQUES = "XWLPYDE"
 
 
 def rang(f):
@@ -515,8 +519,8 @@ def rang(f):
     Fathers) and for the Church words of later Latin (E); other later,
     medieval, scholarly and modern ones (E..H) need A or B.  Of the
     uncommon words (E), the classical nouns, adjectives and verbs of general
-    use (no special area such as medicine, law or agriculture), and those of
-    the Church in late and later Latin.
+    use or of the areas of DOMAINES_CLASSIQUES, and those of the Church in
+    late and later Latin.
     """
     if f.freq not in FREQUENCES_RETENUES:
         return None
@@ -527,7 +531,8 @@ def rang(f):
         # Fathers use (peccator, tribulatio, baptizator).
         if f.partie not in ("N", "ADJ", "V"):
             return None
-        if not ((f.age in "XBC" and f.domaine == "X") or (f.age in "DE" and f.domaine == "E")):
+        if not ((f.age in "XBC" and f.domaine in DOMAINES_CLASSIQUES) or
+                (f.age in "DE" and f.domaine == "E")):
             return None
     if f.age in "XABCD" or (f.age == "E" and f.domaine == "E"):
         return n
