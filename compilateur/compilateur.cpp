@@ -51,6 +51,12 @@ class TCompilateur {
     bool derivee = false;            // a spelling variant derived by the prefix rules
     std::string origine_vedette;     // for a derived variant: the headword it comes from
   };
+  struct TGrec {
+    TLigne ligne;
+    std::string vedette;
+    int modele;
+    std::string paradigme;
+  };
   struct TExclusion {
     TLigne ligne;
     std::string forme;
@@ -309,6 +315,31 @@ class TCompilateur {
     }
   }
 
+  // Greek declensions: "paradigme TAB désinence TAB lecture" (grec/paradigmes,
+  // the nominative first) and "vedette TAB modele TAB paradigme" (grec/entrees).
+  void ParadigmesGrecs(const std::vector<TLigne>& lignes) {
+    for (const TLigne& l : lignes) {
+      const auto code = Lecture(l, l.champs[2]);
+      if (!code) continue;
+      if (l.champs[0].empty() || l.champs[1].empty()) {
+        Erreur(l, "paradigme ou désinence vide");
+        continue;
+      }
+      paradigmes_grecs_[l.champs[0]].emplace_back(l.champs[1], *code);
+    }
+  }
+  void EntreesGrecques(const std::vector<TLigne>& lignes) {
+    for (const TLigne& l : lignes) {
+      const auto m = Modele(l, l.champs[1]);
+      if (!m) continue;
+      if (!paradigmes_grecs_.count(l.champs[2])) {
+        Erreur(l, "paradigme grec inconnu : " + lexique::Utf8DeCp1252(l.champs[2]));
+        continue;
+      }
+      entrees_grecques_.push_back({l, l.champs[0], *m, l.champs[2]});
+    }
+  }
+
   // Builds the three tables; checks what needs the whole lexicon.
   lexique::TTablesLexicales Construit() {
     lexique::TTablesLexicales t;
@@ -317,6 +348,7 @@ class TCompilateur {
     FusionneHomographes();
     if (variantes_derivees_) DeriveVariantes();
     AppliqueExclusions();
+    AjouteFormesGrecques();
     DeplieHomographes();
     std::set<std::pair<std::string, int>> vedettes, irregulieres;
     for (const TIrreg& i : irreguliers_) irregulieres.emplace(i.lemme, i.modele);
@@ -367,6 +399,7 @@ class TCompilateur {
   int Exclues() const { return exclues_; }
   int Fusionnees() const { return fusionnees_; }
   int Derivees() const { return derivees_; }
+  int Grecques() const { return grecques_; }
   void SansVariantesDerivees() { variantes_derivees_ = false; }
 
   // Every spelling variant whose forms the lexicon shows under a main
@@ -685,6 +718,51 @@ class TCompilateur {
     }
   }
 
+  // The forms of the Greek declensions that no Latin model gives (aethera,
+  // Pana, nymphe, Daphnes, Aenean), added as irregular forms of the entries
+  // that grec/entrees names: on each listed radical (aether-, lampad-), or
+  // on the headword less its model's ending (nymph-a), or less the
+  // paradigm's nominative ending for an entry without radicals (Daphn-e).
+  // The headword's own nominative is left to the analyser's headword stage.
+  void AjouteFormesGrecques() {
+    std::set<std::tuple<std::string, std::string, int, uint32_t>> deja;
+    for (const TIrreg& i : irreguliers_) deja.emplace(i.forme, i.lemme, i.modele, i.code);
+    for (const TGrec& g : entrees_grecques_) {
+      const TEntree* e = nullptr;
+      for (const TEntree& x : entrees_)
+        if (!x.fusionnee && x.vedette == g.vedette && x.modele == g.modele) {
+          e = &x;
+          break;
+        }
+      if (!e) {
+        Erreur(g.ligne, "déclinaison grecque sans entrée «" + lexique::Utf8DeCp1252(g.vedette) +
+                            "» du modèle " + morpho::Modeles[g.modele]);
+        continue;
+      }
+      const auto& desinences = paradigmes_grecs_.at(g.paradigme);
+      std::vector<std::string> radicaux;
+      const std::string& listes = e->radicaux.empty() ? e->radicaux_deplies : e->radicaux;
+      const char* fin = lexique::TLexique::FinDuModele(e->modele);
+      const std::string& nominatif = desinences.front().first;
+      if (ModeleNominalListe(e->modele) && !listes.empty())
+        radicaux = Champs(listes);
+      else if (fin && Finit(e->vedette, fin))
+        radicaux.push_back(e->vedette.substr(0, e->vedette.size() - std::string_view(fin).size()));
+      else if (Finit(e->vedette, nominatif))
+        radicaux.push_back(e->vedette.substr(0, e->vedette.size() - nominatif.size()));
+      const uint32_t vedette = CodeDeVedette(e->modele, -1);
+      for (const std::string& r : radicaux)
+        for (const auto& [des, code] : desinences) {
+          const std::string forme = r + des;
+          if (forme == e->vedette && code == vedette) continue;
+          if (deja.emplace(forme, e->vedette, e->modele, code).second) {
+            irreguliers_.push_back({g.ligne, forme, e->vedette, e->modele, code});
+            ++grecques_;
+          }
+        }
+    }
+  }
+
   // The code that the analyser gives a headword met as such (the headword
   // stage), before the entry's gender is added.
   static uint32_t CodeDeVedette(int m, int genre) {
@@ -892,6 +970,9 @@ class TCompilateur {
   int exclues_ = 0;
   int fusionnees_ = 0;
   int derivees_ = 0;
+  int grecques_ = 0;
+  std::map<std::string, std::vector<std::pair<std::string, uint32_t>>> paradigmes_grecs_;
+  std::vector<TGrec> entrees_grecques_;
   bool variantes_derivees_ = true;
   std::vector<std::pair<std::string, std::string>> variantes_;  // (variant, main)
   std::map<std::pair<std::string, int>, std::vector<TExclusion>> exclusions_;
@@ -912,6 +993,8 @@ lexique::TTablesLexicales Compile(const fs::path& donnees, const TOptions& optio
   c.Desinences(c.LitDossier(donnees / "desinences", 4));
   c.Irreguliers(c.LitDossier(donnees / "irreguliers", 4));
   c.Exclusions(c.LitDossier(donnees / "exclusions", 3, true));
+  c.ParadigmesGrecs(c.LitDossier(donnees / "grec" / "paradigmes", 3, true));
+  c.EntreesGrecques(c.LitDossier(donnees / "grec" / "entrees", 3, true));
   c.Sens(c.LitDossier(donnees / "sens", 3, true));
   c.Lexique(c.LitDossier(donnees / "lexique", 6));
   c.SensOrphelins();
@@ -941,6 +1024,7 @@ lexique::TTablesLexicales Compile(const fs::path& donnees, const TOptions& optio
   bilan.Exclues = c.Exclues();
   bilan.Fusionnees = c.Fusionnees();
   bilan.Derivees = c.Derivees();
+  bilan.Grecques = c.Grecques();
   bilan.Variantes = c.Variantes();
   return tables;
 }
@@ -994,6 +1078,7 @@ std::string Resume(const lexique::TTablesLexicales& tables, const TBilan& b) {
   if (b.Pluriels > 0) s << ", " << b.Pluriels << " vedettes au pluriel («moenia, -ium»)";
   if (b.Deplies > 0)
     s << ", " << b.Deplies << " entrées d'homographes aux radicaux écrits en formes irrégulières";
+  if (b.Grecques > 0) s << ", " << b.Grecques << " formes des déclinaisons grecques";
   if (b.Derivees > 0)
     s << ", " << b.Derivees << " variantes de préfixe dérivées (inpono, conloquium, expecto)";
   if (b.Fusionnees > 0)

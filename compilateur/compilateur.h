@@ -32,13 +32,15 @@ struct TBilan {
   int Exclues = 0;   // entries with excluded forms (exclusions/)
   int Fusionnees = 0;  // entries merged into one of the same headword and meaning
   int Derivees = 0;    // spelling variants derived by the prefix rules
+  int Grecques = 0;    // forms of the Greek declensions (grec/)
   // (variant, main): the spellings whose forms are shown under a main headword
   std::vector<std::pair<std::string, std::string>> Variantes;
 };
 
 // Compiles the sources of donnees: desinences/, irreguliers/ and lexique/,
 // each a folder of .txt files read in name order, exclusions/ if present
-// (readings an entry must not have: "forme TAB lemme TAB modele"), and
+// (readings an entry must not have: "forme TAB lemme TAB modele"), grec/ if
+// present (paradigmes/: Greek endings; entrees/: the entries declined so), and
 // sens/ if present, the
 // French meanings of entries ("vedette TAB modele TAB sens"), which take the
 // place of the meanings given in lexique/ (the n-th line for a headword and

@@ -332,6 +332,42 @@ TEST_F(Compilateur, VariantesDePrefixeDerivees) {
   EXPECT_EQ(premiere, "ambulo\tamo");
 }
 
+TEST_F(Compilateur, DeclinaisonsGrecques) {
+  fs::create_directories(dossier_ / "grec" / "paradigmes");
+  fs::create_directories(dossier_ / "grec" / "entrees");
+  Ecris("grec/paradigmes/p.txt",
+        "3\ta\taccusatif singulier\n"
+        "e\te\tnominatif singulier\ne\tes\tgénitif singulier\ne\ten\taccusatif singulier\n");
+  Ecris("grec/entrees/e.txt", "aether\tmiles\t3\nnympha\tuita\te\nDaphne\tmiles\te\n");
+  Ecris("lexique/x.txt",
+        "aether\tmiles\tm\taether\t\téther\nnympha\tuita\tf\t\t\tnymphe\nDaphne\tmiles\tf\t\t\tDaphné\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  EXPECT_NE(erreurs_.find("6 formes des déclinaisons grecques"), std::string::npos) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  struct Cas {
+    const char* mot;
+    const char* rapport;
+  } cas[] = {
+      {"aethera", "aethera|  aether, éther|    accusatif masculin singulier|"},
+      {"nymphe", "nymphe|  nympha, nymphe|    nominatif féminin singulier|"},
+      {"nymphes", "nymphes|  nympha, nymphe|    génitif féminin singulier|"},
+      // without radicals, on the headword less the paradigm's nominative;
+      // the headword's nominative comes once, from the headword stage (the
+      // vocative is the third declension's)
+      {"Daphne", "Daphne|  Daphne, Daphné|    nominatif féminin singulier|    vocatif féminin singulier|"},
+      {"Daphnen", "Daphnen|  Daphne, Daphné|    accusatif féminin singulier|"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Rapport(t, c.mot), c.rapport) << c.mot;
+
+  Ecris("grec/entrees/e.txt", "aether\tmiles\tx\nether\tmiles\t3\n");
+  EXPECT_EQ(Compile(), 1);
+  EXPECT_NE(erreurs_.find("e.txt:1: paradigme grec inconnu : x"), std::string::npos) << erreurs_;
+  EXPECT_NE(erreurs_.find("e.txt:2: déclinaison grecque sans entrée «ether» du modèle miles"),
+            std::string::npos)
+      << erreurs_;
+}
+
 TEST_F(Compilateur, CitationAtteinteParRenvoi) {
   Ecris("desinences/moneo.txt", "moneo\tet\t1\t3ème personne singulier indicatif présent actif\n");
   Ecris("lexique/x.txt",
