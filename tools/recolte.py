@@ -519,8 +519,8 @@ def rang(f):
     Fathers) and for the Church words of later Latin (E); other later,
     medieval, scholarly and modern ones (E..H) need A or B.  Of the
     uncommon words (E), the classical nouns, adjectives and verbs of general
-    use or of the areas of DOMAINES_CLASSIQUES, and those of the Church in
-    late and later Latin.
+    use or of the areas of DOMAINES_CLASSIQUES, those of general use in late
+    Latin, and those of the Church in late and later Latin.
     """
     if f.freq not in FREQUENCES_RETENUES:
         return None
@@ -532,7 +532,7 @@ def rang(f):
         if f.partie not in ("N", "ADJ", "V"):
             return None
         if not ((f.age in "XBC" and f.domaine in DOMAINES_CLASSIQUES) or
-                (f.age in "DE" and f.domaine == "E")):
+                (f.age == "D" and f.domaine == "X") or (f.age in "DE" and f.domaine == "E")):
             return None
     if f.age in "XABCD" or (f.age == "E" and f.domaine == "E"):
         return n
