@@ -513,7 +513,7 @@ class TCompilateur {
       };
       switch (e.origine) {
         case 5: case 6: case 7: case 8:
-          ajoute(e.vedette, "vocatif singulier", vocatifs_);
+          if (!LuAvecEnclitique(e)) ajoute(e.vedette, "vocatif singulier", vocatifs_);
           break;
         case 14:
           if (Finit(e.vedette, "is")) {
@@ -547,6 +547,23 @@ class TCompilateur {
   }
 
   static bool Finit(std::string_view mot, std::string_view fin) { return mot.ends_with(fin); }
+
+  // Whether the headword of a lower-case entry followed by an enclitic is
+  // one of its own forms (ratio, ratione). An irregular form is found
+  // whatever the case of its letters, and the analyser strips an enclitic
+  // from a word that nothing else explains: a sentence-initial Ratione,
+  // which the endings do not reach on the radical ration-, would then be
+  // read as the derived vocative ratio and nothing else.
+  bool LuAvecEnclitique(const TEntree& e) const {
+    if (e.vedette.empty() || (e.vedette[0] >= 'A' && e.vedette[0] <= 'Z')) return false;
+    const std::string& listes = e.radicaux.empty() ? e.radicaux_deplies : e.radicaux;
+    const auto desinences = DesinencesDe(e.origine, 1);
+    for (const char* enclitique : {"que", "ue", "ve", "ne"})
+      for (const std::string& r : Champs(listes))
+        for (const auto& d : desinences)
+          if (r + d.first == e.vedette + enclitique) return true;
+    return false;
+  }
 
   static bool ModeleNominalListe(int m) { return (m >= 5 && m <= 8) || m == 14 || m == 15; }
   static bool ModeleVerbal(int m) { return m >= 17 && m <= 28; }
