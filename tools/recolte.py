@@ -909,7 +909,7 @@ def lie(entrees, dans_textes):
     entrees = unifie(entrees)
     if LIE_VARIANTES:
         lie_variantes(entrees, dans_textes)
-    return cite(entrees, renvois_de_sens(SENS))
+    return cite(entrees, renvois_de_sens(SENS), sens_francais(SENS))
 
 
 # Headwords as a French dictionary cites them.  The entry whose headword its
@@ -922,12 +922,23 @@ PLURIEL_NOM = {"uita": ("a", "ae, -arum"), "amicus": ("us", "i, -orum"),
                "templum": ("um", "a, -orum")}
 
 
-def citation(e):
-    """The citation that stands for e's headword, or None."""
-    if e.sens.startswith(" cf. ") or not e.fiches:
+def citation(e, francais=None):
+    """The citation that stands for e's headword, or None.  francais: its
+    French meaning in sens/, if written."""
+    if e.sens.startswith(" cf. "):
+        return None
+    v = e.vedette
+    if v[:1].isupper() and francais and (e.modele in PLURIEL_NOM or e.modele in ("puer", "ager")) \
+            and all("(pl.)" in sens for sens in francais.split(" ; ")):
+        # Peoples and places named in the plural (Aedui, Belgae, Athenae,
+        # Kalendae), whose every French sense says it.
+        if e.modele in PLURIEL_NOM:
+            fin, pl = PLURIEL_NOM[e.modele]
+            return v[:-len(fin)] + pl
+        return (v if e.modele == "puer" else v[:-2] + "r") + "i, -orum"
+    if not e.fiches:
         return None
     texte = e.sens[len(PROVISOIRE):] if e.sens.startswith(PROVISOIRE) else e.sens
-    v = e.vedette
     if e.modele == "moneo" and any(f.partie == "V" and f.octet84 == IMPERS for f in e.fiches) \
             and (texte.startswith("(impers.)") or v in PERSONNEL_RARE):
         base = v[:-2]
@@ -943,15 +954,19 @@ def citation(e):
     return None
 
 
-def cite(entrees, renvois_de_sens={}):
+def cite(entrees, renvois_de_sens={}, francais={}):
     """Adds the cited entries and makes the rebuilt ones refer to them.
     renvois_de_sens: {(headword, model): headword referred to} of the French
     meanings that are references; one to another headword than the citation
-    (poeniteo "cf. paeniteo") makes the entry follow that one instead."""
+    (poeniteo "cf. paeniteo") makes the entry follow that one instead.
+    francais: {(headword, model): French meaning} of sens/."""
     cles = {(e.vedette, e.modele) for e in entrees}
     ajout = []
     for e in entrees:
-        c = citation(e)
+        fr = francais.get((e.vedette, e.modele))
+        if fr and fr.startswith("cf. ") and ", " in fr:     # already moved to its citation
+            fr = francais.get((fr[4:], e.modele))
+        c = citation(e, fr)
         if c is None or renvois_de_sens.get((e.vedette, e.modele), c) != c or (c, e.modele) in cles:
             continue
         # The perfect and supine radicals go to the cited entry: the forms
@@ -961,6 +976,20 @@ def cite(entrees, renvois_de_sens={}):
         e.sens, e.radicaux, e.supins = " cf. " + c, [], []
         ajout.append(cible)
     return entrees + ajout
+
+
+def sens_francais(dossier_sens):
+    """{(headword, model): first French meaning} of sens/."""
+    r = {}
+    if os.path.isdir(dossier_sens):
+        for nom in sorted(os.listdir(dossier_sens)):
+            if nom.endswith(".txt"):
+                with open(os.path.join(dossier_sens, nom), encoding="utf-8") as fl:
+                    for l in fl:
+                        c = l.rstrip("\n").split("\t")
+                        if len(c) == 3 and not l.startswith("#"):
+                            r.setdefault((c[0], c[1]), c[2])
+    return r
 
 
 def renvois_de_sens(dossier_sens):

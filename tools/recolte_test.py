@@ -197,6 +197,17 @@ class Citations(unittest.TestCase):
         for v, m in [("placeo", "moneo"), ("castrum", "templum"), ("Belga", "uita")]:
             self.assertTrue(res[(v, m)].sens.startswith(R.PROVISOIRE), v)
         self.assertEqual(len(res), len(entrees) + len(attendu))
+        # Proper names: by their French meaning, when every sense is plural.
+        noms = [R.Entree("Belga", "uita", "m", sens=R.PROVISOIRE + "Belgae (pl.)"),
+                R.Entree("Sabinus", "amicus", "m", sens=R.PROVISOIRE + "Sabines (pl.)"),
+                R.Entree("Theba", "uita", "f", sens=R.PROVISOIRE + "proper name")]
+        francais = {("Belga", "uita"): "Belges (pl.)",
+                    ("Sabinus", "amicus"): "Sabins (pl.) ; Sabinus (surnom romain)",
+                    ("Theba", "uita"): "cf. Thebae, -arum", ("Thebae, -arum", "uita"): "Thèbes (pl.)"}
+        res = {(e.vedette, e.modele): e for e in R.cite(noms, {}, francais)}
+        self.assertEqual(res[("Belga", "uita")].sens, " cf. Belgae, -arum")
+        self.assertEqual(res[("Theba", "uita")].sens, " cf. Thebae, -arum")
+        self.assertTrue(res[("Sabinus", "amicus")].sens.startswith(R.PROVISOIRE))
         # A French meaning that refers elsewhere (poeniteo "cf. paeniteo") wins.
         e = self.entree("poeniteo", "moneo", "(impers.) it displeases", impers=True)
         (seule,) = R.cite([e], {("poeniteo", "moneo"): "paeniteo"})
