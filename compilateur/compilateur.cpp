@@ -513,7 +513,7 @@ class TCompilateur {
       };
       switch (e.origine) {
         case 5: case 6: case 7: case 8:
-          if (!LuAvecEnclitique(e)) ajoute(e.vedette, "vocatif singulier", vocatifs_);
+          ajoute(e.vedette, "vocatif singulier", vocatifs_);
           break;
         case 14:
           if (Finit(e.vedette, "is")) {
@@ -552,8 +552,10 @@ class TCompilateur {
   // one of its own forms (ratio, ratione). An irregular form is found
   // whatever the case of its letters, and the analyser strips an enclitic
   // from a word that nothing else explains: a sentence-initial Ratione,
-  // which the endings do not reach on the radical ration-, would then be
-  // read as the derived vocative ratio and nothing else.
+  // which the endings do not reach on the radical ration-, would be read as
+  // the derived vocative ratio and nothing else. Such an entry's radicals
+  // are spelled out as irregular forms (DeplieHomographes), which are found
+  // whatever the case.
   bool LuAvecEnclitique(const TEntree& e) const {
     if (e.vedette.empty() || (e.vedette[0] >= 'A' && e.vedette[0] <= 'Z')) return false;
     const std::string& listes = e.radicaux.empty() ? e.radicaux_deplies : e.radicaux;
@@ -928,6 +930,8 @@ class TCompilateur {
   // entries of the models miles, ciuis, corpus, mare, fortis, uetus (also of
   // one model, which would give every entry the gender of the first), the
   // perfect and supine radicals when it has entries of two verb models.
+  // Likewise the nominal radicals of an entry read with an enclitic
+  // (LuAvecEnclitique).
   void DeplieHomographes() {
     std::map<std::string, std::set<int>> nominaux, verbaux;
     std::map<std::string, int> nb_nominaux;
@@ -949,7 +953,8 @@ class TCompilateur {
     };
     for (TEntree& e : entrees_) {
       if (e.fusionnee) continue;
-      if (ModeleNominalListe(e.modele) && !e.radicaux.empty() && nb_nominaux[e.vedette] > 1) {
+      if (ModeleNominalListe(e.modele) && !e.radicaux.empty() &&
+          (nb_nominaux[e.vedette] > 1 || LuAvecEnclitique(e))) {
         deplie(e, e.radicaux, 1);
         e.radicaux_deplies = e.radicaux;
         e.radicaux.clear();

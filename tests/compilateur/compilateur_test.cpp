@@ -368,15 +368,19 @@ TEST_F(Compilateur, DeclinaisonsGrecques) {
       << erreurs_;
 }
 
-TEST_F(Compilateur, PasDeVocatifLuSousUnEnclitique) {
+TEST_F(Compilateur, AblatifCapitaliseNonLuSousUnEnclitique) {
   Ecris("desinences/miles.txt", "miles\te\t1\tablatif singulier\nmiles\tis\t1\tgénitif singulier\n");
   Ecris("lexique/x.txt", "ratio\tmiles\tf\tration\t\traison\nmiles\tmiles\tm\tmilit\t\tsoldat\n");
   ASSERT_EQ(Compile(), 0) << erreurs_;
   lexique::TTablesLexicales t;
   ASSERT_TRUE(Charge(t));
-  // A capitalised ablative is not stripped of "ne" into the vocative ratio.
-  EXPECT_EQ(Rapport(t, "Ratione"), "ratione|  ratio, raison|    ablatif féminin singulier|");
-  EXPECT_EQ(Rapport(t, "ratio"), "ratio|  ratio, raison|    nominatif féminin singulier|");
+  // A capitalised ablative is not stripped of "ne" into the vocative ratio,
+  // which stays.
+  EXPECT_EQ(Rapport(t, "Ratione"), "Ratione|  ratio, raison|    ablatif féminin singulier|");
+  EXPECT_EQ(Rapport(t, "ratione"), "ratione|  ratio, raison|    ablatif féminin singulier|");
+  EXPECT_EQ(Rapport(t, "Rationis"), "Rationis|  ratio, raison|    génitif féminin singulier|");
+  EXPECT_EQ(Rapport(t, "ratio"),
+            "ratio|  ratio, raison|    nominatif féminin singulier|    vocatif féminin singulier|");
   EXPECT_EQ(Rapport(t, "miles"),
             "miles|  miles, soldat|    nominatif masculin singulier|    vocatif masculin singulier|");
 }
