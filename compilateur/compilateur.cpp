@@ -654,7 +654,8 @@ class TCompilateur {
   // assimilated one, which the lexicon cites, and the unassimilated one,
   // which texts also write (inpiger, inmiscuit, conloquium, subpositus,
   // obcaecatus, adsigno); and exs- before a consonant or a vowel, which late
-  // texts write ex- (expecto, exul).
+  // texts write ex- (expecto, exul); a rule written "-..." respells the end
+  // of the headword (tricesimus, tricensimus).
   static const std::vector<std::pair<std::string, std::string>>& Prefixes() {
     static const std::vector<std::pair<std::string, std::string>> p = {
         {"imp", "inp"},   {"imb", "inb"},   {"imm", "inm"},   {"ill", "inl"},   {"irr", "inr"},
@@ -663,6 +664,8 @@ class TCompilateur {
         {"ann", "adn"},   {"app", "adp"},   {"arr", "adr"},   {"ass", "ads"},   {"att", "adt"},
         {"occ", "obc"},   {"off", "obf"},   {"opp", "obp"},   {"succ", "subc"}, {"suff", "subf"},
         {"sugg", "subg"}, {"summ", "subm"}, {"supp", "subp"}, {"surr", "subr"}, {"exs", "ex"},
+        // and of the ordinals in -esimus, which old texts write -ensimus
+        {"-esimus", "-ensimus"},
     };
     return p;
   }
@@ -685,16 +688,22 @@ class TCompilateur {
           !FinOk(e.vedette, e.modele))
         continue;
       for (const auto& [assimile, simple] : Prefixes()) {
-        if (!e.vedette.starts_with(assimile) || e.vedette.size() < assimile.size() + 3) continue;
+        const bool suffixe = assimile.front() == '-';
+        const std::string a = suffixe ? assimile.substr(1) : assimile;
+        const std::string b = suffixe ? simple.substr(1) : simple;
+        if (e.vedette.size() < a.size() + 3 || (suffixe ? !e.vedette.ends_with(a) : !e.vedette.starts_with(a)))
+          continue;
         auto respelle = [&](const std::string& liste) {
+          if (suffixe) return liste;  // a suffix rule respells the headword only (bonus, rebuilt)
           std::string r;
           for (const std::string& c : Champs(liste)) {
             if (!r.empty()) r += ',';
-            r += c.starts_with(assimile) ? simple + c.substr(assimile.size()) : c;
+            r += c.starts_with(a) ? b + c.substr(a.size()) : c;
           }
           return r;
         };
-        const std::string variante = simple + e.vedette.substr(assimile.size());
+        const std::string variante =
+            suffixe ? e.vedette.substr(0, e.vedette.size() - a.size()) + b : b + e.vedette.substr(a.size());
         if (vedettes.count(variante)) break;
         const std::string main = lexique::TexteDeReference(e.sens) ? std::string(*lexique::TexteDeReference(e.sens))
                                                                     : e.vedette;

@@ -297,7 +297,9 @@ TEST_F(Compilateur, VariantesDePrefixeDerivees) {
         "exspecto\tamo\t-\texspect\texspectat\tattendre\n"
         "illido\tlego\t-\tillis\tillis\theurter contre\ninlido\tlego\t-\t\t\tbroyer\n"
         "collido\tlego\t-\tcollis\tcollis\theurter\ncorrido\tlego\t-\t\t\tracler\n"
-        "conrido\tlego\t-\t\t\tcf. corrido\n");
+        "conrido\tlego\t-\t\t\tcf. corrido\n"
+        "tricesimus\tbonus\t-\t\t\ttrentième\n");
+  Ecris("desinences/bonus.txt", "bonus\tum\t1\taccusatif masculin singulier\n");
   ASSERT_EQ(Compile(), 0) << erreurs_;
   lexique::TTablesLexicales t;
   ASSERT_TRUE(Charge(t));
@@ -311,6 +313,8 @@ TEST_F(Compilateur, VariantesDePrefixeDerivees) {
       {"conlidit", "conlidit|  collido, heurter|     3ème personne singulier indicatif présent actif|"},
       // exs- written ex-
       {"expectauit", "expectauit|  exspecto, attendre|     3ème personne singulier indicatif parfait actif|"},
+      // an ordinal in -ensimus
+      {"tricensimum", "tricensimum|  tricesimus, trentième|    accusatif masculin singulier|"},
       // inlido is another word: nothing derived from illido over it
       {"inlidit", "inlidit|  inlido, broyer|     3ème personne singulier indicatif présent actif|"},
   };
@@ -322,7 +326,7 @@ TEST_F(Compilateur, VariantesDePrefixeDerivees) {
   compilateur::Compile(dossier_, {}, bilan, messages);
   const std::vector<std::pair<std::string, std::string>> attendues = {
       {"ambulo", "amo"}, {"conlido", "collido"}, {"conrido", "corrido"},
-      {"expecto", "exspecto"}, {"inpono", "impono"}};
+      {"expecto", "exspecto"}, {"inpono", "impono"}, {"tricensimus", "tricesimus"}};
   EXPECT_EQ(bilan.Variantes, attendues);
   const fs::path fichier = dossier_ / "variantes.tsv";
   ASSERT_TRUE(compilateur::EcritVariantes(bilan, fichier.string(), messages));
