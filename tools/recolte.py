@@ -238,7 +238,7 @@ def adjectif_consonne(nom, oblique):
 # have both genitives (ciuitatum, ciuitatium; sedum, sedium): miles, with the
 # second radical stem + i, whose -um gives the form in -ium.
 CONSONNE_PARISYLLABIQUE = {"canis", "canes", "iuuenis", "panis", "uates", "caelites"}
-DEUX_GENITIFS = {"sedes", "apis", "mensis", "uolucris", "strues", "parens", "cliens",
+DEUX_GENITIFS = {"sedes", "apis", "mensis", "uolucris", "strues", "parens", "cliens", "cluens",
                  "adulescens"}
 
 
