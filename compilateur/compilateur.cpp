@@ -403,13 +403,20 @@ class TCompilateur {
   void SansVariantesDerivees() { variantes_derivees_ = false; }
 
   // Every spelling variant whose forms the lexicon shows under a main
-  // headword: the references of the sources and the derived variants.
+  // headword: the references of the sources and the derived variants. Both
+  // are given as an entry line begins, up to its first ", " (a key such as
+  // "oportet, oportuit, oportere" is shown as the headword oportet).
   std::vector<std::pair<std::string, std::string>> Variantes() const {
-    std::set<std::pair<std::string, std::string>> v(variantes_.begin(), variantes_.end());
+    auto tete = [](const std::string& cle) { return cle.substr(0, cle.find(", ")); };
+    std::set<std::pair<std::string, std::string>> v;
+    for (const auto& [variante, principale] : variantes_) v.emplace(tete(variante), tete(principale));
     for (const TEntree& e : entrees_)
       if (const auto ref = lexique::TexteDeReference(e.sens); ref && !e.derivee && !e.fusionnee)
-        v.emplace(e.vedette, std::string(*ref));
-    return {v.begin(), v.end()};
+        v.emplace(tete(e.vedette), tete(std::string(*ref)));
+    std::vector<std::pair<std::string, std::string>> liste;
+    for (const auto& p : v)
+      if (p.first != p.second) liste.push_back(p);
+    return liste;
   }
 
   // Meanings of sens/ that no entry took (the entry was renamed or dropped).
@@ -663,7 +670,8 @@ class TCompilateur {
         {"acc", "adc"},   {"acq", "adq"},   {"aff", "adf"},   {"agg", "adg"},   {"all", "adl"},
         {"ann", "adn"},   {"app", "adp"},   {"arr", "adr"},   {"ass", "ads"},   {"att", "adt"},
         {"occ", "obc"},   {"off", "obf"},   {"opp", "obp"},   {"succ", "subc"}, {"suff", "subf"},
-        {"sugg", "subg"}, {"summ", "subm"}, {"supp", "subp"}, {"surr", "subr"}, {"exs", "ex"},
+        {"sugg", "subg"}, {"summ", "subm"}, {"supp", "subp"}, {"surr", "subr"}, {"asc", "adsc"},
+        {"asp", "adsp"},  {"ast", "adst"},  {"agn", "adgn"},  {"exs", "ex"},
         // and of the ordinals in -esimus, which old texts write -ensimus
         {"-esimus", "-ensimus"},
     };

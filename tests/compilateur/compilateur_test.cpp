@@ -298,7 +298,8 @@ TEST_F(Compilateur, VariantesDePrefixeDerivees) {
         "illido\tlego\t-\tillis\tillis\theurter contre\ninlido\tlego\t-\t\t\tbroyer\n"
         "collido\tlego\t-\tcollis\tcollis\theurter\ncorrido\tlego\t-\t\t\tracler\n"
         "conrido\tlego\t-\t\t\tcf. corrido\n"
-        "tricesimus\tbonus\t-\t\t\ttrentième\n");
+        "tricesimus\tbonus\t-\t\t\ttrentième\n"
+        "oporteo\tmoneo\t-\t\t\tcf. oportet, oportuit\noportet, oportuit\tmoneo\t-\t\t\til faut\n");
   Ecris("desinences/bonus.txt", "bonus\tum\t1\taccusatif masculin singulier\n");
   ASSERT_EQ(Compile(), 0) << erreurs_;
   lexique::TTablesLexicales t;
@@ -326,7 +327,8 @@ TEST_F(Compilateur, VariantesDePrefixeDerivees) {
   compilateur::Compile(dossier_, {}, bilan, messages);
   const std::vector<std::pair<std::string, std::string>> attendues = {
       {"ambulo", "amo"}, {"conlido", "collido"}, {"conrido", "corrido"},
-      {"expecto", "exspecto"}, {"inpono", "impono"}, {"tricensimus", "tricesimus"}};
+      {"expecto", "exspecto"}, {"inpono", "impono"}, {"oporteo", "oportet"},
+      {"tricensimus", "tricesimus"}};
   EXPECT_EQ(bilan.Variantes, attendues);
   const fs::path fichier = dossier_ / "variantes.tsv";
   ASSERT_TRUE(compilateur::EcritVariantes(bilan, fichier.string(), messages));
