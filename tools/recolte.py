@@ -506,9 +506,10 @@ def convertit_nombre(f, r1, r2, r3, r4):
 
 FREQUENCES_RETENUES = "ABCDE"
 # Areas of the uncommon classical words kept: general use, and what a reader of
-# the classical authors meets beside it (war, law, poetry, myth, the arts, the
-# Church of the Fathers); not agriculture, medicine, science, grammar, crafts.
-DOMAINES_CLASSIQUES = "XWLPYDE"
+# the classical authors meets beside it (the farm of the Georgics and of the
+# agronomists, war, law, poetry, myth, the arts, the Church of the Fathers);
+# not medicine, science, grammar, crafts.
+DOMAINES_CLASSIQUES = "XAWLPYDE"
 
 
 def rang(f):
