@@ -661,8 +661,8 @@ class TCompilateur {
   // assimilated one, which the lexicon cites, and the unassimilated one,
   // which texts also write (inpiger, inmiscuit, conloquium, subpositus,
   // obcaecatus, adsigno); and exs- before a consonant or a vowel, which late
-  // texts write ex- (expecto, exul); a rule written "-..." respells the end
-  // of the headword (tricesimus, tricensimus).
+  // texts write ex- (expecto, exul); one prefix rule at most applies to a
+  // headword.
   static const std::vector<std::pair<std::string, std::string>>& Prefixes() {
     static const std::vector<std::pair<std::string, std::string>> p = {
         {"imp", "inp"},   {"imb", "inb"},   {"imm", "inm"},   {"ill", "inl"},   {"irr", "inr"},
@@ -672,8 +672,17 @@ class TCompilateur {
         {"occ", "obc"},   {"off", "obf"},   {"opp", "obp"},   {"succ", "subc"}, {"suff", "subf"},
         {"sugg", "subg"}, {"summ", "subm"}, {"supp", "subp"}, {"surr", "subr"}, {"asc", "adsc"},
         {"asp", "adsp"},  {"ast", "adst"},  {"agn", "adgn"},  {"exs", "ex"},
-        // and of the ordinals in -esimus, which old texts write -ensimus
+        // "-..." respells the end of the headword: the ordinals in -esimus,
+        // which old texts write -ensimus, -esumus, -ensumus, and the
+        // adjectives in -imus written -umus (finitumus, legitumus);
         {"-esimus", "-ensimus"},
+        {"-esimus", "-esumus"},
+        {"-esimus", "-ensumus"},
+        {"-itimus", "-itumus"},
+        // "=..." respells it everywhere: the old uort-, uors- of uert-, uers-
+        // (conuorto, uorsor).
+        {"=uert", "=uort"},
+        {"=uers", "=uors"},
     };
     return p;
   }
@@ -688,43 +697,63 @@ class TCompilateur {
     std::set<std::string> vedettes;
     for (const TEntree& e : entrees_) vedettes.insert(e.vedette);
     std::map<std::pair<std::string, int>, std::vector<TEntree>> nouvelles;
-    std::map<std::string, std::set<std::string>> sources;
+    std::map<std::pair<std::string, int>, std::set<std::string>> sources;
     for (const TEntree& e : entrees_) {
       // (the verbs whose forms are all listed, fero and its compounds, list
       // their own spellings)
       if (e.fusionnee || e.modele == 29 || e.vedette.find(", ") != std::string::npos ||
           !FinOk(e.vedette, e.modele))
         continue;
-      for (const auto& [assimile, simple] : Prefixes()) {
-        const bool suffixe = assimile.front() == '-';
-        const std::string a = suffixe ? assimile.substr(1) : assimile;
-        const std::string b = suffixe ? simple.substr(1) : simple;
-        if (e.vedette.size() < a.size() + 3 || (suffixe ? !e.vedette.ends_with(a) : !e.vedette.starts_with(a)))
-          continue;
-        auto respelle = [&](const std::string& liste) {
-          if (suffixe) return liste;  // a suffix rule respells the headword only (bonus, rebuilt)
-          std::string r;
-          for (const std::string& c : Champs(liste)) {
-            if (!r.empty()) r += ',';
-            r += c.starts_with(a) ? b + c.substr(a.size()) : c;
-          }
-          return r;
-        };
-        const std::string variante =
-            suffixe ? e.vedette.substr(0, e.vedette.size() - a.size()) + b : b + e.vedette.substr(a.size());
-        if (vedettes.count(variante)) break;
-        const std::string main = lexique::TexteDeReference(e.sens) ? std::string(*lexique::TexteDeReference(e.sens))
-                                                                    : e.vedette;
-        sources[variante].insert(main);
+      auto ajoute = [&](const std::string& variante, const std::string& radicaux,
+                        const std::string& supins) {
+        if (variante == e.vedette || vedettes.count(variante)) return;
+        const auto ref = lexique::TexteDeReference(e.sens);
+        const std::string main = ref ? std::string(*ref) : e.vedette;
+        sources[{variante, e.modele}].insert(main);
         TEntree v = e;
         v.vedette = variante;
-        v.radicaux = respelle(e.radicaux);
-        v.supins = respelle(e.supins);
+        v.radicaux = radicaux;
+        v.supins = supins;
         v.sens = "cf. " + main;
         v.derivee = true;
         v.origine_vedette = e.vedette;
         nouvelles[{variante, e.modele}].push_back(std::move(v));
-        break;
+      };
+      // Replaces a by b in each radical of a list: at its start, at its end
+      // (the suffix rules touch the headword only) or everywhere.
+      auto respelle = [](const std::string& liste, const std::string& a, const std::string& b,
+                         char sorte) {
+        if (sorte == '-') return liste;
+        std::string r;
+        for (std::string c : Champs(liste)) {
+          if (!r.empty()) r += ',';
+          if (sorte == '=') {
+            for (size_t k = c.find(a); k != std::string::npos; k = c.find(a, k + b.size()))
+              c.replace(k, a.size(), b);
+          } else if (c.starts_with(a)) {
+            c = b + c.substr(a.size());
+          }
+          r += c;
+        }
+        return r;
+      };
+      bool prefixe_fait = false;
+      for (const auto& [regle, autre] : Prefixes()) {
+        const char sorte = regle.front() == '-' || regle.front() == '=' ? regle.front() : 'p';
+        const std::string a = sorte == 'p' ? regle : regle.substr(1);
+        const std::string b = sorte == 'p' ? autre : autre.substr(1);
+        std::string variante = e.vedette;
+        if (sorte == 'p') {
+          if (prefixe_fait || !e.vedette.starts_with(a) || e.vedette.size() < a.size() + 3) continue;
+          prefixe_fait = true;
+          variante = b + e.vedette.substr(a.size());
+        } else if (sorte == '-') {
+          if (!e.vedette.ends_with(a) || e.vedette.size() < a.size() + 3) continue;
+          variante = e.vedette.substr(0, e.vedette.size() - a.size()) + b;
+        } else {
+          variante = respelle(e.vedette, a, b, '=');
+        }
+        ajoute(variante, respelle(e.radicaux, a, b, sorte), respelle(e.supins, a, b, sorte));
       }
     }
     // The analyser shows a form of a listed radical under the headword of the
@@ -733,7 +762,7 @@ class TCompilateur {
     std::set<std::tuple<std::string, std::string, int, uint32_t>> deja;
     for (const TIrreg& i : irreguliers_) deja.emplace(i.forme, i.lemme, i.modele, i.code);
     for (auto& [cle, liste] : nouvelles) {
-      if (sources[cle.first].size() != 1) continue;
+      if (sources[cle].size() != 1) continue;
       TEntree& v = liste.front();
       auto deplie = [&](const std::string& radicaux, int numero) {
         for (const std::string& r : Champs(radicaux))
@@ -749,7 +778,7 @@ class TCompilateur {
       v.radicaux.clear();
       v.supins.clear();
       entrees_.push_back(std::move(v));
-      variantes_.emplace_back(cle.first, *sources[cle.first].begin());
+      variantes_.emplace_back(cle.first, *sources[cle].begin());
       ++derivees_;
     }
   }

@@ -328,7 +328,7 @@ TEST_F(Compilateur, VariantesDePrefixeDerivees) {
   const std::vector<std::pair<std::string, std::string>> attendues = {
       {"ambulo", "amo"}, {"conlido", "collido"}, {"conrido", "corrido"},
       {"expecto", "exspecto"}, {"inpono", "impono"}, {"oporteo", "oportet"},
-      {"tricensimus", "tricesimus"}};
+      {"tricensimus", "tricesimus"}, {"tricensumus", "tricesimus"}, {"tricesumus", "tricesimus"}};
   EXPECT_EQ(bilan.Variantes, attendues);
   const fs::path fichier = dossier_ / "variantes.tsv";
   ASSERT_TRUE(compilateur::EcritVariantes(bilan, fichier.string(), messages));
