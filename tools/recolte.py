@@ -519,8 +519,8 @@ def rang(f):
     words), for entries of every age up to late Latin (D: the Vulgate, the
     Fathers) and for the Church words of later Latin (E); other later,
     medieval, scholarly and modern ones (E..H) need A or B.  Of the
-    uncommon words (E), the classical nouns, adjectives and verbs of general
-    use or of the areas of DOMAINES_CLASSIQUES, those of general use in late
+    uncommon words (E), the classical adverbs, nouns, adjectives and verbs of
+    general use or of the areas of DOMAINES_CLASSIQUES, those of general use in late
     Latin, and those of the Church in late and later Latin.
     """
     if f.freq not in FREQUENCES_RETENUES:
@@ -530,6 +530,8 @@ def rang(f):
         # Uncommon words: the classical ones of general use, and the words of
         # the Church of late and later Latin, which the Vulgate and the
         # Fathers use (peccator, tribulatio, baptizator).
+        if f.partie == "ADV" and f.age in "XBC" and f.domaine == "X":
+            return n                # the classical adverbs (abscondite, accurate)
         if f.partie not in ("N", "ADJ", "V"):
             return None
         if not ((f.age in "XBC" and f.domaine in DOMAINES_CLASSIQUES) or
