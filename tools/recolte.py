@@ -507,9 +507,9 @@ def convertit_nombre(f, r1, r2, r3, r4):
 FREQUENCES_RETENUES = "ABCDE"
 # Areas of the uncommon classical words kept: general use, and what a reader of
 # the classical authors meets beside it (the farm of the Georgics and of the
-# agronomists, war, law, poetry, myth, the arts, the Church of the Fathers);
-# not medicine, science, grammar, crafts.
-DOMAINES_CLASSIQUES = "XAWLPYDE"
+# agronomists, war, law, poetry, myth, the arts, the Church of the Fathers,
+# grammar, crafts, the medicine of Celsus and the science of Pliny).
+DOMAINES_CLASSIQUES = "XAWLPYDEGTBS"
 
 
 def rang(f):
