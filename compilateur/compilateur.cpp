@@ -345,6 +345,9 @@ class TCompilateur {
     lexique::TTablesLexicales t;
     t.Lexique = std::make_unique<lexique::TLexique>();
     CleDesPluriels();
+    // (twice: an entry referring to a dropped singular refers to the citation)
+    PlurielsCites();
+    PlurielsCites();
     FusionneHomographes();
     if (variantes_derivees_) DeriveVariantes();
     AppliqueExclusions();
@@ -400,6 +403,7 @@ class TCompilateur {
   int Fusionnees() const { return fusionnees_; }
   int Derivees() const { return derivees_; }
   int Grecques() const { return grecques_; }
+  int NbPlurielsCites() const { return pluriels_cites_; }
   void SansVariantesDerivees() { variantes_derivees_ = false; }
 
   // Every spelling variant whose forms the lexicon shows under a main
@@ -744,7 +748,7 @@ class TCompilateur {
         const std::string b = sorte == 'p' ? autre : autre.substr(1);
         std::string variante = e.vedette;
         if (sorte == 'p') {
-          if (prefixe_fait || !e.vedette.starts_with(a) || e.vedette.size() < a.size() + 3) continue;
+          if (prefixe_fait || !e.vedette.starts_with(a) || e.vedette.size() < a.size() + 2) continue;
           prefixe_fait = true;
           variante = b + e.vedette.substr(a.size());
         } else if (sorte == '-') {
@@ -825,6 +829,60 @@ class TCompilateur {
             ++grecques_;
           }
         }
+    }
+  }
+
+  // A citation that names a plural ("arma, -orum", "insidiae, -arum",
+  // "singuli, -ae, -a"), which no text word equals, is reached through an
+  // entry of its model whose rebuilt headword is the unused singular (armum
+  // "cf. arma, -orum"): the endings would give that entry's singular readings
+  // too (Belgae «génitif datif singulier»). Its plural forms become irregular
+  // forms of the citation instead, and the singular entry is dropped; the
+  // references to it name the citation.
+  static bool CitationPlurielle(std::string_view cle) {
+    return cle.find(", -orum") != std::string_view::npos || cle.find(", -arum") != std::string_view::npos ||
+           cle.ends_with(", -ae, -a");
+  }
+
+  void PlurielsCites() {
+    std::set<std::pair<std::string, int>> citations;
+    for (const TEntree& e : entrees_)
+      if (CitationPlurielle(e.vedette)) citations.emplace(e.vedette, e.modele);
+    std::set<std::tuple<std::string, std::string, int, uint32_t>> deja;
+    for (const TIrreg& i : irreguliers_) deja.emplace(i.forme, i.lemme, i.modele, i.code);
+    const uint32_t pluriel = morpho::Masques[morpho::kBitNombres + 1];
+    std::map<std::string, std::string> vers;  // dropped headword -> citation
+    std::set<std::string> gardees;
+    for (TEntree& e : entrees_) {
+      if (e.fusionnee) continue;
+      const auto ref = lexique::TexteDeReference(e.sens);
+      const char* fin = lexique::TLexique::FinDuModele(e.modele);
+      if (!ref || !fin || ModeleVerbal(e.modele) || !Finit(e.vedette, fin) ||
+          !citations.count({std::string(*ref), e.modele})) {
+        gardees.insert(e.vedette);
+        continue;
+      }
+      const std::string citation(*ref);
+      for (const auto& [forme, code] : FormesDe(e))
+        if ((code & pluriel) && deja.emplace(forme, citation, e.modele, code).second)
+          irreguliers_.push_back({e.ligne, forme, citation, e.modele, code});
+      e.fusionnee = true;
+      vers[e.vedette] = citation;
+      variantes_.emplace_back(e.vedette, citation);
+      ++pluriels_cites_;
+    }
+    std::vector<TIrreg> gardes;
+    for (TIrreg& i : irreguliers_) {
+      const auto v = vers.find(i.lemme);
+      if (v != vers.end() && !gardees.count(i.lemme) && i.lemme != v->second) continue;
+      gardes.push_back(std::move(i));
+    }
+    irreguliers_ = std::move(gardes);
+    for (TEntree& e : entrees_) {
+      const auto ref = lexique::TexteDeReference(e.sens);
+      if (!ref) continue;
+      const auto v = vers.find(std::string(*ref));
+      if (v != vers.end() && !gardees.count(v->first)) e.sens = "cf. " + v->second;
     }
   }
 
@@ -1039,6 +1097,7 @@ class TCompilateur {
   int fusionnees_ = 0;
   int derivees_ = 0;
   int grecques_ = 0;
+  int pluriels_cites_ = 0;
   std::map<std::string, std::vector<std::pair<std::string, uint32_t>>> paradigmes_grecs_;
   std::vector<TGrec> entrees_grecques_;
   bool variantes_derivees_ = true;
@@ -1093,6 +1152,7 @@ lexique::TTablesLexicales Compile(const fs::path& donnees, const TOptions& optio
   bilan.Fusionnees = c.Fusionnees();
   bilan.Derivees = c.Derivees();
   bilan.Grecques = c.Grecques();
+  bilan.PlurielsCites = c.NbPlurielsCites();
   bilan.Variantes = c.Variantes();
   return tables;
 }
@@ -1146,6 +1206,8 @@ std::string Resume(const lexique::TTablesLexicales& tables, const TBilan& b) {
   if (b.Pluriels > 0) s << ", " << b.Pluriels << " vedettes au pluriel («moenia, -ium»)";
   if (b.Deplies > 0)
     s << ", " << b.Deplies << " entrées d'homographes aux radicaux écrits en formes irrégulières";
+  if (b.PlurielsCites > 0)
+    s << ", " << b.PlurielsCites << " singuliers inusités fondus dans leur citation au pluriel (arma, -orum)";
   if (b.Grecques > 0) s << ", " << b.Grecques << " formes des déclinaisons grecques";
   if (b.Derivees > 0)
     s << ", " << b.Derivees << " variantes de préfixe dérivées (inpono, conloquium, expecto)";

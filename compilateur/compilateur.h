@@ -33,6 +33,7 @@ struct TBilan {
   int Fusionnees = 0;  // entries merged into one of the same headword and meaning
   int Derivees = 0;    // spelling variants derived by the prefix rules
   int Grecques = 0;    // forms of the Greek declensions (grec/)
+  int PlurielsCites = 0;  // unused singulars merged into their plural citation
   // (variant, main): the spellings whose forms are shown under a main headword
   std::vector<std::pair<std::string, std::string>> Variantes;
 };

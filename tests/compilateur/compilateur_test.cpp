@@ -391,6 +391,23 @@ TEST_F(Compilateur, AblatifCapitaliseNonLuSousUnEnclitique) {
             "miles|  miles, soldat|    nominatif masculin singulier|    vocatif masculin singulier|");
 }
 
+TEST_F(Compilateur, SingulierInusiteFonduDansSaCitationAuPluriel) {
+  Ecris("lexique/x.txt",
+        "insidiae, -arum\tuita\tf\t\t\tembûches\ninsidia\tuita\tf\t\t\tcf. insidiae, -arum\n"
+        "insidiola\tuita\tf\t\t\tcf. insidia\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  EXPECT_NE(erreurs_.find("2 singuliers inusités fondus"), std::string::npos) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  // The plural of the endings only, under the citation; the singular
+  // headword is no entry, and a reference to it names the citation.
+  EXPECT_EQ(Rapport(t, "insidiae"), "insidiae|  insidiae, -arum, embûches|    nominatif vocatif féminin pluriel|");
+  EXPECT_EQ(Rapport(t, "insidiam"), "insidiam|insidiam ?|");
+  EXPECT_EQ(Rapport(t, "insidia"), "insidia|insidia ?|");
+  EXPECT_EQ(Rapport(t, "insidiolae"), "insidiolae|  insidiae, -arum, embûches|    nominatif vocatif féminin pluriel|");
+  EXPECT_EQ(Rapport(t, "insidiolam"), "insidiolam|insidiolam ?|");
+}
+
 TEST_F(Compilateur, CitationAtteinteParRenvoi) {
   Ecris("desinences/moneo.txt", "moneo\tet\t1\t3ème personne singulier indicatif présent actif\n");
   Ecris("lexique/x.txt",
