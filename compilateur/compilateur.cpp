@@ -524,7 +524,7 @@ class TCompilateur {
       };
       switch (e.origine) {
         case 5: case 6: case 7: case 8:
-          ajoute(e.vedette, "vocatif singulier", vocatifs_);
+          if (!VocatifGrec(e)) ajoute(e.vedette, "vocatif singulier", vocatifs_);
           break;
         case 14:
           if (Finit(e.vedette, "is")) {
@@ -793,6 +793,16 @@ class TCompilateur {
   // on the headword less its model's ending (nymph-a), or less the
   // paradigm's nominative ending for an entry without radicals (Daphn-e).
   // The headword's own nominative is left to the analyser's headword stage.
+  // Whether a Greek paradigm gives the entry its vocative (Aenea), which is
+  // then not the headword.
+  bool VocatifGrec(const TEntree& e) const {
+    for (const TGrec& g : entrees_grecques_)
+      if (g.vedette == e.vedette && g.modele == e.modele)
+        for (const auto& d : paradigmes_grecs_.at(g.paradigme))
+          if (d.second & morpho::Masques[morpho::kBitCas + 1]) return true;
+    return false;
+  }
+
   void AjouteFormesGrecques() {
     std::set<std::tuple<std::string, std::string, int, uint32_t>> deja;
     for (const TIrreg& i : irreguliers_) deja.emplace(i.forme, i.lemme, i.modele, i.code);
