@@ -297,6 +297,7 @@ class TCompilateur {
         continue;
       }
       irreguliers_.push_back({l, l.champs[0], l.champs[1], *m, *code});
+      listees_.emplace(l.champs[0], l.champs[1], *m);
     }
   }
 
@@ -499,8 +500,8 @@ class TCompilateur {
   //   Pompei), in -ius the vocative too (fili, Gai), which the endings of
   //   templum and amicus on the radical consili-, fili- cannot give.
   void AjouteFormesDeduites() {
-    std::set<std::tuple<std::string, std::string, int>> listees;
-    for (const TIrreg& i : irreguliers_) listees.emplace(i.forme, i.lemme, i.modele);
+    // (the forms that irreguliers/ lists, not those spelled out from radicals)
+    const auto& listees = listees_;
     std::set<std::pair<std::string, int>> faites;
     for (const TEntree& e : entrees_) {
       // A plural-marked meaning may name a plural headword in the models
@@ -511,7 +512,7 @@ class TCompilateur {
           !faites.emplace(e.vedette, e.modele).second)
         continue;
       auto ajoute = [&](const std::string& forme, std::string_view lecture, int& compte) {
-        if (listees.count({forme, e.vedette, e.modele})) return;
+        if (listees.count({forme, e.vedette, e.origine})) return;
         if (const auto ex = exclusions_.find({e.vedette, e.origine});
             ex != exclusions_.end() &&
             std::any_of(ex->second.begin(), ex->second.end(),
@@ -1108,6 +1109,7 @@ class TCompilateur {
   int derivees_ = 0;
   int grecques_ = 0;
   int pluriels_cites_ = 0;
+  std::set<std::tuple<std::string, std::string, int>> listees_;  // (form, lemma, model) of irreguliers/
   std::map<std::string, std::vector<std::pair<std::string, uint32_t>>> paradigmes_grecs_;
   std::vector<TGrec> entrees_grecques_;
   bool variantes_derivees_ = true;

@@ -234,6 +234,12 @@ TEST_F(Compilateur, HomographesDeDeuxModelesSansLecturesCroisees) {
       {"paris",
        "paris|  par, compagnon|    génitif masculin singulier|"
        "  par, égal|    génitif masculin féminin neutre singulier|"},
+      // the vocatives derived from the headwords are kept although the
+      // radicals are spelled out as irregular forms
+      {"par",
+       "par|  par, compagnon|    nominatif masculin singulier|    vocatif masculin singulier|"
+       "  par, égal|    nominatif masculin féminin singulier|"
+       "    vocatif masculin féminin neutre singulier|    nominatif accusatif neutre singulier|"},
       // one perfect reading, not one per model of the headword
       {"legi", "legi|  lego, lire|     1ère personne singulier indicatif parfait actif|"},
       {"legaui", "legaui|  lego, déléguer|     1ère personne singulier indicatif parfait actif|"},
