@@ -748,6 +748,7 @@ class TCompilateur {
         const std::string a = sorte == 'p' ? regle : regle.substr(1);
         const std::string b = sorte == 'p' ? autre : autre.substr(1);
         std::string variante = e.vedette;
+        if (sorte == '=') continue;  // below, all at once
         if (sorte == 'p') {
           if (prefixe_fait || !e.vedette.starts_with(a) || e.vedette.size() < a.size() + 2) continue;
           prefixe_fait = true;
@@ -755,11 +756,19 @@ class TCompilateur {
         } else if (sorte == '-') {
           if (!e.vedette.ends_with(a) || e.vedette.size() < a.size() + 3) continue;
           variante = e.vedette.substr(0, e.vedette.size() - a.size()) + b;
-        } else {
-          variante = respelle(e.vedette, a, b, '=');
         }
         ajoute(variante, respelle(e.radicaux, a, b, sorte), respelle(e.supins, a, b, sorte));
       }
+      // The "=" rules respell the headword and its radicals together
+      // (conuerto, conuers- give conuorto, conuors-).
+      std::string variante = e.vedette, radicaux = e.radicaux, supins = e.supins;
+      for (const auto& [regle, autre] : Prefixes())
+        if (regle.front() == '=') {
+          variante = respelle(variante, regle.substr(1), autre.substr(1), '=');
+          radicaux = respelle(radicaux, regle.substr(1), autre.substr(1), '=');
+          supins = respelle(supins, regle.substr(1), autre.substr(1), '=');
+        }
+      ajoute(variante, radicaux, supins);
     }
     // The analyser shows a form of a listed radical under the headword of the
     // entry that lists it: the respelled radicals are therefore spelled out
@@ -769,10 +778,15 @@ class TCompilateur {
     for (auto& [cle, liste] : nouvelles) {
       if (sources[cle].size() != 1) continue;
       TEntree& v = liste.front();
+      // (a radical that no rule respelled is the origin's own)
+      std::set<std::string> siens;
+      for (const TEntree& o : entrees_)
+        if (o.vedette == v.origine_vedette && o.modele == v.modele)
+          for (const std::string& r : Champs(o.radicaux + "," + o.supins)) siens.insert(r);
       auto deplie = [&](const std::string& radicaux, int numero) {
         for (const std::string& r : Champs(radicaux))
           for (const auto& [des, code] : DesinencesDe(v.modele, numero))
-            if (deja.emplace(r + des, v.origine_vedette, v.modele, code).second)
+            if (!siens.count(r) && deja.emplace(r + des, v.origine_vedette, v.modele, code).second)
               irreguliers_.push_back({v.ligne, r + des, v.origine_vedette, v.modele, code});
       };
       if (ModeleNominalListe(v.modele)) deplie(v.radicaux, 1);
@@ -937,7 +951,8 @@ class TCompilateur {
 
   // Two entries of one headword with one meaning make one analysis, and a
   // form that both models build would get its reading twice (morior under
-  // patior and potior, laurus under amicus and manus, pario, sono). The
+  // patior and potior, laurus under amicus and manus, pario, sono; iris
+  // twice under ciuis with two radicals). The
   // later entry is merged into the first: the forms it has that the first
   // lacks become irregular forms of the first (read with its gender), and it
   // is dropped. Entries
@@ -948,7 +963,7 @@ class TCompilateur {
       // (a headword that does not end like its model is reported below)
       if (e.modele >= 29 || lexique::TexteDeReference(e.sens) || !FinOk(e.vedette, e.modele)) continue;
       auto [p, nouvelle] = premieres.emplace(std::make_pair(e.vedette, e.sens), &e);
-      if (nouvelle || p->second->modele == e.modele) continue;
+      if (nouvelle) continue;
       TEntree& premiere = *p->second;
       std::set<std::pair<std::string, uint32_t>> deja;
       for (const auto& [forme, code] : FormesDe(premiere))
