@@ -888,7 +888,14 @@ class TCompilateur {
         continue;
       }
       const std::string citation(*ref);
-      for (const auto& [forme, code] : FormesDe(e))
+      std::vector<std::pair<std::string, uint32_t>> formes = FormesDe(e);
+      // The distributives and the hundreds have a genitive plural in -um
+      // (binum, quaternum, ducentum) beside -orum.
+      if (e.modele == 11 && citation.ends_with(", -ae, -a"))
+        formes.emplace_back(e.vedette.substr(0, e.vedette.size() - 2) + "um",
+                            morpho::Masques[morpho::kBitCas + 3] | pluriel |
+                                morpho::Masques[morpho::kBitGenres] | morpho::Masques[morpho::kBitGenres + 2]);
+      for (const auto& [forme, code] : formes)
         if ((code & pluriel) && deja.emplace(forme, citation, e.modele, code).second)
           irreguliers_.push_back({e.ligne, forme, citation, e.modele, code});
       e.fusionnee = true;

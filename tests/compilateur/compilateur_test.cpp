@@ -412,6 +412,15 @@ TEST_F(Compilateur, SingulierInusiteFonduDansSaCitationAuPluriel) {
   EXPECT_EQ(Rapport(t, "insidia"), "insidia|insidia ?|");
   EXPECT_EQ(Rapport(t, "insidiolae"), "insidiolae|  insidiae, -arum, embûches|    nominatif vocatif féminin pluriel|");
   EXPECT_EQ(Rapport(t, "insidiolam"), "insidiolam|insidiolam ?|");
+
+  // A distributive: its genitive plural in -um too, no singular.
+  Ecris("desinences/bonus.txt", "bonus\ti\t1\tnominatif vocatif masculin pluriel\n"
+                                "bonus\tum\t1\taccusatif masculin singulier\n");
+  Ecris("lexique/x.txt", "bini, -ae, -a\tbonus\t-\t\t\tdeux par deux\nbinus\tbonus\t-\t\t\tcf. bini, -ae, -a\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  ASSERT_TRUE(Charge(t));
+  EXPECT_EQ(Rapport(t, "bini"), "bini|  bini, -ae, -a, deux par deux|    nominatif vocatif masculin pluriel|");
+  EXPECT_EQ(Rapport(t, "binum"), "binum|  bini, -ae, -a, deux par deux|    génitif masculin neutre pluriel|");
 }
 
 TEST_F(Compilateur, CitationAtteinteParRenvoi) {
