@@ -1,7 +1,8 @@
 // tabrin-lex: compiles the lexicon sources (UTF-8 text, one record per line)
 // into the lexicon file that the analyser and the drill read.
 //
-//   tabrin-lex [--listes PREFIXE] [--sans-provisoire] [--sans-renvois] DONNEES SORTIE
+//   tabrin-lex [--listes PREFIXE] [--sans-provisoire] [--sans-renvois]
+//              [--variantes FICHIER] DONNEES SORTIE
 //
 // Every fault is reported as "fichier:ligne: message" on stderr and makes the
 // exit status 1; nothing is written then, and an output path that exists but
@@ -22,13 +23,16 @@ namespace {
 constexpr char kVersion[] = "tabrin-lex " TABRIN_VERSION "\n";
 
 constexpr char kUsage[] =
-    "Usage : tabrin-lex [--listes PREFIXE] [--sans-provisoire] [--sans-renvois] DONNEES SORTIE\n"
+    "Usage : tabrin-lex [--listes PREFIXE] [--sans-provisoire] [--sans-renvois]\n"
+    "                   [--variantes FICHIER] DONNEES SORTIE\n"
     "  DONNEES  dossier des sources (desinences/, irreguliers/, lexique/)\n"
     "  SORTIE   fichier lexique \xC3\xA0 \xC3\xA9" "crire (dorvantica.lex)\n"
     "  --listes PREFIXE   ajoute les listes de mots PREFIXE<mod\xC3\xA8le>.txt\n"
     "  --sans-provisoire  refuse tout sens encore provisoire\n"
     "  --sans-renvois     donne aux variantes (cf. ...) le sens de leur vedette\n"
     "                     au lieu du renvoi : elles restent leurs propres lemmes\n"
+    "  --variantes F      \xC3\xA9" "crit dans F les variantes (variante TAB vedette) dont\n"
+    "                     les formes sont montr\xC3\xA9" "es sous une autre vedette\n"
     "  --version          version du programme\n";
 
 }  // namespace
@@ -38,6 +42,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> listes;
   bool sans_provisoire = false;
   bool sans_renvois = false;
+  std::string variantes;
   for (int k = 1; k < argc; ++k) {
     const std::string a = argv[k];
     if (a == "--listes") {
@@ -46,6 +51,12 @@ int main(int argc, char** argv) {
         return 2;
       }
       listes.emplace_back(argv[++k]);
+    } else if (a == "--variantes") {
+      if (k + 1 >= argc) {
+        std::cerr << kUsage;
+        return 2;
+      }
+      variantes = argv[++k];
     } else if (a == "--sans-provisoire") {
       sans_provisoire = true;
     } else if (a == "--sans-renvois") {
@@ -91,6 +102,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!compilateur::EcritLexique(tables, sortie, std::cerr)) return 1;
+  if (!variantes.empty() && !compilateur::EcritVariantes(bilan, variantes, std::cerr)) return 1;
   std::cerr << compilateur::Resume(tables, bilan) << "\n";
   return 0;
 }

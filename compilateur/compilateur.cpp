@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,6 +44,43 @@ struct TLigne {
 };
 
 class TCompilateur {
+  struct TEntree {
+    TLigne ligne;
+    std::optional<TLigne> ligne_sens;  // where the French meaning came from
+    std::string vedette;
+    int modele;
+    int genre;
+    std::string radicaux, supins, sens;
+    bool pluriel = false;            // keyed as a plural ("moenia, -ium")
+    std::string radicaux_deplies;    // nominal radicals spelled out as irregular forms
+    int origine = -1;                // the model of the sources, before any move
+    bool fusionnee = false;          // merged into an entry of the same headword and meaning
+    bool derivee = false;            // a spelling variant derived by the prefix rules
+    std::string origine_vedette;     // for a derived variant: the headword it comes from
+  };
+  struct TGrec {
+    TLigne ligne;
+    std::string vedette;
+    int modele;
+    std::string paradigme;
+  };
+  struct TExclusion {
+    TLigne ligne;
+    std::string forme;
+    bool prise = false;
+  };
+  struct TIrreg {
+    TLigne ligne;
+    std::string forme, lemme;
+    int modele;
+    uint32_t code;
+  };
+
+  struct TSens {
+    TLigne ligne;
+    std::string sens;
+  };
+
  public:
   TCompilateur(bool sans_provisoire, bool sans_renvois, std::ostream& messages)
       : sans_provisoire_(sans_provisoire), sans_renvois_(sans_renvois), messages_(messages) {}
@@ -264,7 +302,7 @@ class TCompilateur {
         Erreur(l, "sens vide");
         continue;
       }
-      entrees_.push_back({l, ligne_sens, vedette, *m, genre, radicaux, supins, sens});
+      entrees_.push_back({l, ligne_sens, vedette, *m, genre, radicaux, supins, sens, false, {}, *m, false, false, {}});
     }
   }
 
@@ -278,6 +316,47 @@ class TCompilateur {
         continue;
       }
       irreguliers_.push_back({l, l.champs[0], l.champs[1], *m, *code});
+      listees_.emplace(l.champs[0], l.champs[1], *m);
+    }
+  }
+
+  // Readings that an entry's model would give and that it must not have:
+  // "forme TAB lemme TAB modele" (a rare imperative, vocative or participle
+  // that would hide a frequent invariable word in the drill).
+  void Exclusions(const std::vector<TLigne>& lignes) {
+    for (const TLigne& l : lignes) {
+      const auto m = Modele(l, l.champs[2]);
+      if (!m) continue;
+      if (l.champs[0].empty() || l.champs[1].empty()) {
+        Erreur(l, "forme ou lemme vide");
+        continue;
+      }
+      exclusions_[{l.champs[1], *m}].push_back({l, l.champs[0]});
+    }
+  }
+
+  // Greek declensions: "paradigme TAB désinence TAB lecture" (grec/paradigmes,
+  // the nominative first) and "vedette TAB modele TAB paradigme" (grec/entrees).
+  void ParadigmesGrecs(const std::vector<TLigne>& lignes) {
+    for (const TLigne& l : lignes) {
+      const auto code = Lecture(l, l.champs[2]);
+      if (!code) continue;
+      if (l.champs[0].empty() || l.champs[1].empty()) {
+        Erreur(l, "paradigme ou désinence vide");
+        continue;
+      }
+      paradigmes_grecs_[l.champs[0]].emplace_back(l.champs[1], *code);
+    }
+  }
+  void EntreesGrecques(const std::vector<TLigne>& lignes) {
+    for (const TLigne& l : lignes) {
+      const auto m = Modele(l, l.champs[1]);
+      if (!m) continue;
+      if (!paradigmes_grecs_.count(l.champs[2])) {
+        Erreur(l, "paradigme grec inconnu : " + lexique::Utf8DeCp1252(l.champs[2]));
+        continue;
+      }
+      entrees_grecques_.push_back({l, l.champs[0], *m, l.champs[2]});
     }
   }
 
@@ -285,12 +364,25 @@ class TCompilateur {
   lexique::TTablesLexicales Construit() {
     lexique::TTablesLexicales t;
     t.Lexique = std::make_unique<lexique::TLexique>();
+    CleDesPluriels();
+    // (twice: an entry referring to a dropped singular refers to the citation)
+    PlurielsCites();
+    PlurielsCites();
+    FusionneHomographes();
+    if (variantes_derivees_) DeriveVariantes();
+    AppliqueExclusions();
+    AjouteFormesGrecques();
+    DeplieHomographes();
     std::set<std::pair<std::string, int>> vedettes, irregulieres;
     for (const TIrreg& i : irreguliers_) irregulieres.emplace(i.lemme, i.modele);
     for (TEntree& e : entrees_) {
+      if (e.fusionnee) continue;
       // The endings can never reach a headword that does not end like its
-      // model: only a verb whose every form is listed as irregular may.
-      if (!FinOk(e.vedette, e.modele) && !irregulieres.count({e.vedette, e.modele})) {
+      // model: only a verb whose every form is listed as irregular may, or a
+      // dictionary citation ("oportet, oportuit, oportere"), which no text
+      // word equals and which the entries referring to it lead to.
+      if (!FinOk(e.vedette, e.modele) && !irregulieres.count({e.vedette, e.modele}) &&
+          e.vedette.find(", ") == std::string::npos) {
         Erreur(e.ligne, "la vedette «" + lexique::Utf8DeCp1252(e.vedette) +
                             "» ne finit pas comme le modèle " + morpho::Modeles[e.modele]);
         continue;
@@ -325,6 +417,31 @@ class TCompilateur {
   int SansRenvoi() const { return sans_renvoi_; }
   int Vocatifs() const { return vocatifs_; }
   int Contractions() const { return contractions_; }
+  int Pluriels() const { return pluriels_; }
+  int Deplies() const { return deplies_; }
+  int Exclues() const { return exclues_; }
+  int Fusionnees() const { return fusionnees_; }
+  int Derivees() const { return derivees_; }
+  int Grecques() const { return grecques_; }
+  int NbPlurielsCites() const { return pluriels_cites_; }
+  void SansVariantesDerivees() { variantes_derivees_ = false; }
+
+  // Every spelling variant whose forms the lexicon shows under a main
+  // headword: the references of the sources and the derived variants. Both
+  // are given as an entry line begins, up to its first ", " (a key such as
+  // "oportet, oportuit, oportere" is shown as the headword oportet).
+  std::vector<std::pair<std::string, std::string>> Variantes() const {
+    auto tete = [](const std::string& cle) { return cle.substr(0, cle.find(", ")); };
+    std::set<std::pair<std::string, std::string>> v;
+    for (const auto& [variante, principale] : variantes_) v.emplace(tete(variante), tete(principale));
+    for (const TEntree& e : entrees_)
+      if (const auto ref = lexique::TexteDeReference(e.sens); ref && !e.derivee && !e.fusionnee)
+        v.emplace(tete(e.vedette), tete(std::string(*ref)));
+    std::vector<std::pair<std::string, std::string>> liste;
+    for (const auto& p : v)
+      if (p.first != p.second) liste.push_back(p);
+    return liste;
+  }
 
   // Meanings of sens/ that no entry took (the entry was renamed or dropped).
   void SensOrphelins() {
@@ -402,22 +519,32 @@ class TCompilateur {
   //   Pompei), in -ius the vocative too (fili, Gai), which the endings of
   //   templum and amicus on the radical consili-, fili- cannot give.
   void AjouteFormesDeduites() {
-    std::set<std::tuple<std::string, std::string, int>> listees;
-    for (const TIrreg& i : irreguliers_) listees.emplace(i.forme, i.lemme, i.modele);
+    // (the forms that irreguliers/ lists, not those spelled out from radicals)
+    const auto& listees = listees_;
     std::set<std::pair<std::string, int>> faites;
     for (const TEntree& e : entrees_) {
-      if (e.sens.find("pl.") != std::string::npos || !faites.emplace(e.vedette, e.modele).second)
+      // A plural-marked meaning may name a plural headword in the models
+      // whose headword is a label; the others are always cited in the
+      // singular (auxilium, "(pl.) troupes auxiliaires": auxili).
+      const bool etiquette = ModeleNominalListe(e.origine);
+      if (e.fusionnee || e.pluriel || (etiquette && e.sens.find("pl.") != std::string::npos) ||
+          !faites.emplace(e.vedette, e.modele).second)
         continue;
       auto ajoute = [&](const std::string& forme, std::string_view lecture, int& compte) {
-        if (listees.count({forme, e.vedette, e.modele})) return;
+        if (listees.count({forme, e.vedette, e.origine})) return;
+        if (const auto ex = exclusions_.find({e.vedette, e.origine});
+            ex != exclusions_.end() &&
+            std::any_of(ex->second.begin(), ex->second.end(),
+                        [&](const TExclusion& x) { return x.forme == forme; }))
+          return;
         if (const auto code = Lecture(e.ligne, lexique::Cp1252DeUtf8(lecture))) {
           irreguliers_.push_back({e.ligne, forme, e.vedette, e.modele, *code});
           ++compte;
         }
       };
-      switch (e.modele) {
+      switch (e.origine) {
         case 5: case 6: case 7: case 8:
-          ajoute(e.vedette, "vocatif singulier", vocatifs_);
+          if (!VocatifGrec(e)) ajoute(e.vedette, "vocatif singulier", vocatifs_);
           break;
         case 14:
           if (Finit(e.vedette, "is")) {
@@ -427,8 +554,9 @@ class TCompilateur {
           } else {
             ajoute(e.vedette, "vocatif masculin féminin neutre singulier", vocatifs_);
             ajoute(e.vedette, "nominatif accusatif neutre singulier", vocatifs_);
-            if (!e.radicaux.empty())
-              ajoute(e.radicaux.substr(0, e.radicaux.find(',')) + "e",
+            const std::string& radicaux = e.radicaux.empty() ? e.radicaux_deplies : e.radicaux;
+            if (!radicaux.empty())
+              ajoute(radicaux.substr(0, radicaux.find(',')) + "e",
                      "ablatif masculin féminin neutre singulier", vocatifs_);
           }
           break;
@@ -451,32 +579,559 @@ class TCompilateur {
 
   static bool Finit(std::string_view mot, std::string_view fin) { return mot.ends_with(fin); }
 
+  // Whether the headword of a lower-case entry followed by an enclitic is
+  // one of its own forms (ratio, ratione). An irregular form is found
+  // whatever the case of its letters, and the analyser strips an enclitic
+  // from a word that nothing else explains: a sentence-initial Ratione,
+  // which the endings do not reach on the radical ration-, would be read as
+  // the derived vocative ratio and nothing else. Such an entry's radicals
+  // are spelled out as irregular forms (DeplieHomographes), which are found
+  // whatever the case.
+  bool LuAvecEnclitique(const TEntree& e) const {
+    if (e.vedette.empty() || (e.vedette[0] >= 'A' && e.vedette[0] <= 'Z')) return false;
+    const std::string& listes = e.radicaux.empty() ? e.radicaux_deplies : e.radicaux;
+    const auto desinences = DesinencesDe(e.origine, 1);
+    for (const char* enclitique : {"que", "ue", "ve", "ne"})
+      for (const std::string& r : Champs(listes))
+        for (const auto& d : desinences)
+          if (r + d.first == e.vedette + enclitique) return true;
+    return false;
+  }
+
+  static bool ModeleNominalListe(int m) { return (m >= 5 && m <= 8) || m == 14 || m == 15; }
+  static bool ModeleVerbal(int m) { return m >= 17 && m <= 28; }
+
+  static std::vector<std::string> Champs(const std::string& liste) {
+    std::vector<std::string> champs;
+    size_t debut = 0;
+    for (;;) {
+      const size_t virgule = liste.find(',', debut);
+      std::string champ = liste.substr(debut, virgule == std::string::npos ? std::string::npos
+                                                                          : virgule - debut);
+      if (!champ.empty()) champs.push_back(std::move(champ));
+      if (virgule == std::string::npos) return champs;
+      debut = virgule + 1;
+    }
+  }
+
+  // The endings of model m on radical number r, each with its readings, in
+  // the order of the table (ending spelled forwards).
+  std::vector<std::pair<std::string, uint32_t>> DesinencesDe(int m, int r) const {
+    std::vector<std::pair<std::string, uint32_t>> des;
+    for (const auto& [cle, lectures] : par_cle_)
+      for (const lexique::TDef& d : lectures)
+        if (d.Modele == m && d.Radical == r) des.emplace_back(std::string(cle.rbegin(), cle.rend()), d.Morpho);
+    return des;
+  }
+
+  // The first sense of a meaning, up to the first " ; ".
+  static std::string PremierSens(const std::string& sens) { return sens.substr(0, sens.find(" ; ")); }
+
+  // A headword of a model whose radicals are listed is only a label: the
+  // analyser reads it as a nominative singular all the same. A noun or an
+  // adjective used in the plural (moenia, maiores, Quirites, a people) whose
+  // headword is its own nominative plural is therefore keyed as a dictionary
+  // cites it, with the genitive plural ending ("moenia, -ium"), which no
+  // text word can equal: the form itself keeps its plural readings from the
+  // endings. The irregular forms and the references naming it follow.
+  void CleDesPluriels() {
+    std::map<std::pair<std::string, int>, std::string> nouvelles;
+    std::set<std::string> gardees;
+    for (TEntree& e : entrees_) {
+      if (!ModeleNominalListe(e.modele) || e.radicaux.empty()) {
+        gardees.insert(e.vedette);
+        continue;
+      }
+      const std::string premier = PremierSens(e.sens);
+      const bool pluriel = premier.find("(pl.)") != std::string::npos ||
+                           premier.find("peuple") != std::string::npos;
+      std::string nominatif, genitif;
+      for (const auto& [des, code] : DesinencesDe(e.modele, 1)) {
+        const bool pl = (code & morpho::Masques[morpho::kBitNombres + 1]) != 0;
+        const bool degre = (code & (morpho::Masques[morpho::kBitDegres + 1] |
+                                    morpho::Masques[morpho::kBitDegres + 2])) != 0;
+        if (!pl || degre) continue;
+        if ((code & morpho::Masques[morpho::kBitCas]) != 0)
+          for (const std::string& r : Champs(e.radicaux))
+            if (e.vedette == r + des) nominatif = des;
+        if ((code & morpho::Masques[morpho::kBitCas + 3]) != 0 && genitif.empty()) genitif = des;
+      }
+      if (!pluriel || nominatif.empty() || genitif.empty()) {
+        gardees.insert(e.vedette);
+        continue;
+      }
+      const std::string cle = e.vedette + ", -" + genitif;
+      nouvelles[{e.vedette, e.modele}] = cle;
+      e.vedette = cle;
+      e.pluriel = true;
+      ++pluriels_;
+    }
+    for (TIrreg& i : irreguliers_) {
+      const auto n = nouvelles.find({i.lemme, i.modele});
+      if (n != nouvelles.end()) i.lemme = n->second;
+    }
+    std::map<std::string, std::string> par_vedette;
+    for (const auto& [ancienne, cle] : nouvelles)
+      if (!gardees.count(ancienne.first)) par_vedette[ancienne.first] = cle;
+    for (TEntree& e : entrees_) {
+      const auto ref = lexique::TexteDeReference(e.sens);
+      if (!ref) continue;
+      const auto n = par_vedette.find(std::string(*ref));
+      if (n != par_vedette.end()) e.sens = "cf. " + n->second;
+    }
+  }
+
+  // Spellings of a prefix before the letter that follows it: the
+  // assimilated one, which the lexicon cites, and the unassimilated one,
+  // which texts also write (inpiger, inmiscuit, conloquium, subpositus,
+  // obcaecatus, adsigno); and exs- before a consonant or a vowel, which late
+  // texts write ex- (expecto, exul); one prefix rule at most applies to a
+  // headword.
+  static const std::vector<std::pair<std::string, std::string>>& Prefixes() {
+    static const std::vector<std::pair<std::string, std::string>> p = {
+        {"imp", "inp"},   {"imb", "inb"},   {"imm", "inm"},   {"ill", "inl"},   {"irr", "inr"},
+        {"comp", "conp"}, {"comb", "conb"}, {"comm", "conm"}, {"coll", "conl"}, {"corr", "conr"},
+        {"acc", "adc"},   {"acq", "adq"},   {"aff", "adf"},   {"agg", "adg"},   {"all", "adl"},
+        {"ann", "adn"},   {"app", "adp"},   {"arr", "adr"},   {"ass", "ads"},   {"att", "adt"},
+        {"occ", "obc"},   {"off", "obf"},   {"opp", "obp"},   {"succ", "subc"}, {"suff", "subf"},
+        {"sugg", "subg"}, {"summ", "subm"}, {"supp", "subp"}, {"surr", "subr"}, {"asc", "adsc"},
+        {"asp", "adsp"},  {"ast", "adst"},  {"agn", "adgn"},  {"exs", "ex"},
+        // "-..." respells the end of the headword: the ordinals in -esimus,
+        // which old texts write -ensimus, -esumus, -ensumus, and the
+        // adjectives in -imus written -umus (finitumus, legitumus);
+        {"-esimus", "-ensimus"},
+        {"-esimus", "-esumus"},
+        {"-esimus", "-ensumus"},
+        {"-itimus", "-itumus"},
+        // "=..." respells it everywhere: the old uort-, uors- of uert-, uers-
+        // (conuorto, uorsor).
+        {"=uert", "=uort"},
+        {"=uers", "=uors"},
+    };
+    return p;
+  }
+
+  // The spelling variants that the prefix rules derive from each headword:
+  // an entry of the same model whose radicals are respelled alike and whose
+  // meaning refers to the headword ("cf. impono" for inpono), so that the
+  // learner sees the main headword. A derived spelling that is already a
+  // headword of the lexicon (another word, or a variant the sources give) is
+  // skipped, and so is one that a rule derives from two headwords.
+  void DeriveVariantes() {
+    std::set<std::string> vedettes;
+    for (const TEntree& e : entrees_) vedettes.insert(e.vedette);
+    std::map<std::pair<std::string, int>, std::vector<TEntree>> nouvelles;
+    std::map<std::pair<std::string, int>, std::set<std::string>> sources;
+    for (const TEntree& e : entrees_) {
+      // (the verbs whose forms are all listed, fero and its compounds, list
+      // their own spellings)
+      if (e.fusionnee || e.modele == 29 || e.vedette.find(", ") != std::string::npos ||
+          !FinOk(e.vedette, e.modele))
+        continue;
+      auto ajoute = [&](const std::string& variante, const std::string& radicaux,
+                        const std::string& supins) {
+        if (variante == e.vedette || vedettes.count(variante)) return;
+        const auto ref = lexique::TexteDeReference(e.sens);
+        const std::string main = ref ? std::string(*ref) : e.vedette;
+        sources[{variante, e.modele}].insert(main);
+        TEntree v = e;
+        v.vedette = variante;
+        v.radicaux = radicaux;
+        v.supins = supins;
+        v.sens = "cf. " + main;
+        v.derivee = true;
+        v.origine_vedette = e.vedette;
+        nouvelles[{variante, e.modele}].push_back(std::move(v));
+      };
+      // Replaces a by b in each radical of a list: at its start, at its end
+      // (the suffix rules touch the headword only) or everywhere.
+      auto respelle = [](const std::string& liste, const std::string& a, const std::string& b,
+                         char sorte) {
+        if (sorte == '-') return liste;
+        std::string r;
+        for (std::string c : Champs(liste)) {
+          if (!r.empty()) r += ',';
+          if (sorte == '=') {
+            for (size_t k = c.find(a); k != std::string::npos; k = c.find(a, k + b.size()))
+              c.replace(k, a.size(), b);
+          } else if (c.starts_with(a)) {
+            c = b + c.substr(a.size());
+          }
+          r += c;
+        }
+        return r;
+      };
+      bool prefixe_fait = false;
+      for (const auto& [regle, autre] : Prefixes()) {
+        const char sorte = regle.front() == '-' || regle.front() == '=' ? regle.front() : 'p';
+        const std::string a = sorte == 'p' ? regle : regle.substr(1);
+        const std::string b = sorte == 'p' ? autre : autre.substr(1);
+        std::string variante = e.vedette;
+        if (sorte == '=') continue;  // below, all at once
+        if (sorte == 'p') {
+          if (prefixe_fait || !e.vedette.starts_with(a) || e.vedette.size() < a.size() + 2) continue;
+          prefixe_fait = true;
+          variante = b + e.vedette.substr(a.size());
+        } else if (sorte == '-') {
+          if (!e.vedette.ends_with(a) || e.vedette.size() < a.size() + 3) continue;
+          variante = e.vedette.substr(0, e.vedette.size() - a.size()) + b;
+        }
+        ajoute(variante, respelle(e.radicaux, a, b, sorte), respelle(e.supins, a, b, sorte));
+      }
+      // The "=" rules respell the headword and its radicals together
+      // (conuerto, conuers- give conuorto, conuors-).
+      std::string variante = e.vedette, radicaux = e.radicaux, supins = e.supins;
+      for (const auto& [regle, autre] : Prefixes())
+        if (regle.front() == '=') {
+          variante = respelle(variante, regle.substr(1), autre.substr(1), '=');
+          radicaux = respelle(radicaux, regle.substr(1), autre.substr(1), '=');
+          supins = respelle(supins, regle.substr(1), autre.substr(1), '=');
+        }
+      ajoute(variante, radicaux, supins);
+    }
+    // The analyser shows a form of a listed radical under the headword of the
+    // entry that lists it: the respelled radicals are therefore spelled out
+    // as irregular forms of the entry they come from, which show its headword.
+    std::set<std::tuple<std::string, std::string, int, uint32_t>> deja;
+    for (const TIrreg& i : irreguliers_) deja.emplace(i.forme, i.lemme, i.modele, i.code);
+    for (auto& [cle, liste] : nouvelles) {
+      if (sources[cle].size() != 1) continue;
+      TEntree& v = liste.front();
+      // (a radical that no rule respelled is the origin's own)
+      std::set<std::string> siens;
+      for (const TEntree& o : entrees_)
+        if (o.vedette == v.origine_vedette && o.modele == v.modele)
+          for (const std::string& r : Champs(o.radicaux + "," + o.supins)) siens.insert(r);
+      auto deplie = [&](const std::string& radicaux, int numero) {
+        for (const std::string& r : Champs(radicaux))
+          for (const auto& [des, code] : DesinencesDe(v.modele, numero))
+            if (!siens.count(r) && deja.emplace(r + des, v.origine_vedette, v.modele, code).second)
+              irreguliers_.push_back({v.ligne, r + des, v.origine_vedette, v.modele, code});
+      };
+      if (ModeleNominalListe(v.modele)) deplie(v.radicaux, 1);
+      if (ModeleVerbal(v.modele)) {
+        deplie(v.radicaux, 2);
+        deplie(v.supins, 3);
+      }
+      v.radicaux.clear();
+      v.supins.clear();
+      entrees_.push_back(std::move(v));
+      variantes_.emplace_back(cle.first, *sources[cle].begin());
+      ++derivees_;
+    }
+  }
+
+  // The forms of the Greek declensions that no Latin model gives (aethera,
+  // Pana, nymphe, Daphnes, Aenean), added as irregular forms of the entries
+  // that grec/entrees names: on each listed radical (aether-, lampad-), or
+  // on the headword less its model's ending (nymph-a), or less the
+  // paradigm's nominative ending for an entry without radicals (Daphn-e).
+  // The headword's own nominative is left to the analyser's headword stage.
+  // Whether a Greek paradigm gives the entry its vocative (Aenea), which is
+  // then not the headword.
+  bool VocatifGrec(const TEntree& e) const {
+    for (const TGrec& g : entrees_grecques_)
+      if (g.vedette == e.vedette && g.modele == e.modele)
+        for (const auto& d : paradigmes_grecs_.at(g.paradigme))
+          if (d.second & morpho::Masques[morpho::kBitCas + 1]) return true;
+    return false;
+  }
+
+  void AjouteFormesGrecques() {
+    std::set<std::tuple<std::string, std::string, int, uint32_t>> deja;
+    for (const TIrreg& i : irreguliers_) deja.emplace(i.forme, i.lemme, i.modele, i.code);
+    for (const TGrec& g : entrees_grecques_) {
+      const TEntree* e = nullptr;
+      for (const TEntree& x : entrees_)
+        if (!x.fusionnee && x.vedette == g.vedette && x.modele == g.modele) {
+          e = &x;
+          break;
+        }
+      if (!e) {
+        Erreur(g.ligne, "déclinaison grecque sans entrée «" + lexique::Utf8DeCp1252(g.vedette) +
+                            "» du modèle " + morpho::Modeles[g.modele]);
+        continue;
+      }
+      const auto& desinences = paradigmes_grecs_.at(g.paradigme);
+      std::vector<std::string> radicaux;
+      const std::string& listes = e->radicaux.empty() ? e->radicaux_deplies : e->radicaux;
+      const char* fin = lexique::TLexique::FinDuModele(e->modele);
+      const std::string& nominatif = desinences.front().first;
+      if (ModeleNominalListe(e->modele) && !listes.empty())
+        radicaux = Champs(listes);
+      else if (fin && Finit(e->vedette, fin))
+        radicaux.push_back(e->vedette.substr(0, e->vedette.size() - std::string_view(fin).size()));
+      else if (Finit(e->vedette, nominatif))
+        radicaux.push_back(e->vedette.substr(0, e->vedette.size() - nominatif.size()));
+      const uint32_t vedette = CodeDeVedette(e->modele, -1);
+      for (const std::string& r : radicaux)
+        for (const auto& [des, code] : desinences) {
+          const std::string forme = r + des;
+          if (forme == e->vedette && code == vedette) continue;
+          if (deja.emplace(forme, e->vedette, e->modele, code).second) {
+            irreguliers_.push_back({g.ligne, forme, e->vedette, e->modele, code});
+            ++grecques_;
+          }
+        }
+    }
+  }
+
+  // A citation that names a plural ("arma, -orum", "insidiae, -arum",
+  // "singuli, -ae, -a"), which no text word equals, is reached through an
+  // entry of its model whose rebuilt headword is the unused singular (armum
+  // "cf. arma, -orum"): the endings would give that entry's singular readings
+  // too (Belgae «génitif datif singulier»). Its plural forms become irregular
+  // forms of the citation instead, and the singular entry is dropped; the
+  // references to it name the citation.
+  static bool CitationPlurielle(std::string_view cle) {
+    return cle.find(", -orum") != std::string_view::npos || cle.find(", -arum") != std::string_view::npos ||
+           cle.ends_with(", -ae, -a");
+  }
+
+  void PlurielsCites() {
+    std::set<std::pair<std::string, int>> citations;
+    for (const TEntree& e : entrees_)
+      if (CitationPlurielle(e.vedette)) citations.emplace(e.vedette, e.modele);
+    std::set<std::tuple<std::string, std::string, int, uint32_t>> deja;
+    for (const TIrreg& i : irreguliers_) deja.emplace(i.forme, i.lemme, i.modele, i.code);
+    const uint32_t pluriel = morpho::Masques[morpho::kBitNombres + 1];
+    std::map<std::string, std::string> vers;  // dropped headword -> citation
+    std::set<std::string> gardees;
+    for (TEntree& e : entrees_) {
+      if (e.fusionnee) continue;
+      const auto ref = lexique::TexteDeReference(e.sens);
+      const char* fin = lexique::TLexique::FinDuModele(e.modele);
+      if (!ref || !fin || ModeleVerbal(e.modele) || !Finit(e.vedette, fin) ||
+          !citations.count({std::string(*ref), e.modele})) {
+        gardees.insert(e.vedette);
+        continue;
+      }
+      const std::string citation(*ref);
+      std::vector<std::pair<std::string, uint32_t>> formes = FormesDe(e);
+      // The distributives and the hundreds have a genitive plural in -um
+      // (binum, quaternum, ducentum) beside -orum.
+      if (e.modele == 11 && citation.ends_with(", -ae, -a"))
+        formes.emplace_back(e.vedette.substr(0, e.vedette.size() - 2) + "um",
+                            morpho::Masques[morpho::kBitCas + 3] | pluriel |
+                                morpho::Masques[morpho::kBitGenres] | morpho::Masques[morpho::kBitGenres + 2]);
+      for (const auto& [forme, code] : formes)
+        if ((code & pluriel) && deja.emplace(forme, citation, e.modele, code).second)
+          irreguliers_.push_back({e.ligne, forme, citation, e.modele, code});
+      e.fusionnee = true;
+      vers[e.vedette] = citation;
+      variantes_.emplace_back(e.vedette, citation);
+      ++pluriels_cites_;
+    }
+    std::vector<TIrreg> gardes;
+    for (TIrreg& i : irreguliers_) {
+      const auto v = vers.find(i.lemme);
+      if (v != vers.end() && !gardees.count(i.lemme) && i.lemme != v->second) continue;
+      gardes.push_back(std::move(i));
+    }
+    irreguliers_ = std::move(gardes);
+    for (TEntree& e : entrees_) {
+      const auto ref = lexique::TexteDeReference(e.sens);
+      if (!ref) continue;
+      const auto v = vers.find(std::string(*ref));
+      if (v != vers.end() && !gardees.count(v->first)) e.sens = "cf. " + v->second;
+    }
+  }
+
+  // The code that the analyser gives a headword met as such (the headword
+  // stage), before the entry's gender is added.
+  static uint32_t CodeDeVedette(int m, int genre) {
+    if (m >= 0 && m <= 10) return genre == 2 ? 0x45u : 0x41u;
+    if (m == 11 || m == 12 || m == 13 || m == 16) return 0x141u;
+    if (m == 14 || m == 29) return 0x341u;
+    if (m == 15) return 0x741u;
+    if (ModeleVerbal(m)) return 0x8104840u;
+    return 0;
+  }
+
+  static uint32_t MasqueDeGenre(int genre) {
+    return genre >= 0 && genre <= 2 ? morpho::Masques[morpho::kBitGenres + genre] : 0u;
+  }
+
+  // Every form of an entry with its code: the headword, the endings of its
+  // model on its radicals, the irregular forms that name it.
+  std::vector<std::pair<std::string, uint32_t>> FormesDe(const TEntree& e) const {
+    std::vector<std::pair<std::string, uint32_t>> formes;
+    formes.emplace_back(e.vedette, CodeDeVedette(e.modele, e.genre));
+    auto sur = [&](const std::vector<std::string>& radicaux, int numero) {
+      for (const std::string& r : radicaux)
+        for (const auto& [des, code] : DesinencesDe(e.modele, numero)) formes.emplace_back(r + des, code);
+    };
+    const char* fin = lexique::TLexique::FinDuModele(e.modele);
+    if (fin && Finit(e.vedette, fin))
+      sur({e.vedette.substr(0, e.vedette.size() - std::string_view(fin).size())}, 1);
+    else if (ModeleNominalListe(e.modele))
+      sur(Champs(e.radicaux), 1);
+    if (ModeleVerbal(e.modele)) {
+      sur(Champs(e.radicaux), 2);
+      sur(Champs(e.supins), 3);
+    }
+    for (const TIrreg& i : irreguliers_)
+      if (i.lemme == e.vedette && i.modele == e.modele) formes.emplace_back(i.forme, i.code);
+    return formes;
+  }
+
+  // Two entries of one headword with one meaning make one analysis, and a
+  // form that both models build would get its reading twice (morior under
+  // patior and potior, laurus under amicus and manus, pario, sono; iris
+  // twice under ciuis with two radicals). The
+  // later entry is merged into the first: the forms it has that the first
+  // lacks become irregular forms of the first (read with its gender), and it
+  // is dropped. Entries
+  // whose meaning is a reference, or of model invaria or pronoms, are left.
+  void FusionneHomographes() {
+    std::map<std::pair<std::string, std::string>, TEntree*> premieres;
+    for (TEntree& e : entrees_) {
+      // (a headword that does not end like its model is reported below)
+      if (e.modele >= 29 || lexique::TexteDeReference(e.sens) || !FinOk(e.vedette, e.modele)) continue;
+      auto [p, nouvelle] = premieres.emplace(std::make_pair(e.vedette, e.sens), &e);
+      if (nouvelle) continue;
+      TEntree& premiere = *p->second;
+      std::set<std::pair<std::string, uint32_t>> deja;
+      for (const auto& [forme, code] : FormesDe(premiere))
+        deja.emplace(forme, code | MasqueDeGenre(premiere.genre));
+      for (const auto& [forme, code] : FormesDe(e))
+        if (deja.emplace(forme, code | MasqueDeGenre(premiere.genre)).second)
+          irreguliers_.push_back({e.ligne, forme, premiere.vedette, premiere.modele, code});
+      std::vector<TIrreg> gardes;
+      for (TIrreg& i : irreguliers_)
+        if (!(i.lemme == e.vedette && i.modele == e.modele)) gardes.push_back(std::move(i));
+      irreguliers_ = std::move(gardes);
+      e.fusionnee = true;
+      ++fusionnees_;
+    }
+  }
+
+  // An entry with excluded forms can only lose them if no ending reaches it:
+  // its whole paradigm (model radical, listed radicals, perfect and supine
+  // radicals, and the irregular forms that name it) is spelled out as
+  // irregular forms less the excluded ones, its radicals are dropped and,
+  // when its model rebuilds the headword from the radical, it is moved to a
+  // model that reads it alike and cannot rebuild it (verbs to sum, or amo
+  // for a headword in -sum; nouns to miles; adjectives to miser, or bonus for
+  // a headword in -er), as for fero under sum.
+  void AppliqueExclusions() {
+    std::map<std::pair<std::string, int>, int> nouveaux;  // (lemma, old model) -> new model
+    std::set<std::tuple<std::string, std::string, int, uint32_t>> deja;
+    for (const TIrreg& i : irreguliers_) deja.emplace(i.forme, i.lemme, i.modele, i.code);
+    for (TEntree& e : entrees_) {
+      const auto ex = exclusions_.find({e.vedette, e.modele});
+      if (e.fusionnee || ex == exclusions_.end()) continue;
+      std::set<std::string> exclues;
+      for (TExclusion& x : ex->second) {
+        exclues.insert(x.forme);
+        x.prise = true;
+      }
+      const char* fin = lexique::TLexique::FinDuModele(e.modele);
+      int nouveau = e.modele;
+      if (fin && Finit(e.vedette, fin)) {
+        if (ModeleVerbal(e.modele)) nouveau = Finit(e.vedette, "sum") ? 17 : 22;
+        else if (e.modele <= 10) nouveau = 5;
+        else nouveau = Finit(e.vedette, "er") ? 11 : 12;
+      }
+      auto ajoute = [&](const std::string& forme, uint32_t code) {
+        if (!exclues.count(forme) && deja.emplace(forme, e.vedette, nouveau, code).second)
+          irreguliers_.push_back({e.ligne, forme, e.vedette, nouveau, code});
+      };
+      auto deplie = [&](const std::vector<std::string>& radicaux, int numero) {
+        for (const std::string& r : radicaux)
+          for (const auto& [des, code] : DesinencesDe(e.modele, numero)) ajoute(r + des, code);
+      };
+      if (fin && Finit(e.vedette, fin))
+        deplie({e.vedette.substr(0, e.vedette.size() - std::string_view(fin).size())}, 1);
+      else if (ModeleNominalListe(e.modele))
+        deplie(Champs(e.radicaux), 1);
+      if (ModeleVerbal(e.modele)) {
+        deplie(Champs(e.radicaux), 2);
+        deplie(Champs(e.supins), 3);
+      }
+      if (ModeleNominalListe(e.modele)) e.radicaux_deplies = e.radicaux;
+      if (nouveau != e.modele) nouveaux[{e.vedette, e.modele}] = nouveau;
+      e.radicaux.clear();
+      e.supins.clear();
+      e.modele = nouveau;
+      ++exclues_;
+    }
+    std::vector<TIrreg> gardes;
+    for (TIrreg& i : irreguliers_) {
+      const auto ex = exclusions_.find({i.lemme, i.modele});
+      if (ex != exclusions_.end() &&
+          std::any_of(ex->second.begin(), ex->second.end(),
+                      [&](const TExclusion& x) { return x.forme == i.forme; }))
+        continue;
+      const auto n = nouveaux.find({i.lemme, i.modele});
+      if (n != nouveaux.end()) i.modele = n->second;
+      gardes.push_back(std::move(i));
+    }
+    irreguliers_ = std::move(gardes);
+    for (const auto& [cle, liste] : exclusions_)
+      for (const TExclusion& x : liste)
+        if (!x.prise)
+          Erreur(x.ligne, "exclusion sans entrée «" + lexique::Utf8DeCp1252(cle.first) +
+                              "» du modèle " + morpho::Modeles[cle.second]);
+  }
+
+  // The analyser takes every radical of the indexes under every model that
+  // reads that index and that the headword has: when one headword has entries
+  // of two models whose radicals are listed (the noun par, paris and the
+  // adjective par), each entry's radicals get the other's readings too (par
+  // «comparatif»), and a form that both models build (legi, dixisse) gets one
+  // reading per model. The radicals of such entries are therefore spelled out
+  // as irregular forms of their own entry and model, once per reading, and
+  // dropped from the entry: the nominal radicals when the headword has two
+  // entries of the models miles, ciuis, corpus, mare, fortis, uetus (also of
+  // one model, which would give every entry the gender of the first), the
+  // perfect and supine radicals when it has entries of two verb models.
+  // Likewise the nominal radicals of an entry read with an enclitic
+  // (LuAvecEnclitique).
+  void DeplieHomographes() {
+    std::map<std::string, std::set<int>> nominaux, verbaux;
+    std::map<std::string, int> nb_nominaux;
+    for (const TEntree& e : entrees_) {
+      if (e.fusionnee) continue;
+      if (ModeleNominalListe(e.modele) && !e.radicaux.empty()) {
+        nominaux[e.vedette].insert(e.modele);
+        ++nb_nominaux[e.vedette];
+      }
+      if (ModeleVerbal(e.modele)) verbaux[e.vedette].insert(e.modele);
+    }
+    std::set<std::tuple<std::string, std::string, int, uint32_t>> deja;
+    for (const TIrreg& i : irreguliers_) deja.emplace(i.forme, i.lemme, i.modele, i.code);
+    auto deplie = [&](TEntree& e, const std::string& radicaux, int numero) {
+      for (const std::string& r : Champs(radicaux))
+        for (const auto& [des, code] : DesinencesDe(e.modele, numero))
+          if (deja.emplace(r + des, e.vedette, e.modele, code).second)
+            irreguliers_.push_back({e.ligne, r + des, e.vedette, e.modele, code});
+    };
+    for (TEntree& e : entrees_) {
+      if (e.fusionnee) continue;
+      if (ModeleNominalListe(e.modele) && !e.radicaux.empty() &&
+          (nb_nominaux[e.vedette] > 1 || LuAvecEnclitique(e))) {
+        deplie(e, e.radicaux, 1);
+        e.radicaux_deplies = e.radicaux;
+        e.radicaux.clear();
+        ++deplies_;
+      } else if (ModeleVerbal(e.modele) && verbaux[e.vedette].size() > 1 &&
+                 (!e.radicaux.empty() || !e.supins.empty())) {
+        deplie(e, e.radicaux, 2);
+        deplie(e, e.supins, 3);
+        e.radicaux.clear();
+        e.supins.clear();
+        ++deplies_;
+      }
+    }
+  }
+
   // A headword whose model rebuilds it from a radical must end like the
   // model's headwords.
   static bool FinOk(const std::string& vedette, int m) {
     const char* fin = lexique::TLexique::FinDuModele(m);
     return !fin || Finit(vedette, fin);
   }
-
-  struct TEntree {
-    TLigne ligne;
-    std::optional<TLigne> ligne_sens;  // where the French meaning came from
-    std::string vedette;
-    int modele;
-    int genre;
-    std::string radicaux, supins, sens;
-  };
-  struct TIrreg {
-    TLigne ligne;
-    std::string forme, lemme;
-    int modele;
-    uint32_t code;
-  };
-
-  struct TSens {
-    TLigne ligne;
-    std::string sens;
-  };
 
   bool sans_provisoire_;
   bool sans_renvois_;
@@ -488,6 +1143,19 @@ class TCompilateur {
   int sans_renvoi_ = 0;
   int vocatifs_ = 0;
   int contractions_ = 0;
+  int pluriels_ = 0;
+  int deplies_ = 0;
+  int exclues_ = 0;
+  int fusionnees_ = 0;
+  int derivees_ = 0;
+  int grecques_ = 0;
+  int pluriels_cites_ = 0;
+  std::set<std::tuple<std::string, std::string, int>> listees_;  // (form, lemma, model) of irreguliers/
+  std::map<std::string, std::vector<std::pair<std::string, uint32_t>>> paradigmes_grecs_;
+  std::vector<TGrec> entrees_grecques_;
+  bool variantes_derivees_ = true;
+  std::vector<std::pair<std::string, std::string>> variantes_;  // (variant, main)
+  std::map<std::pair<std::string, int>, std::vector<TExclusion>> exclusions_;
   int erreurs_ = 0;
   int provisoires_ = 0;
   std::map<std::string, lexique::TListeDefs> par_cle_;
@@ -501,8 +1169,12 @@ class TCompilateur {
 lexique::TTablesLexicales Compile(const fs::path& donnees, const TOptions& options,
                                   TBilan& bilan, std::ostream& messages) {
   TCompilateur c(options.SansProvisoire, options.SansRenvois, messages);
+  if (options.SansVariantesDerivees) c.SansVariantesDerivees();
   c.Desinences(c.LitDossier(donnees / "desinences", 4));
   c.Irreguliers(c.LitDossier(donnees / "irreguliers", 4, false, true));
+  c.Exclusions(c.LitDossier(donnees / "exclusions", 3, true));
+  c.ParadigmesGrecs(c.LitDossier(donnees / "grec" / "paradigmes", 3, true));
+  c.EntreesGrecques(c.LitDossier(donnees / "grec" / "entrees", 3, true));
   c.Sens(c.LitDossier(donnees / "sens", 3, true));
   c.Lexique(c.LitDossier(donnees / "lexique", 6, false, true));
   c.SensOrphelins();
@@ -527,6 +1199,14 @@ lexique::TTablesLexicales Compile(const fs::path& donnees, const TOptions& optio
   bilan.SansRenvoi = c.SansRenvoi();
   bilan.Vocatifs = c.Vocatifs();
   bilan.Contractions = c.Contractions();
+  bilan.Pluriels = c.Pluriels();
+  bilan.Deplies = c.Deplies();
+  bilan.Exclues = c.Exclues();
+  bilan.Fusionnees = c.Fusionnees();
+  bilan.Derivees = c.Derivees();
+  bilan.Grecques = c.Grecques();
+  bilan.PlurielsCites = c.NbPlurielsCites();
+  bilan.Variantes = c.Variantes();
   return tables;
 }
 
@@ -618,6 +1298,18 @@ bool EcritLexique(const lexique::TTablesLexicales& tables, const std::string& so
   return true;
 }
 
+bool EcritVariantes(const TBilan& bilan, const std::string& chemin, std::ostream& messages) {
+  std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+  for (const auto& [variante, principale] : bilan.Variantes)
+    f << lexique::Utf8DeCp1252(variante) << '\t' << lexique::Utf8DeCp1252(principale) << '\n';
+  f.close();
+  if (!f) {
+    messages << "tabrin-lex : impossible d'écrire " << chemin << "\n";
+    return false;
+  }
+  return true;
+}
+
 std::string Resume(const lexique::TTablesLexicales& tables, const TBilan& b) {
   std::ostringstream s;
   s << "tabrin-lex : " << tables.Lexique->Compte() << " entrées, " << tables.ListeDes->Compte()
@@ -628,6 +1320,17 @@ std::string Resume(const lexique::TTablesLexicales& tables, const TBilan& b) {
          " des adjectifs à une terminaison)";
   if (b.Contractions > 0)
     s << ", " << b.Contractions << " génitifs (et vocatifs) en -i des noms en -ium, -ius";
+  if (b.Pluriels > 0) s << ", " << b.Pluriels << " vedettes au pluriel («moenia, -ium»)";
+  if (b.Deplies > 0)
+    s << ", " << b.Deplies << " entrées d'homographes aux radicaux écrits en formes irrégulières";
+  if (b.PlurielsCites > 0)
+    s << ", " << b.PlurielsCites << " singuliers inusités fondus dans leur citation au pluriel (arma, -orum)";
+  if (b.Grecques > 0) s << ", " << b.Grecques << " formes des déclinaisons grecques";
+  if (b.Derivees > 0)
+    s << ", " << b.Derivees << " variantes de préfixe dérivées (inpono, conloquium, expecto)";
+  if (b.Fusionnees > 0)
+    s << ", " << b.Fusionnees << " entrées fondues dans une entrée de même vedette et de même sens";
+  if (b.Exclues > 0) s << ", " << b.Exclues << " entrées aux formes exclues";
   if (b.Provisoires > 0) s << " (" << b.Provisoires << " sens provisoires)";
   if (b.Chaines > 0) s << ", " << b.Chaines << " renvois en chaîne menés à leur fin";
   if (b.EntreModeles > 0)

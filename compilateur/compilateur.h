@@ -14,6 +14,7 @@ namespace compilateur {
 struct TOptions {
   bool SansProvisoire = false;  // a meaning still marked "(provisoire)" is an error
   bool SansRenvois = false;     // variants take their main headword's meaning
+  bool SansVariantesDerivees = false;  // no variants derived by the prefix rules
   std::vector<std::string> Listes;  // word-list prefixes added after the sources
 };
 
@@ -26,14 +27,26 @@ struct TBilan {
   int SansRenvoi = 0;
   int Vocatifs = 0;
   int Contractions = 0;
+  int Pluriels = 0;  // plural headwords keyed with their genitive ("moenia, -ium")
+  int Deplies = 0;   // homograph entries whose listed radicals became irregular forms
+  int Exclues = 0;   // entries with excluded forms (exclusions/)
+  int Fusionnees = 0;  // entries merged into one of the same headword and meaning
+  int Derivees = 0;    // spelling variants derived by the prefix rules
+  int Grecques = 0;    // forms of the Greek declensions (grec/)
+  int PlurielsCites = 0;  // unused singulars merged into their plural citation
+  // (variant, main): the spellings whose forms are shown under a main headword
+  std::vector<std::pair<std::string, std::string>> Variantes;
 };
 
 // Compiles the sources of donnees: desinences/, irreguliers/ and lexique/,
 // each a folder of .txt files read in name order by LitSource (source.h),
-// and sens/ if present, the French meanings of entries ("vedette TAB modele
-// TAB sens"), which take the place of the meanings given in lexique/ (the
-// n-th line for a headword and model goes to the n-th such entry). A line
-// given twice in irreguliers/ or lexique/ is a fault. Each fault is written to messages as
+// exclusions/ if present (readings an entry must not have: "forme TAB lemme
+// TAB modele"), grec/ if present (paradigmes/: Greek endings; entrees/: the
+// entries declined so), and sens/ if present, the French meanings of entries
+// ("vedette TAB modele TAB sens"), which take the place of the meanings given
+// in lexique/ (the n-th line for a headword and model goes to the n-th such
+// entry). A line given twice in irreguliers/ or lexique/ is a fault. Each
+// fault is written to messages as
 // "fichier:ligne: message" (UTF-8) and counted in bilan.Erreurs; the tables
 // are then not fit to be written.
 lexique::TTablesLexicales Compile(const std::filesystem::path& donnees,
@@ -49,6 +62,11 @@ lexique::TTablesLexicales Compile(const std::filesystem::path& donnees,
 // written; the temporary file is then removed.
 bool EcritLexique(const lexique::TTablesLexicales& tables,
                   const std::string& sortie, std::ostream& messages);
+
+// Writes the variants of bilan (UTF-8 lines "variant TAB main"), for an
+// evaluation that lemmatises variants apart. False, with a message, when it
+// cannot.
+bool EcritVariantes(const TBilan& bilan, const std::string& chemin, std::ostream& messages);
 
 // One line saying what was written ("tabrin-lex : N entrées, ...").
 std::string Resume(const lexique::TTablesLexicales& tables, const TBilan& bilan);

@@ -33,6 +33,7 @@ WHITAKER = "/usr/share/whitakers-words"
 SORTIE = os.path.join(RACINE, "data", "lexique", "recolte.txt")
 CORRECTIONS = os.path.join(RACINE, "tools", "recolte-corrections.txt")
 LISTE_TEXTES = os.path.join(RACINE, "tools", "recolte-textes.txt")
+SENS = os.path.join(RACINE, "data", "sens")
 
 MODELES = ("uita amicus puer ager templum miles ciuis corpus mare manus res bonus miser "
            "pulcher fortis uetus acer amo moneo lego capio audio sum eo imitor uereor "
@@ -174,7 +175,7 @@ def glose(texte, longueur=LONGUEUR_SENS):
 
 class Entree:
     __slots__ = ("vedette", "modele", "genre", "radicaux", "supins", "sens", "fiches",
-                 "rang", "gloses", "prefixe")
+                 "rang", "gloses", "prefixe", "pluriel")
 
     def __init__(self, vedette, modele, genre="-", radicaux=(), supins=(), sens=""):
         self.vedette, self.modele, self.genre = vedette, modele, genre
@@ -184,6 +185,7 @@ class Entree:
         self.rang = 99
         self.gloses = []
         self.prefixe = ""           # put before Whitaker's gloss (numerals)
+        self.pluriel = False        # a plural adjective: distributives, hundreds
 
     def cle(self):
         return (self.vedette, self.modele)
@@ -225,6 +227,28 @@ def adjectif_consonne(nom, oblique):
     if nom.endswith("ceps"):
         return not oblique.endswith("cipit")
     return True
+
+
+# Third declension nouns, masculine and feminine.  Whitaker's own i-stem class
+# (3 3) follows the grammar's rule: parisyllabic nouns in -is, -es (ciuis,
+# hostis, nubes) and nouns whose stem ends in two consonants (urbs, mons, nox,
+# pars), with the monosyllables mus, lis, nix, dos, faux, fraus.  It also puts
+# there the parisyllabic nouns whose genitive plural is in -um: those go to
+# miles.  The nouns in -as, -atis (ciuitas, aetas, optimas) and a few others
+# have both genitives (ciuitatum, ciuitatium; sedum, sedium): miles, with the
+# second radical stem + i, whose -um gives the form in -ium.
+CONSONNE_PARISYLLABIQUE = {"canis", "canes", "iuuenis", "panis", "uates", "caelites"}
+DEUX_GENITIFS = {"sedes", "apis", "mensis", "uolucris", "strues", "parens", "cliens", "cluens",
+                 "adulescens"}
+
+
+def troisieme_declinaison(nom, oblique, modele):
+    """(model, radicals) of a 3rd declension m/f noun of Whitaker's model."""
+    if nom.lower() in CONSONNE_PARISYLLABIQUE:
+        return "miles", [oblique]
+    if nom.lower() in DEUX_GENITIFS or (nom.endswith("as") and oblique == nom[:-1] + "t"):
+        return "miles", [oblique, oblique + "i"]
+    return modele, [oblique]
 
 
 class Refus(Exception):
@@ -278,6 +302,8 @@ def convertit(f):
             if not r2:
                 raise Refus("3rd declension noun without oblique stem")
             ent.append(Entree(r1, m, radicaux=[r2]))
+            if m in ("miles", "ciuis"):
+                ent[-1].modele, ent[-1].radicaux = troisieme_declinaison(r1, r2, m)
         elif d == 4 and v == 1:
             ent.append(Entree(r1 + "us", "manus"))
         elif d == 4 and v == 2:
@@ -361,14 +387,28 @@ SUPERLATIFS_IRREGULIERS = {"maxi", "maxu", "opti", "optu", "pessi", "pessu", "pl
                            "minimi", "plurumi"}
 
 
-def parfaits(r3):
-    """Perfect radicals: a perfect in -iui also has the short form -ii (audiu,audi)."""
+def parfaits(r3, r1=""):
+    """Perfect radicals: a perfect in -iui also has the short form -ii (audiu,audi);
+    one in -eui, and the -oui of nosco and its compounds, a short radical for the
+    syncopated forms (deleu,dele: delesse; cognou,cogno: cognoram, cognosse)."""
     if not r3:
         return []
     liste = [r3]
     if r3.endswith("iu"):
         liste.append(r3[:-1])
+    elif r3.endswith("eu") and len(r3) > 3 and not r1.startswith(r3) and not r1.endswith("ser"):
+        # Not when the u belongs to the root (ceueo, desaeuio), nor for sero
+        # and its compounds (seui), whose short forms are not used.
+        liste.append(r3[:-1])
+    elif r3.endswith("ou") and r1.endswith("nosc") and not r1.endswith("ignosc"):
+        # ignosco: ignoras, ignorat would be read as its pluperfect.
+        liste.append(r3[:-1])
     return liste
+
+
+def court(r, radicaux):
+    """A short perfect radical (audi, dele, cogno) beside its full one."""
+    return r[-1:] in ("i", "e", "o") and r + "u" in radicaux
 
 
 def convertit_verbe(f, r1, r2, r3, r4):
@@ -424,7 +464,7 @@ def convertit_verbe(f, r1, r2, r3, r4):
         # Semi-deponents (audeo, ausus sum): active present system, the perfect
         # by the participle; no perfect radical, the participle's stem as supine.
         return [Entree(ved, m, supins=[r4 or r3] if (r4 or r3) else [])]
-    return [Entree(ved, m, radicaux=parfaits(r3), supins=[r4] if r4 else [])]
+    return [Entree(ved, m, radicaux=parfaits(r3, r1), supins=[r4] if r4 else [])]
 
 
 def convertit_nombre(f, r1, r2, r3, r4):
@@ -440,12 +480,14 @@ def convertit_nombre(f, r1, r2, r3, r4):
             # ducenti, -ae, -a: declined like bonus in the plural; no model
             # admits a headword in -i, so the singular stands for it.
             ent.append(Entree(r1 + "us", "bonus"))
+            ent[-1].pluriel = True
         if r2:
             ent.append(Entree(r2 + "us", "bonus"))
             ent[-1].prefixe = "ordinal of %s: " % cardinal
         if r3:
             ent.append(Entree(r3 + "us", "bonus"))      # distributives: bini, quini
             ent[-1].prefixe = "distributive (each, ... at a time) of %s: " % cardinal
+            ent[-1].pluriel = True
         if r4:
             ent.append(Entree(r4 if d == 1 and v in (1, 2, 3) else r4 + "ies", "invaria"))
             ent[-1].prefixe = "numeral adverb (... times) of %s: " % cardinal
@@ -463,25 +505,39 @@ def convertit_nombre(f, r1, r2, r3, r4):
 # --------------------------------------------------------------------------
 
 FREQUENCES_RETENUES = "ABCDE"
+# Areas of the uncommon classical words kept: general use, and what a reader of
+# the classical authors meets beside it (the farm of the Georgics and of the
+# agronomists, war, law, poetry, myth, the arts, the Church of the Fathers,
+# grammar, crafts, the medicine of Celsus and the science of Pliny).
+DOMAINES_CLASSIQUES = "XAWLPYDEGTBS"
 
 
 def rang(f):
     """Rank of a record by frequency and age; None when not kept on that ground.
 
     Frequency A..D (very frequent .. lesser, that is Whitaker's first 10 000 or so
-    words), for entries of every age but the late ones; late (D) entries need
-    frequency A..C, later/medieval/scholarly/modern ones (E..H) A or B.  Of the
-    uncommon words (E), the classical nouns, adjectives and verbs of general
-    use (no special area such as medicine, law, agriculture or the church).
+    words), for entries of every age up to late Latin (D: the Vulgate, the
+    Fathers) and for the Church words of later Latin (E); other later,
+    medieval, scholarly and modern ones (E..H) need A or B.  Of the
+    uncommon words (E), the classical adverbs, nouns, adjectives and verbs of
+    general use or of the areas of DOMAINES_CLASSIQUES, those of general use in late
+    Latin, and those of the Church in late and later Latin.
     """
     if f.freq not in FREQUENCES_RETENUES:
         return None
     n = "ABCDEF".index(f.freq)
-    if n == 4 and not (f.age in "XBC" and f.domaine == "X" and f.partie in ("N", "ADJ", "V")):
-        return None
-    if f.age in "XABC":
-        return n
-    if f.age == "D" and n <= 2:
+    if n == 4:
+        # Uncommon words: the classical ones of general use, and the words of
+        # the Church of late and later Latin, which the Vulgate and the
+        # Fathers use (peccator, tribulatio, baptizator).
+        if f.partie == "ADV" and f.age in "XBC" and f.domaine == "X":
+            return n                # the classical adverbs (abscondite, accurate)
+        if f.partie not in ("N", "ADJ", "V"):
+            return None
+        if not ((f.age in "XBC" and f.domaine in DOMAINES_CLASSIQUES) or
+                (f.age == "D" and f.domaine == "X") or (f.age in "DE" and f.domaine == "E")):
+            return None
+    if f.age in "XABCD" or (f.age == "E" and f.domaine == "E"):
         return n
     if f.age in "EFGH" and n <= 1:
         return n
@@ -623,6 +679,11 @@ def recolte(fiches, cles_textes, journal):
             journal.append("refus\t%s\t%s\t%s" % (f.cle(), f.freq, e))
             continue
         sens = f.sens
+        if f.partie == "N" and re.search(r"\(pl\.\) \([MFN]\)", sens):
+            # Whitaker's nouns that copy a plural adjective once per gender
+            # (cuncta, cunctum, cunctus "all"): the adjective reads them.
+            journal.append("refus\t%s\t%s\tplural of an adjective, per gender" % (f.cle(), f.freq))
+            continue
         if f.partie == "V" and f.octet84 == IMPERS:
             sens = "(impers.) " + sens
         for e in entrees:
@@ -644,6 +705,7 @@ def recolte(fiches, cles_textes, journal):
                     if r not in a.supins:
                         a.supins.append(r)
                 a.fiches.append(f)
+                a.pluriel = a.pluriel or e.pluriel
                 g = glose(e.prefixe + sens)
                 if not a.gloses:            # so far only a reference: the record's own gloss wins
                     a.gloses, a.rang, a.sens = [g], rg, ""
@@ -662,9 +724,9 @@ def recolte(fiches, cles_textes, journal):
         if e.gloses:
             e.sens = PROVISOIRE + sens_fusionne(e.gloses)
         if e.modele in VERBES and e.modele not in ("imitor", "uereor", "sequor", "patior", "potior"):
-            # Perfect radicals first, then the short -ii forms (amau; audiu,audi).
-            e.radicaux = [r for r in e.radicaux if not (r.endswith("i") and r + "u" in e.radicaux)] + \
-                         [r for r in e.radicaux if r.endswith("i") and r + "u" in e.radicaux]
+            # Perfect radicals first, then the short ones (amau; audiu,audi; adoleu,adolu,adole).
+            e.radicaux = [r for r in e.radicaux if not court(r, e.radicaux)] + \
+                         [r for r in e.radicaux if court(r, e.radicaux)]
     return list(par_cle.values()), refus
 
 
@@ -701,6 +763,7 @@ def unifie(entrees):
             if r not in a.supins:
                 a.supins.append(r)
         a.fiches.extend(e.fiches)
+        a.pluriel = a.pluriel or e.pluriel
         premier, second = (e, a) if e.rang < a.rang else (a, e)
         a.genre, a.rang = premier.genre, premier.rang
         if premier.sens.startswith(PROVISOIRE) and second.sens.startswith(PROVISOIRE):
@@ -849,7 +912,101 @@ def lie(entrees, dans_textes):
     entrees = unifie(entrees)
     if LIE_VARIANTES:
         lie_variantes(entrees, dans_textes)
-    return entrees
+    return cite(entrees, renvois_de_sens(SENS), sens_francais(SENS))
+
+
+# Headwords as a French dictionary cites them.  The entry whose headword its
+# model rebuilds (oporteo, armum, singulus, ducentus) keeps its radicals and
+# refers to an entry keyed by the citation ("oportet, oportuit, oportere",
+# "arma, -orum", "singuli, -ae, -a"), which no text word equals and whose
+# headword and meaning the analyser then shows for every form.
+PERSONNEL_RARE = {"paeniteo", "taedeo", "misereo"}   # cited as paenitet, taedet, miseret
+PLURIEL_NOM = {"uita": ("a", "ae, -arum"), "amicus": ("us", "i, -orum"),
+               "templum": ("um", "a, -orum")}
+
+
+def citation(e, francais=None):
+    """The citation that stands for e's headword, or None.  francais: its
+    French meaning in sens/, if written."""
+    if e.sens.startswith(" cf. "):
+        return None
+    v = e.vedette
+    if v[:1].isupper() and francais and (e.modele in PLURIEL_NOM or e.modele in ("puer", "ager")) \
+            and all("(pl.)" in sens for sens in francais.split(" ; ")):
+        # Peoples and places named in the plural (Aedui, Belgae, Athenae,
+        # Kalendae), whose every French sense says it.
+        if e.modele in PLURIEL_NOM:
+            fin, pl = PLURIEL_NOM[e.modele]
+            return v[:-len(fin)] + pl
+        return (v if e.modele == "puer" else v[:-2] + "r") + "i, -orum"
+    if not e.fiches:
+        return None
+    texte = e.sens[len(PROVISOIRE):] if e.sens.startswith(PROVISOIRE) else e.sens
+    if e.modele == "moneo" and any(f.partie == "V" and f.octet84 == IMPERS for f in e.fiches) \
+            and (texte.startswith("(impers.)") or v in PERSONNEL_RARE):
+        base = v[:-2]
+        parfait = [e.radicaux[0] + "it"] if e.radicaux else []
+        return ", ".join([base + "et"] + parfait + [base + "ere"])
+    if e.modele == "bonus" and e.pluriel:
+        return v[:-2] + "i, -ae, -a"
+    if e.modele in PLURIEL_NOM and v[:1].islower() and premier_sens_pluriel(texte):
+        fin, pl = PLURIEL_NOM[e.modele]
+        return v[:-len(fin)] + pl
+    if e.modele in ("puer", "ager") and v[:1].islower() and premier_sens_pluriel(texte):
+        return (v if e.modele == "puer" else v[:-2] + "r") + "i, -orum"
+    return None
+
+
+def cite(entrees, renvois_de_sens={}, francais={}):
+    """Adds the cited entries and makes the rebuilt ones refer to them.
+    renvois_de_sens: {(headword, model): headword referred to} of the French
+    meanings that are references; one to another headword than the citation
+    (poeniteo "cf. paeniteo") makes the entry follow that one instead.
+    francais: {(headword, model): French meaning} of sens/."""
+    cles = {(e.vedette, e.modele) for e in entrees}
+    ajout = []
+    for e in entrees:
+        fr = francais.get((e.vedette, e.modele))
+        if fr and fr.startswith("cf. ") and ", " in fr:     # already moved to its citation
+            fr = francais.get((fr[4:], e.modele))
+        c = citation(e, fr)
+        if c is None or renvois_de_sens.get((e.vedette, e.modele), c) != c or (c, e.modele) in cles:
+            continue
+        # The perfect and supine radicals go to the cited entry: the forms
+        # found through an indexed radical show the headword of its entry.
+        cible = Entree(c, e.modele, e.genre, e.radicaux, e.supins, sens=e.sens)
+        cible.fiches, cible.rang = list(e.fiches), e.rang
+        e.sens, e.radicaux, e.supins = " cf. " + c, [], []
+        ajout.append(cible)
+    return entrees + ajout
+
+
+def sens_francais(dossier_sens):
+    """{(headword, model): first French meaning} of sens/."""
+    r = {}
+    if os.path.isdir(dossier_sens):
+        for nom in sorted(os.listdir(dossier_sens)):
+            if nom.endswith(".txt"):
+                with open(os.path.join(dossier_sens, nom), encoding="utf-8") as fl:
+                    for l in fl:
+                        c = l.rstrip("\n").split("\t")
+                        if len(c) == 3 and not l.startswith("#"):
+                            r.setdefault((c[0], c[1]), c[2])
+    return r
+
+
+def renvois_de_sens(dossier_sens):
+    """{(headword, model): headword referred to} of the references of sens/."""
+    r = {}
+    if os.path.isdir(dossier_sens):
+        for nom in sorted(os.listdir(dossier_sens)):
+            if nom.endswith(".txt"):
+                with open(os.path.join(dossier_sens, nom), encoding="utf-8") as fl:
+                    for l in fl:
+                        c = l.rstrip("\n").split("\t")
+                        if len(c) == 3 and c[2].startswith("cf. ") and not l.startswith("#"):
+                            r[(c[0], c[1])] = c[2][4:]
+    return r
 
 
 def pluriel(e):
@@ -858,9 +1015,11 @@ def pluriel(e):
 
 
 def sens_fusionne(gloses):
+    """The glosses of the records merged into one entry, all of them: each
+    record may be a sense of its own (os the mouth and os the bone)."""
     texte = gloses[0]
     for g in gloses[1:]:
-        if g and g not in texte and len(texte) + len(g) + 3 <= LONGUEUR_SENS + 40:
+        if g and g not in texte:
             texte += " | " + g
     return texte
 
@@ -1081,12 +1240,13 @@ def verifie(chemin):
             faute("unknown model %s" % mod)
             continue
         par_modele[mod] += 1
-        if not re.match(r"^[A-Za-z]+$", ved):
+        cite_ = ", " in ved
+        if not re.match(r"^[A-Za-z]+(, -?[A-Za-z]+)*$", ved):
             faute("headword %r is not plain letters" % ved)
         if re.search(r"[vj]", ved) or ved[1:] != ved[1:].replace("V", "").replace("J", "") \
                 or ved[:1] == "J":
             faute("headword %s not spelled with u and i" % ved)
-        if mod in FINS and not ved.endswith(FINS[mod]):
+        if mod in FINS and not ved.endswith(FINS[mod]) and not cite_:
             faute("headword %s does not end in -%s (model %s)" % (ved, FINS[mod], mod))
         if mod in NOMS:
             if genre not in ("m", "f", "n", "-"):

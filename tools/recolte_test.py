@@ -68,6 +68,25 @@ class Correspondance(unittest.TestCase):
         (("poti", "pot", "zzz", "potit"), "V", 3, 4, R.DEP, ("potior", "potior", "-", "", "potit")),
         (("aud", "aud", "aus", "aus"), "V", 2, 1, R.SEMIDEP, ("audeo", "moneo", "-", "", "aus")),
         (("zzz", "zzz", "od", "os"), "V", 3, 1, R.PERFDEF, ("odi", "invaria", "-", "", "")),
+        # Third declension: Whitaker's i-stems, but the parisyllabic consonant
+        # stems (canum, iuuenum) in miles, and the nouns of both genitives
+        # (ciuitatum, ciuitatium; sedum, sedium) in miles with the stem + i.
+        (("urbs", "urb"), "N", 3, 3, F, ("urbs", "ciuis", "f", "urb", "")),
+        (("canis", "can"), "N", 3, 3, C, ("canis", "miles", "-", "can", "")),
+        (("vates", "vat"), "N", 3, 3, M, ("uates", "miles", "m", "uat", "")),
+        (("sedes", "sed"), "N", 3, 3, F, ("sedes", "miles", "f", "sed,sedi", "")),
+        (("civitas", "civitat"), "N", 3, 1, F, ("ciuitas", "miles", "f", "ciuitat,ciuitati", "")),
+        (("pater", "patr"), "N", 3, 1, M, ("pater", "miles", "m", "patr", "")),
+        (("as", "ass"), "N", 3, 1, M, ("as", "miles", "m", "ass", "")),
+        # Short perfect radicals of the perfects in -eui and of the compounds of
+        # nosco, not where the u is the root's (desaeuio) nor for ignosco, sero.
+        (("del", "del", "delev", "delet"), "V", 2, 1, 0, ("deleo", "moneo", "-", "deleu,dele", "delet")),
+        (("cognosc", "cognosc", "cognov", "cognit"), "V", 3, 1, 0,
+         ("cognosco", "lego", "-", "cognou,cogno", "cognit")),
+        (("ignosc", "ignosc", "ignov", "ignot"), "V", 3, 1, 0, ("ignosco", "lego", "-", "ignou", "ignot")),
+        (("ser", "ser", "sev", "sat"), "V", 3, 1, 0, ("sero", "lego", "-", "seu", "sat")),
+        (("desaevi", "desaev", "desaev", "desaevit"), "V", 3, 4, 0,
+         ("desaeuio", "audio", "-", "desaeu", "desaeuit")),
         (("semper",), "ADV", 0, 0, 0, ("semper", "invaria", "-", "", "")),
     ]
 
@@ -128,6 +147,71 @@ class Fusion(unittest.TestCase):
         self.assertEqual(res[("populus", "amicus")].genre, "m")
         self.assertEqual(res[("populus", "amicus")].sens, R.PROVISOIRE + "people | poplar")
         self.assertEqual(res[("gallus", "amicus")].sens, R.PROVISOIRE + "Gaul | cock")
+
+
+class Gloses(unittest.TestCase):
+    def test_aucune_glose_perdue(self):
+        # Every record merged into an entry keeps its gloss, however long the
+        # others: the second one may be a sense of its own (os, ossis "bone").
+        gloses = ["mouth, speech, expression; face; pronunciation; opening",
+                  "bone; (implement, gnawed, dead); kernel (nut); heartwood (tree)",
+                  "mouth, speech"]
+        texte = R.sens_fusionne(gloses)
+        self.assertEqual(texte, gloses[0] + " | " + gloses[1])
+
+
+class Citations(unittest.TestCase):
+    def entree(self, vedette, modele, sens, radicaux=(), supins=(), impers=False, pluriel=False):
+        e = R.Entree(vedette, modele, "n" if modele == "templum" else "-", radicaux, supins,
+                     R.PROVISOIRE + sens)
+        e.fiches = [fiche(("x",), "V" if impers else "N", octet84=R.IMPERS if impers else 0)]
+        e.pluriel = pluriel
+        return e
+
+    def test_vedettes_citees(self):
+        # Impersonal verbs, distributives and hundreds, plural nouns: cited as
+        # a dictionary does; the rebuilt entry refers to the citation and hands
+        # it its indexed radicals; a personal verb and a singular noun stay.
+        entrees = [self.entree("oporteo", "moneo", "(impers.) it is right", ["oportu"], ["oportit"],
+                               impers=True),
+                   self.entree("paeniteo", "moneo", "displease | (impers.) it displeases", ["paenitu"],
+                               impers=True),
+                   self.entree("placeo", "moneo", "please | (impers.) it pleases", ["placu"], impers=True),
+                   self.entree("singulus", "bonus", "one each", pluriel=True),
+                   self.entree("armum", "templum", "arms (pl.), weapons"),
+                   self.entree("insidia", "uita", "ambush (pl.)"),
+                   self.entree("liber", "puer", "children (pl.)"),
+                   self.entree("castrum", "templum", "fort; camp (pl.)"),
+                   self.entree("Belga", "uita", "Belgians (pl.)")]
+        res = {(e.vedette, e.modele): e for e in R.cite(entrees)}
+        attendu = {"oporteo": "oportet, oportuit, oportere", "paeniteo": "paenitet, paenituit, paenitere",
+                   "singulus": "singuli, -ae, -a", "armum": "arma, -orum", "insidia": "insidiae, -arum",
+                   "liber": "liberi, -orum"}
+        for (v, m), e in res.items():
+            if v in attendu:
+                self.assertEqual(e.sens, " cf. " + attendu[v])
+                self.assertEqual(e.radicaux, [])
+                self.assertIn((attendu[v], m), res)
+        self.assertEqual(res[("oportet, oportuit, oportere", "moneo")].radicaux, ["oportu"])
+        self.assertEqual(res[("oportet, oportuit, oportere", "moneo")].supins, ["oportit"])
+        for v, m in [("placeo", "moneo"), ("castrum", "templum"), ("Belga", "uita")]:
+            self.assertTrue(res[(v, m)].sens.startswith(R.PROVISOIRE), v)
+        self.assertEqual(len(res), len(entrees) + len(attendu))
+        # Proper names: by their French meaning, when every sense is plural.
+        noms = [R.Entree("Belga", "uita", "m", sens=R.PROVISOIRE + "Belgae (pl.)"),
+                R.Entree("Sabinus", "amicus", "m", sens=R.PROVISOIRE + "Sabines (pl.)"),
+                R.Entree("Theba", "uita", "f", sens=R.PROVISOIRE + "proper name")]
+        francais = {("Belga", "uita"): "Belges (pl.)",
+                    ("Sabinus", "amicus"): "Sabins (pl.) ; Sabinus (surnom romain)",
+                    ("Theba", "uita"): "cf. Thebae, -arum", ("Thebae, -arum", "uita"): "Thèbes (pl.)"}
+        res = {(e.vedette, e.modele): e for e in R.cite(noms, {}, francais)}
+        self.assertEqual(res[("Belga", "uita")].sens, " cf. Belgae, -arum")
+        self.assertEqual(res[("Theba", "uita")].sens, " cf. Thebae, -arum")
+        self.assertTrue(res[("Sabinus", "amicus")].sens.startswith(R.PROVISOIRE))
+        # A French meaning that refers elsewhere (poeniteo "cf. paeniteo") wins.
+        e = self.entree("poeniteo", "moneo", "(impers.) it displeases", impers=True)
+        (seule,) = R.cite([e], {("poeniteo", "moneo"): "paeniteo"})
+        self.assertTrue(seule.sens.startswith(R.PROVISOIRE))
 
 
 class Corrections(unittest.TestCase):

@@ -11,6 +11,8 @@
 
 #include "compilateur/compilateur.h"
 #include "lexique/ULex.h"
+#include "lexique/cp1252.h"
+#include "morpho/USyntaxe.h"
 
 namespace fs = std::filesystem;
 
@@ -182,7 +184,7 @@ TEST_F(Compilateur, GenitifsContractes) {
         "consilium\ttemplum\tn\t\t\tconseil\nGaius\tamicus\tm\t\t\tGaius\n"
         "arma\tuita\tf\t\t\tarmes\nspolium\ttemplum\tn\t\t\tdépouilles (pl.)\n");
   ASSERT_EQ(Compile(), 0) << erreurs_;
-  EXPECT_NE(erreurs_.find("2 génitifs (et vocatifs) en -i"), std::string::npos) << erreurs_;
+  EXPECT_NE(erreurs_.find("3 génitifs (et vocatifs) en -i"), std::string::npos) << erreurs_;
   lexique::TTablesLexicales t;
   ASSERT_TRUE(Charge(t));
   auto code = [&](const char* forme) -> uint32_t {
@@ -191,7 +193,276 @@ TEST_F(Compilateur, GenitifsContractes) {
   };
   EXPECT_EQ(code("consili"), 0x48u);  // génitif singulier
   EXPECT_EQ(code("Gai"), 0x4Au);      // vocatif génitif singulier
-  EXPECT_EQ(code("spoli"), 0u);
+  // A plural-marked meaning does not make a templum headword plural: its
+  // genitive is contracted too.
+  EXPECT_EQ(code("spoli"), 0x48u);  // génitif singulier
+}
+
+// The report (mode 2) of a word analysed with the lexicon that Compile wrote,
+// as one UTF-8 text, lines ended by '|'.
+std::string Rapport(const lexique::TTablesLexicales& t, const char* mot) {
+  bool trouve = false;
+  const auto a = morpho::AnalyseMot(mot, trouve, t.Vue());
+  std::string texte;
+  for (const std::string& l : a->Rapport(2)) texte += l + "|";
+  return lexique::Utf8DeCp1252(texte);
+}
+
+TEST_F(Compilateur, HomographesDeDeuxModelesSansLecturesCroisees) {
+  Ecris("desinences/miles.txt", "miles\tis\t1\tgénitif singulier\n");
+  Ecris("desinences/fortis.txt",
+        "fortis\tis\t1\tgénitif masculin féminin neutre singulier\n"
+        "fortis\tior\t1\tnominatif masculin féminin singulier comparatif\n");
+  Ecris("desinences/lego.txt",
+        "lego\tit\t1\t3ème personne singulier indicatif présent actif\n"
+        "lego\ti\t2\t1ère personne singulier indicatif parfait actif\n");
+  Ecris("desinences/amo.txt",
+        "amo\tat\t1\t3ème personne singulier indicatif présent actif\n"
+        "amo\ti\t2\t1ère personne singulier indicatif parfait actif\n");
+  Ecris("lexique/x.txt",
+        "par\tmiles\tm\tpar\t\tcompagnon\npar\tfortis\t-\tpar\t\tégal\n"
+        "lego\tlego\t-\tleg\tlect\tlire\nlego\tamo\t-\tlegau\tlegat\tdéléguer\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  struct Cas {
+    const char* mot;
+    const char* rapport;
+  } cas[] = {
+      // the noun gets no comparative, each entry its own reading once
+      {"parior", "parior|  par, égal|    nominatif masculin féminin singulier comparatif|"},
+      {"paris",
+       "paris|  par, compagnon|    génitif masculin singulier|"
+       "  par, égal|    génitif masculin féminin neutre singulier|"},
+      // the vocatives derived from the headwords are kept although the
+      // radicals are spelled out as irregular forms
+      {"par",
+       "par|  par, compagnon|    nominatif masculin singulier|    vocatif masculin singulier|"
+       "  par, égal|    nominatif masculin féminin singulier|"
+       "    vocatif masculin féminin neutre singulier|    nominatif accusatif neutre singulier|"},
+      // one perfect reading, not one per model of the headword
+      {"legi", "legi|  lego, lire|     1ère personne singulier indicatif parfait actif|"},
+      {"legaui", "legaui|  lego, déléguer|     1ère personne singulier indicatif parfait actif|"},
+      {"legit", "legit|  lego, lire|     3ème personne singulier indicatif présent actif|"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Rapport(t, c.mot), c.rapport) << c.mot;
+}
+
+TEST_F(Compilateur, VedettePlurielleCiteeAvecSonGenitif) {
+  Ecris("desinences/mare.txt",
+        "mare\tia\t1\tnominatif vocatif accusatif pluriel\nmare\tium\t1\tgénitif pluriel\n");
+  Ecris("desinences/miles.txt",
+        "miles\tes\t1\tnominatif vocatif accusatif pluriel\nmiles\tum\t1\tgénitif pluriel\n");
+  Ecris("lexique/x.txt",
+        "moenia\tmare\tn\tmoen\t\tremparts (pl.) ; ville\nmoenium\ttemplum\tn\t\t\tcf. moenia\n"
+        "Senones\tmiles\tm\tSenon\t\tSénons (peuple de Gaule)\n"
+        "sedes\tmiles\tf\tsed\t\tsiège ; (pl.) demeure\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  EXPECT_NE(erreurs_.find("2 vedettes au pluriel"), std::string::npos) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  // No nominative singular from the headword, no vocative singular derived.
+  EXPECT_EQ(Rapport(t, "moenia"),
+            "moenia|  moenia, -ium, remparts (pl.) ; ville|    nominatif vocatif accusatif neutre pluriel|");
+  EXPECT_EQ(Rapport(t, "Senones"),
+            "Senones|  Senones, -um, Sénons (peuple de Gaule)|"
+            "    nominatif vocatif accusatif masculin pluriel|");
+  // A singular whose later sense is plural keeps its headword.
+  EXPECT_NE(Rapport(t, "sedes").find("  sedes, siège ; (pl.) demeure|    nominatif féminin singulier|"),
+            std::string::npos);
+  // The reference follows the new key.
+  EXPECT_NE(Rapport(t, "moenium").find("moenia, -ium, remparts"), std::string::npos);
+}
+
+TEST_F(Compilateur, HomographesDeMemeSensFondus) {
+  Ecris("desinences/amicus.txt", "amicus\tum\t1\taccusatif singulier\namicus\ti\t1\tgénitif singulier\n");
+  Ecris("desinences/manus.txt", "manus\tum\t1\taccusatif singulier\nmanus\tus\t1\tgénitif singulier\n");
+  Ecris("lexique/x.txt", "laurus\tamicus\tf\t\t\tlaurier\nlaurus\tmanus\tf\t\t\tlaurier\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  EXPECT_NE(erreurs_.find("1 entrées fondues"), std::string::npos) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  struct Cas {
+    const char* mot;
+    const char* rapport;
+  } cas[] = {
+      // the reading both models give, once; each model's own kept
+      {"laurum", "laurum|  laurus, laurier|    accusatif féminin singulier|"},
+      {"lauri", "lauri|  laurus, laurier|    génitif féminin singulier|"},
+      {"laurus", "laurus|  laurus, laurier|    nominatif féminin singulier|    génitif féminin singulier|"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Rapport(t, c.mot), c.rapport) << c.mot;
+}
+
+TEST_F(Compilateur, VariantesDePrefixeDerivees) {
+  Ecris("desinences/lego.txt",
+        "lego\tit\t1\t3ème personne singulier indicatif présent actif\n"
+        "lego\tit\t2\t3ème personne singulier indicatif parfait actif\n");
+  Ecris("lexique/x.txt",
+        "impono\tlego\t-\timposu\timposit\tposer sur\n"
+        "exspecto\tamo\t-\texspect\texspectat\tattendre\n"
+        "illido\tlego\t-\tillis\tillis\theurter contre\ninlido\tlego\t-\t\t\tbroyer\n"
+        "collido\tlego\t-\tcollis\tcollis\theurter\ncorrido\tlego\t-\t\t\tracler\n"
+        "conrido\tlego\t-\t\t\tcf. corrido\n"
+        "tricesimus\tbonus\t-\t\t\ttrentième\n"
+        "oporteo\tmoneo\t-\t\t\tcf. oportet, oportuit\noportet, oportuit\tmoneo\t-\t\t\til faut\n");
+  Ecris("desinences/bonus.txt", "bonus\tum\t1\taccusatif masculin singulier\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  struct Cas {
+    const char* mot;
+    const char* rapport;
+  } cas[] = {
+      // unassimilated prefix, on the model radical and on the listed ones
+      {"inponit", "inponit|  impono, poser sur|     3ème personne singulier indicatif présent actif|"},
+      {"inposuit", "inposuit|  impono, poser sur|     3ème personne singulier indicatif parfait actif|"},
+      {"conlidit", "conlidit|  collido, heurter|     3ème personne singulier indicatif présent actif|"},
+      // exs- written ex-
+      {"expectauit", "expectauit|  exspecto, attendre|     3ème personne singulier indicatif parfait actif|"},
+      // an ordinal in -ensimus
+      {"tricensimum", "tricensimum|  tricesimus, trentième|    accusatif masculin singulier|"},
+      // inlido is another word: nothing derived from illido over it
+      {"inlidit", "inlidit|  inlido, broyer|     3ème personne singulier indicatif présent actif|"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Rapport(t, c.mot), c.rapport) << c.mot;
+
+  // The variants file: the references of the sources and the derived spellings.
+  compilateur::TBilan bilan;
+  std::ostringstream messages;
+  compilateur::Compile(dossier_, {}, bilan, messages);
+  const std::vector<std::pair<std::string, std::string>> attendues = {
+      {"ambulo", "amo"}, {"conlido", "collido"}, {"conrido", "corrido"},
+      {"expecto", "exspecto"}, {"inpono", "impono"}, {"oporteo", "oportet"},
+      {"tricensimus", "tricesimus"}, {"tricensumus", "tricesimus"}, {"tricesumus", "tricesimus"}};
+  EXPECT_EQ(bilan.Variantes, attendues);
+  const fs::path fichier = dossier_ / "variantes.tsv";
+  ASSERT_TRUE(compilateur::EcritVariantes(bilan, fichier.string(), messages));
+  std::ifstream f(fichier);
+  std::string premiere;
+  std::getline(f, premiere);
+  EXPECT_EQ(premiere, "ambulo\tamo");
+}
+
+TEST_F(Compilateur, DeclinaisonsGrecques) {
+  fs::create_directories(dossier_ / "grec" / "paradigmes");
+  fs::create_directories(dossier_ / "grec" / "entrees");
+  Ecris("grec/paradigmes/p.txt",
+        "3\ta\taccusatif singulier\n"
+        "e\te\tnominatif singulier\ne\tes\tgénitif singulier\ne\ten\taccusatif singulier\n");
+  Ecris("grec/entrees/e.txt", "aether\tmiles\t3\nnympha\tuita\te\nDaphne\tmiles\te\n");
+  Ecris("lexique/x.txt",
+        "aether\tmiles\tm\taether\t\téther\nnympha\tuita\tf\t\t\tnymphe\nDaphne\tmiles\tf\t\t\tDaphné\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  EXPECT_NE(erreurs_.find("6 formes des déclinaisons grecques"), std::string::npos) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  struct Cas {
+    const char* mot;
+    const char* rapport;
+  } cas[] = {
+      {"aethera", "aethera|  aether, éther|    accusatif masculin singulier|"},
+      {"nymphe", "nymphe|  nympha, nymphe|    nominatif féminin singulier|"},
+      {"nymphes", "nymphes|  nympha, nymphe|    génitif féminin singulier|"},
+      // without radicals, on the headword less the paradigm's nominative;
+      // the headword's nominative comes once, from the headword stage (the
+      // vocative is the third declension's)
+      {"Daphne", "Daphne|  Daphne, Daphné|    nominatif féminin singulier|    vocatif féminin singulier|"},
+      {"Daphnen", "Daphnen|  Daphne, Daphné|    accusatif féminin singulier|"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Rapport(t, c.mot), c.rapport) << c.mot;
+
+  Ecris("grec/entrees/e.txt", "aether\tmiles\tx\nether\tmiles\t3\n");
+  EXPECT_EQ(Compile(), 1);
+  EXPECT_NE(erreurs_.find("e.txt:1: paradigme grec inconnu : x"), std::string::npos) << erreurs_;
+  EXPECT_NE(erreurs_.find("e.txt:2: déclinaison grecque sans entrée «ether» du modèle miles"),
+            std::string::npos)
+      << erreurs_;
+}
+
+TEST_F(Compilateur, AblatifCapitaliseNonLuSousUnEnclitique) {
+  Ecris("desinences/miles.txt", "miles\te\t1\tablatif singulier\nmiles\tis\t1\tgénitif singulier\n");
+  Ecris("lexique/x.txt", "ratio\tmiles\tf\tration\t\traison\nmiles\tmiles\tm\tmilit\t\tsoldat\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  // A capitalised ablative is not stripped of "ne" into the vocative ratio,
+  // which stays.
+  EXPECT_EQ(Rapport(t, "Ratione"), "Ratione|  ratio, raison|    ablatif féminin singulier|");
+  EXPECT_EQ(Rapport(t, "ratione"), "ratione|  ratio, raison|    ablatif féminin singulier|");
+  EXPECT_EQ(Rapport(t, "Rationis"), "Rationis|  ratio, raison|    génitif féminin singulier|");
+  EXPECT_EQ(Rapport(t, "ratio"),
+            "ratio|  ratio, raison|    nominatif féminin singulier|    vocatif féminin singulier|");
+  EXPECT_EQ(Rapport(t, "miles"),
+            "miles|  miles, soldat|    nominatif masculin singulier|    vocatif masculin singulier|");
+}
+
+TEST_F(Compilateur, SingulierInusiteFonduDansSaCitationAuPluriel) {
+  Ecris("lexique/x.txt",
+        "insidiae, -arum\tuita\tf\t\t\tembûches\ninsidia\tuita\tf\t\t\tcf. insidiae, -arum\n"
+        "insidiola\tuita\tf\t\t\tcf. insidia\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  EXPECT_NE(erreurs_.find("2 singuliers inusités fondus"), std::string::npos) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  // The plural of the endings only, under the citation; the singular
+  // headword is no entry, and a reference to it names the citation.
+  EXPECT_EQ(Rapport(t, "insidiae"), "insidiae|  insidiae, -arum, embûches|    nominatif vocatif féminin pluriel|");
+  EXPECT_EQ(Rapport(t, "insidiam"), "insidiam|insidiam ?|");
+  EXPECT_EQ(Rapport(t, "insidia"), "insidia|insidia ?|");
+  EXPECT_EQ(Rapport(t, "insidiolae"), "insidiolae|  insidiae, -arum, embûches|    nominatif vocatif féminin pluriel|");
+  EXPECT_EQ(Rapport(t, "insidiolam"), "insidiolam|insidiolam ?|");
+
+  // A distributive: its genitive plural in -um too, no singular.
+  Ecris("desinences/bonus.txt", "bonus\ti\t1\tnominatif vocatif masculin pluriel\n"
+                                "bonus\tum\t1\taccusatif masculin singulier\n");
+  Ecris("lexique/x.txt", "bini, -ae, -a\tbonus\t-\t\t\tdeux par deux\nbinus\tbonus\t-\t\t\tcf. bini, -ae, -a\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  ASSERT_TRUE(Charge(t));
+  EXPECT_EQ(Rapport(t, "bini"), "bini|  bini, -ae, -a, deux par deux|    nominatif vocatif masculin pluriel|");
+  EXPECT_EQ(Rapport(t, "binum"), "binum|  bini, -ae, -a, deux par deux|    génitif masculin neutre pluriel|");
+}
+
+TEST_F(Compilateur, CitationAtteinteParRenvoi) {
+  Ecris("desinences/moneo.txt", "moneo\tet\t1\t3ème personne singulier indicatif présent actif\n");
+  Ecris("lexique/x.txt",
+        "oporteo\tmoneo\t-\t\t\tcf. oportet, oportuit\n"
+        "oportet, oportuit\tmoneo\t-\t\t\t(impers.) il faut\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  EXPECT_EQ(Rapport(t, "oportet"),
+            "oportet|  oportet, oportuit, (impers.) il faut|"
+            "     3ème personne singulier indicatif présent actif|");
+}
+
+TEST_F(Compilateur, FormesExclues) {
+  Ecris("desinences/lego.txt",
+        "lego\te\t1\t2ème personne singulier impératif présent actif\n"
+        "lego\tit\t1\t3ème personne singulier indicatif présent actif\n"
+        "lego\tit\t2\t3ème personne singulier indicatif parfait actif\n");
+  Ecris("lexique/x.txt", "sino\tlego\t-\tsiu\tsit\tlaisser\nsine\tinvaria\t-\t\t\tsans\n");
+  fs::create_directories(dossier_ / "exclusions");
+  Ecris("exclusions/x.txt", "# rare\nsine\tsino\tlego\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  struct Cas {
+    const char* mot;
+    const char* rapport;
+  } cas[] = {
+      {"sine", "sine|  sine, sans|    |"},
+      {"sinit", "sinit|  sino, laisser|     3ème personne singulier indicatif présent actif|"},
+      {"siuit", "siuit|  sino, laisser|     3ème personne singulier indicatif parfait actif|"},
+      {"sino", "sino|  sino, laisser|     1ère personne singulier indicatif présent actif|"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Rapport(t, c.mot), c.rapport) << c.mot;
+
+  // An exclusion that names no entry is a fault, with its file and line.
+  Ecris("exclusions/x.txt", "sine\tsinus\tamicus\n");
+  EXPECT_EQ(Compile(), 1);
+  EXPECT_NE(erreurs_.find("x.txt:1: exclusion sans entrée «sinus» du modèle amicus"), std::string::npos)
+      << erreurs_;
 }
 
 TEST_F(Compilateur, ErreursAvecFichierEtLigne) {
