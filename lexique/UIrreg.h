@@ -42,6 +42,11 @@ class TListeIrreg : public TListeTriee<TListeDonneesIrreg> {
   // Requires: 0 <= i < Compte(), 0 <= j < Definitions(i).size().
   const TListeDonneesIrreg& Definitions(int i) const { return Objet(i); }
   const TDonneesIrreg& Definition(int i, int j) const { return Objet(i)[j]; }
+
+ private:
+  // The position of the group of forme, made empty at its sorted place when
+  // no key compares equal.
+  int Groupe(std::string_view forme);
 };
 
 }  // namespace lexique

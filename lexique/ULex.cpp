@@ -1,6 +1,7 @@
 #include "lexique/ULex.h"
 
 #include <exception>
+#include <utility>
 
 #include "lexique/Token.h"
 #include "lexique/fichier.h"
@@ -49,6 +50,14 @@ TListeK TRadicaux::CanonDe(std::string_view radical) const {
   return liste;
 }
 
+const TIndexExact& TRadicaux::Index() const {
+  if (version_index_ != Version()) {
+    index_.Construit(*this);
+    version_index_ = Version();
+  }
+  return index_;
+}
+
 std::optional<std::string_view> TexteDeReference(std::string_view sens) {
   constexpr std::string_view kMarque = "cf. ";
   if (sens.substr(0, 4) == kMarque) return sens.substr(4);
@@ -58,6 +67,9 @@ std::optional<std::string_view> TexteDeReference(std::string_view sens) {
 
 TLexique::TLexique(TReader& lecteur) : TLexique() {
   const int32_t nb = lecteur.LitEntier();
+  // Each entry takes some bytes of the file: a larger count is a failure
+  // that the reads below meet, so it reserves nothing.
+  if (nb > 0 && static_cast<uint64_t>(nb) <= lecteur.Restant() / 8) Reserve(nb);
   for (int32_t k = 0; k < nb; ++k) {
     std::string vedette = lecteur.LitChaine();
     auto donnees = std::make_unique<TDonneesLexicales>(lecteur);
@@ -87,24 +99,52 @@ const TDonneesLexicales& TLexique::Donnees(int i, bool direct) const {
   return Objet(r >= 0 ? r : i);
 }
 
+const TLexique::TIndexLexique& TLexique::IndexLexique() const {
+  if (version_index_ == Version()) return index_;
+  const size_t n = static_cast<size_t>(Compte());
+  index_.vedettes.Construit(*this);
+  index_.renvoi.resize(n);
+  index_.modele.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const int r = Reference(static_cast<int>(i));
+    index_.renvoi[i] = r >= 0 ? r : static_cast<int32_t>(i);
+    index_.modele[i] = Objet(index_.renvoi[i]).Modele;
+  }
+  version_index_ = Version();
+  return index_;
+}
+
 void TLexique::PeupleRadicaux() {
   radices_.Vide();
   parfaits_.Vide();
   supins_.Vide();
+  // Gathered in the order of the Ajoute calls, then added at once.
+  using TPaires = std::vector<std::pair<std::string, std::unique_ptr<TK>>>;
+  TPaires radices, parfaits, supins;
+  auto ajoute = [](TPaires& paires, const std::string& champs, const std::string& h, int i) {
+    for (int k = 1; k <= NbChamps(champs, ','); ++k) {
+      std::string radical = Champ(champs, ',', k);
+      if (!radical.empty()) paires.emplace_back(std::move(radical), std::make_unique<TK>(i, h));
+    }
+  };
   for (int i = 0; i < Compte(); ++i) {
-    const TDonneesLexicales& d = Objet(i);
+    const TDonneesLexicales& d = std::as_const(*this).Objet(i);
     const std::string& h = Cle(i);
     const int m = d.Modele;
     if ((m >= 5 && m <= 9) || m == 14 || m == 15) {
-      for (int k = 1; k <= NbChamps(d.Radicaux, ','); ++k)
-        radices_.Ajoute(Champ(d.Radicaux, ',', k), h, i);
+      ajoute(radices, d.Radicaux, h, i);
     } else if (m >= 17 && m <= 28) {
-      for (int k = 1; k <= NbChamps(d.Radicaux, ','); ++k)
-        parfaits_.Ajoute(Champ(d.Radicaux, ',', k), h, i);
-      for (int k = 1; k <= NbChamps(d.RadicauxSupin, ','); ++k)
-        supins_.Ajoute(Champ(d.RadicauxSupin, ',', k), h, i);
+      ajoute(parfaits, d.Radicaux, h, i);
+      ajoute(supins, d.RadicauxSupin, h, i);
     }
   }
+  radices_.AjouteTous(std::move(radices));
+  parfaits_.AjouteTous(std::move(parfaits));
+  supins_.AjouteTous(std::move(supins));
+  radices_.Indexe();
+  parfaits_.Indexe();
+  supins_.Indexe();
+  IndexLexique();
 }
 
 const char* TLexique::FinDuModele(int32_t modele) {
@@ -185,7 +225,7 @@ bool Charge(TReader* lecteur, const std::string* chemin,
     std::unique_ptr<TReader> lecteur_fichier;
     if (chemin) {
       fichier = std::make_unique<TFichierExclusif>(*chemin);
-      lecteur_fichier = std::make_unique<TReader>(fichier->Descripteur(), 1024);
+      lecteur_fichier = std::make_unique<TReader>(fichier->Descripteur(), 1 << 15);
       lecteur = lecteur_fichier.get();
     }
     lexique = std::make_unique<TLexique>(*lecteur);

@@ -10,6 +10,7 @@
 
 #include "lexique/UDes.h"
 #include "lexique/UIrreg.h"
+#include "lexique/index_exact.h"
 #include "lexique/liste_triee.h"
 
 namespace lexique {
@@ -80,6 +81,25 @@ class TRadicaux : public TListeTriee<TK> {
   void Ajoute(std::string_view radical, std::string canon, int32_t numero);
   // The items whose radical is byte for byte the given one, in index order.
   [[nodiscard]] TListeK CanonDe(std::string_view radical) const;
+
+  // The same items without making a list: the position of the first one, or
+  // -1; RadicalSuivant gives the next one's, or -1. The index behind them is
+  // rebuilt on first use after a change to the list.
+  [[nodiscard]] int PremierRadical(std::string_view radical) const {
+    return Index().Premier(*this, radical);
+  }
+  [[nodiscard]] int RadicalSuivant(int position) const {
+    return Index().Suivant(position);
+  }
+
+  // Builds the index now (the loader does, so that analyses find it made).
+  void Indexe() const { Index(); }
+
+ private:
+  const TIndexExact& Index() const;
+
+  mutable TIndexExact index_;
+  mutable uint64_t version_index_ = ~uint64_t{0};
 };
 
 // The lexicon: headword -> TDonneesLexicales, duplicates accepted, so
@@ -140,9 +160,44 @@ class TLexique : public TListeTriee<TDonneesLexicales> {
   const TRadicaux& Parfaits() const { return parfaits_; }
   const TRadicaux& Supins() const { return supins_; }
 
+  // What the analyser asks of each entry, from an index built with the
+  // radical indexes and rebuilt on first use after a change to the list.
+  // Requires: 0 <= i < Compte().
+  //   Renvoi: the entry whose data Donnees(i, false) gives;
+  //   ModeleResolu: the Modele of Donnees(i, false);
+  //   PremiereVedette: the first entry spelled byte for byte debut then fin,
+  //     or -1, and VedetteSuivante the next entry spelled like entry i, or -1
+  //     (so, in list order, the entries that a scan over equal keys keeps);
+  //   VedetteDuModele: from entry premier on along that chain, the first
+  //     entry whose ModeleResolu is modele, or -1: what Trouve finds.
+  [[nodiscard]] int Renvoi(int i) const { return IndexLexique().renvoi[static_cast<size_t>(i)]; }
+  [[nodiscard]] int32_t ModeleResolu(int i) const {
+    return IndexLexique().modele[static_cast<size_t>(i)];
+  }
+  [[nodiscard]] int PremiereVedette(std::string_view debut, std::string_view fin = {}) const {
+    return IndexLexique().vedettes.Premier(*this, debut, fin);
+  }
+  [[nodiscard]] int VedetteSuivante(int i) const { return IndexLexique().vedettes.Suivant(i); }
+  [[nodiscard]] int VedetteDuModele(int premier, int32_t modele) const {
+    const TIndexLexique& x = IndexLexique();
+    for (int i = premier; i >= 0; i = x.vedettes.Suivant(i))
+      if (x.modele[static_cast<size_t>(i)] == modele) return i;
+    return -1;
+  }
+
  private:
+  struct TIndexLexique {
+    TIndexExact vedettes;
+    std::vector<int32_t> renvoi;
+    std::vector<int32_t> modele;
+  };
+  const TIndexLexique& IndexLexique() const;
+
   // Position of the entry that entry i's reference names, or -1.
   int Reference(int i) const;
+
+  mutable TIndexLexique index_;
+  mutable uint64_t version_index_ = ~uint64_t{0};
 
   TRadicaux radices_;
   TRadicaux parfaits_;

@@ -40,8 +40,9 @@ class TReader {
   // Tags 6, 12, 18, 20, as Windows-1252 text.
   std::string LitChaine();
 
-  // Bytes consumed so far.
+  // Bytes consumed so far, and bytes left to read.
   uint64_t Position() const { return position_; }
+  uint64_t Restant() const { return taille_ - position_; }
 
  private:
   unsigned char LitOctet();
