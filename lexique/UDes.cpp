@@ -49,6 +49,9 @@ const std::vector<TListeDes::TNoeud>& TListeDes::Arbre() const {
     }
     arbre_[static_cast<size_t>(n)].cle = i;
   }
+  for (int32_t& r : racine_) r = -1;
+  for (int32_t e = arbre_[kRacine].enfant; e >= 0; e = arbre_[static_cast<size_t>(e)].frere)
+    racine_[arbre_[static_cast<size_t>(e)].lettre] = e;
   version_arbre_ = Version();
   return arbre_;
 }

@@ -57,6 +57,7 @@ class TListeDes : public TListeTriee<TListeDefs> {
   [[nodiscard]] int Enfant(int noeud, char lettre) const {
     const std::vector<TNoeud>& a = Arbre();
     const auto c = static_cast<unsigned char>(MinusculeAscii(lettre));
+    if (noeud == kRacine) return racine_[c];
     for (int n = a[static_cast<size_t>(noeud)].enfant; n >= 0; n = a[static_cast<size_t>(n)].frere)
       if (a[static_cast<size_t>(n)].lettre == c) return n;
     return -1;
@@ -76,6 +77,7 @@ class TListeDes : public TListeTriee<TListeDefs> {
   const std::vector<TNoeud>& Arbre() const;
 
   mutable std::vector<TNoeud> arbre_;
+  mutable int32_t racine_[256];  // the children of the root, by letter
   mutable uint64_t version_arbre_ = ~uint64_t{0};
 };
 

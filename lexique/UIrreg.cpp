@@ -23,6 +23,7 @@ TListeIrreg::TListeIrreg(TReader& lecteur) : TListeIrreg() {
       Objet(groupe).emplace_back(morpho, modele, std::move(lemme));
     }
   }
+  Indexe();
 }
 
 void TListeIrreg::Ecris(TWriter& ecrivain) const {

@@ -88,6 +88,10 @@ class TRadicaux : public TListeTriee<TK> {
   [[nodiscard]] int PremierRadical(std::string_view radical) const {
     return Index().Premier(*this, radical);
   }
+  // h: TIndexExact::Hache(radical).
+  [[nodiscard]] int PremierRadical(std::string_view radical, uint32_t h) const {
+    return Index().Premier(*this, radical, {}, h);
+  }
   [[nodiscard]] int RadicalSuivant(int position) const {
     return Index().Suivant(position);
   }
@@ -175,7 +179,12 @@ class TLexique : public TListeTriee<TDonneesLexicales> {
     return IndexLexique().modele[static_cast<size_t>(i)];
   }
   [[nodiscard]] int PremiereVedette(std::string_view debut, std::string_view fin = {}) const {
-    return IndexLexique().vedettes.Premier(*this, debut, fin);
+    return IndexLexique().vedettes.Premier(*this, debut, fin, TIndexExact::Hache(debut, fin));
+  }
+  // h: TIndexExact::Hache(debut, fin).
+  [[nodiscard]] int PremiereVedette(std::string_view debut, std::string_view fin,
+                                    uint32_t h) const {
+    return IndexLexique().vedettes.Premier(*this, debut, fin, h);
   }
   [[nodiscard]] int VedetteSuivante(int i) const { return IndexLexique().vedettes.Suivant(i); }
   [[nodiscard]] int VedetteDuModele(int premier, int32_t modele) const {

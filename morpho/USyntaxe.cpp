@@ -64,9 +64,9 @@ class TListeAnalyses::TAnalyseur {
   }
 
   void EtapeIrreguliers() {
-    const TPlace place = t_.ListeIrreg.Cherche(l_.Forme);
-    if (!place.trouve) return;
-    for (const lexique::TDonneesIrreg& r : t_.ListeIrreg.Definitions(place.position)) {
+    const int forme = t_.ListeIrreg.Position(l_.Forme);
+    if (forme < 0) return;
+    for (const lexique::TDonneesIrreg& r : t_.ListeIrreg.Definitions(forme)) {
       // The run of entries spelled like the lemma with its model, from the
       // first one (Trouve's) on; case variants are passed over.
       for (int i = lex_.VedetteDuModele(lex_.PremiereVedette(r.Lemme), r.Modele);
@@ -92,9 +92,7 @@ class TListeAnalyses::TAnalyseur {
       for (const lexique::TDef& e : des.Desinences(cle)) {
         if (e.Radical == 1 && !TLexique::ModeleAIndex(e.Modele)) {
           // One candidate, the headword rebuilt from the radical.
-          const char* fin = TLexique::FinDuModele(e.Modele);
-          if (!fin) continue;
-          const int i = lex_.VedetteDuModele(split.Reconstruite(fin), e.Modele);
+          const int i = split.Reconstruite(e.Modele);
           if (i < 0) continue;
           const int renvoi = lex_.Renvoi(i);
           Ajoute(renvoi, renvoi, e.Modele, e.Morpho, lex_.Objet(renvoi));
@@ -128,21 +126,32 @@ class TListeAnalyses::TAnalyseur {
    public:
     TSplit(const TLexique& lex, std::string_view radical,
            std::vector<std::pair<const lexique::TK*, int>>& vedettes)
-        : lex_(lex), radical_(radical), vedettes_(vedettes) {
+        : lex_(lex),
+          radical_(radical),
+          hache_(lexique::TIndexExact::Hache(radical)),
+          vedettes_(vedettes) {
       vedettes_.clear();
+      for (int& m : modeles_) m = kInconnu;
     }
 
     int Premier(const lexique::TRadicaux& index) {
       const int k = &index == &lex_.Parfaits() ? 0 : &index == &lex_.Supins() ? 1 : 2;
-      if (premiers_[k] == kInconnu) premiers_[k] = index.PremierRadical(radical_);
+      if (premiers_[k] == kInconnu) premiers_[k] = index.PremierRadical(radical_, hache_);
       return premiers_[k];
     }
-    // fin: one of the endings of FinDuModele, which are told apart by address.
-    int Reconstruite(const char* fin) {
-      for (int k = 0; k < nb_fins_; ++k)
-        if (fins_[k].first == fin) return fins_[k].second;
-      const int v = lex_.PremiereVedette(radical_, fin);
-      if (nb_fins_ < kFins) fins_[nb_fins_++] = {fin, v};
+    // What Trouve gives for the radical and the fixed ending of modele
+    // under modele: the entry, or -1.
+    int Reconstruite(int32_t modele) {
+      const bool connu = modele >= 0 && modele < kModeles;
+      if (connu && modeles_[modele] != kInconnu) return modeles_[modele];
+      const char* fin = TLexique::FinDuModele(modele);
+      const int v =
+          fin ? lex_.VedetteDuModele(
+                    lex_.PremiereVedette(radical_, fin,
+                                         lexique::TIndexExact::Continue(hache_, fin)),
+                    modele)
+              : -1;
+      if (connu) modeles_[modele] = v;
       return v;
     }
     int Vedette(const lexique::TK& tk) {
@@ -155,12 +164,12 @@ class TListeAnalyses::TAnalyseur {
 
    private:
     static constexpr int kInconnu = -2;
-    static constexpr int kFins = 16;
+    static constexpr int kModeles = 31;
     const TLexique& lex_;
     std::string_view radical_;
+    uint32_t hache_;
     int premiers_[3] = {kInconnu, kInconnu, kInconnu};
-    std::pair<const char*, int> fins_[kFins];
-    int nb_fins_ = 0;
+    int modeles_[kModeles];
     std::vector<std::pair<const lexique::TK*, int>>& vedettes_;
   };
 

@@ -18,6 +18,7 @@ namespace morpho {
 class TListeNumeros {
  public:
   void Ajoute(int32_t modele, uint32_t morpho) {
+    if (lectures_.empty()) lectures_.reserve(4);  // most have a few
     lectures_.emplace_back(modele, 0, morpho);
   }
   int Compte() const { return static_cast<int>(lectures_.size()); }
