@@ -31,6 +31,32 @@ std::vector<std::string> TAnalyse::Detail() const {
   return lignes;
 }
 
+namespace {
+
+// A short sequence kept inside its owner up to N items, on the heap beyond:
+// the analyser's bookkeeping holds a few items per form.
+template <typename T, size_t N>
+class TCourte {
+ public:
+  void Ajoute(const T& x) {
+    if (n_ < N) petits_[n_++] = x;
+    else reste_.push_back(x);
+  }
+  size_t Compte() const { return n_ + reste_.size(); }
+  T& operator[](size_t i) { return i < N ? petits_[i] : reste_[i - N]; }
+  void Vide() {
+    n_ = 0;
+    reste_.clear();
+  }
+
+ private:
+  std::array<T, N> petits_{};
+  size_t n_ = 0;
+  std::vector<T> reste_;
+};
+
+}  // namespace
+
 // An entry line is the headword of one entry, ", " and the meaning of
 // another (the entry that the first one's reference leads to, or the same):
 // the pair of entry numbers names it. The analyser adds its readings under
@@ -125,12 +151,12 @@ class TListeAnalyses::TAnalyseur {
   class TSplit {
    public:
     TSplit(const TLexique& lex, std::string_view radical,
-           std::vector<std::pair<const lexique::TK*, int>>& vedettes)
+           TCourte<std::pair<const lexique::TK*, int>, 8>& vedettes)
         : lex_(lex),
           radical_(radical),
           hache_(lexique::TIndexExact::Hache(radical)),
           vedettes_(vedettes) {
-      vedettes_.clear();
+      vedettes_.Vide();
       for (int& m : modeles_) m = kInconnu;
     }
 
@@ -155,10 +181,10 @@ class TListeAnalyses::TAnalyseur {
       return v;
     }
     int Vedette(const lexique::TK& tk) {
-      for (const auto& [k, v] : vedettes_)
-        if (k == &tk) return v;
+      for (size_t k = 0; k < vedettes_.Compte(); ++k)
+        if (vedettes_[k].first == &tk) return vedettes_[k].second;
       const int v = lex_.PremiereVedette(tk.Canon);
-      vedettes_.emplace_back(&tk, v);
+      vedettes_.Ajoute({&tk, v});
       return v;
     }
 
@@ -170,7 +196,7 @@ class TListeAnalyses::TAnalyseur {
     uint32_t hache_;
     int premiers_[3] = {kInconnu, kInconnu, kInconnu};
     int modeles_[kModeles];
-    std::vector<std::pair<const lexique::TK*, int>>& vedettes_;
+    TCourte<std::pair<const lexique::TK*, int>, 8>& vedettes_;
   };
 
   // Ajoute of the list, for the line made of the headword of entry vedette
@@ -182,19 +208,24 @@ class TListeAnalyses::TAnalyseur {
     const uint64_t ligne = (static_cast<uint64_t>(static_cast<uint32_t>(vedette)) << 32) |
                            static_cast<uint32_t>(sens);
     TAnalyse* analyse = nullptr;
-    for (const auto& [x, a] : lignes_)
-      if (x == ligne) analyse = a;
-    if (!analyse) {
-      std::string texte = Texte(vedette, sens);
-      TPlace place = l_.Cherche(texte);
-      if (!place.trouve)
-        place.position =
-            l_.TListeTriee::Ajoute(texte, std::make_unique<TAnalyse>(l_.Forme, texte));
-      analyse = &l_.Objet(place.position);
-      lignes_.emplace_back(ligne, analyse);
-      Entree(analyse, ligne, &texte);
-    } else {
+    for (size_t k = 0; k < lignes_.Compte() && !analyse; ++k)
+      if (lignes_[k].first == ligne) analyse = lignes_[k].second;
+    if (analyse) {
       Entree(analyse, ligne, nullptr);
+    } else {
+      std::string texte = Texte(vedette, sens);
+      const TPlace place = l_.Cherche(texte);
+      if (place.trouve) {  // a line that differs only in letter case
+        analyse = &l_.Objet(place.position);
+        Entree(analyse, ligne, &texte);
+      } else {
+        if (l_.Vide()) l_.Reserve(4);
+        auto nouvelle = std::make_unique<TAnalyse>(l_.Forme, texte);
+        analyse = nouvelle.get();
+        l_.TListeTriee::Ajoute(std::move(texte), std::move(nouvelle));
+        entrees_.Ajoute({analyse, ligne});
+      }
+      lignes_.Ajoute({ligne, analyse});
     }
     analyse->Numeros.Ajoute(modele, morpho);
     l_.Connu = true;
@@ -212,7 +243,8 @@ class TListeAnalyses::TAnalyseur {
   // Entree is the line last given for the analysis (lines that differ in
   // letter case share one).
   void Entree(TAnalyse* analyse, uint64_t ligne, const std::string* texte) {
-    for (auto& [a, x] : entrees_) {
+    for (size_t k = 0; k < entrees_.Compte(); ++k) {
+      auto& [a, x] = entrees_[k];
       if (a != analyse) continue;
       if (x != ligne) {
         analyse->Entree = texte ? *texte : Texte(Vedette(ligne), Sens(ligne));
@@ -220,9 +252,8 @@ class TListeAnalyses::TAnalyseur {
       }
       return;
     }
-    if (texte) analyse->Entree = *texte;
-    else analyse->Entree = Texte(Vedette(ligne), Sens(ligne));
-    entrees_.emplace_back(analyse, ligne);
+    analyse->Entree = texte ? *texte : Texte(Vedette(ligne), Sens(ligne));
+    entrees_.Ajoute({analyse, ligne});
   }
   static int Vedette(uint64_t ligne) { return static_cast<int>(ligne >> 32); }
   static int Sens(uint64_t ligne) { return static_cast<int>(ligne & 0xFFFFFFFFu); }
@@ -230,9 +261,9 @@ class TListeAnalyses::TAnalyseur {
   TListeAnalyses& l_;
   const TTables& t_;
   const TLexique& lex_;
-  std::vector<std::pair<uint64_t, TAnalyse*>> lignes_;   // line -> its analysis
-  std::vector<std::pair<TAnalyse*, uint64_t>> entrees_;  // analysis -> line of its Entree
-  std::vector<std::pair<const lexique::TK*, int>> vedettes_;  // of TSplit
+  TCourte<std::pair<uint64_t, TAnalyse*>, 8> lignes_;   // line -> its analysis
+  TCourte<std::pair<TAnalyse*, uint64_t>, 8> entrees_;  // analysis -> line of its Entree
+  TCourte<std::pair<const lexique::TK*, int>, 8> vedettes_;  // of TSplit
 };
 
 TListeAnalyses::TListeAnalyses(std::string_view forme, const TTables& tables)
