@@ -1,5 +1,6 @@
 #include "lexique/UIrreg.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "lexique/flux.h"
@@ -19,7 +20,14 @@ TListeIrreg::TListeIrreg(TReader& lecteur) : TListeIrreg() {
       std::string lemme = lecteur.LitChaine();
       const auto morpho = static_cast<uint32_t>(lecteur.LitEntier());
       const int32_t modele = lecteur.LitEntier();
-      if (groupe < 0) groupe = Groupe(forme);
+      if (groupe < 0) {
+        groupe = Groupe(forme);
+        // Each reading takes six bytes at least: a larger count is cut
+        // short by the reads, and reserves no more than the file could fill.
+        if (Objet(groupe).empty())
+          Objet(groupe).reserve(static_cast<size_t>(
+              std::min<uint64_t>(static_cast<uint64_t>(n), lecteur.Restant() / 6 + 1)));
+      }
       Objet(groupe).emplace_back(morpho, modele, std::move(lemme));
     }
   }

@@ -1,9 +1,9 @@
 #include "lexique/ULex.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
-#include "lexique/Token.h"
 #include "lexique/fichier.h"
 #include "lexique/flux.h"
 
@@ -121,10 +121,32 @@ void TLexique::PeupleRadicaux() {
   // Gathered in the order of the Ajoute calls, then added at once.
   using TPaires = std::vector<std::pair<std::string, std::unique_ptr<TK>>>;
   TPaires radices, parfaits, supins;
-  auto ajoute = [](TPaires& paires, const std::string& champs, const std::string& h, int i) {
-    for (int k = 1; k <= NbChamps(champs, ','); ++k) {
-      std::string radical = Champ(champs, ',', k);
-      if (!radical.empty()) paires.emplace_back(std::move(radical), std::make_unique<TK>(i, h));
+  auto champs = [](std::string_view s) { return s.empty() ? 0 : 1 + std::count(s.begin(), s.end(), ','); };
+  size_t nb[3] = {0, 0, 0};
+  for (int i = 0; i < Compte(); ++i) {
+    const TDonneesLexicales& d = std::as_const(*this).Objet(i);
+    const int m = d.Modele;
+    if ((m >= 5 && m <= 9) || m == 14 || m == 15) {
+      nb[0] += champs(d.Radicaux);
+    } else if (m >= 17 && m <= 28) {
+      nb[1] += champs(d.Radicaux);
+      nb[2] += champs(d.RadicauxSupin);
+    }
+  }
+  radices.reserve(nb[0]);
+  parfaits.reserve(nb[1]);
+  supins.reserve(nb[2]);
+  // The fields k = 1 .. NbChamps of champs, as Champ gives them, in order;
+  // the empty ones name no radical.
+  auto ajoute = [](TPaires& paires, std::string_view champs, const std::string& h, int i) {
+    size_t debut = 0;
+    while (debut <= champs.size() && !champs.empty()) {
+      size_t fin = champs.find(',', debut);
+      if (fin == std::string_view::npos) fin = champs.size();
+      if (fin > debut)
+        paires.emplace_back(std::string(champs.substr(debut, fin - debut)),
+                            std::make_unique<TK>(i, h));
+      debut = fin + 1;
     }
   };
   for (int i = 0; i < Compte(); ++i) {

@@ -100,6 +100,19 @@ std::string TReader::LitTexte(uint64_t longueur) {
   return texte;
 }
 
+std::string_view TReader::LitVue(uint64_t longueur, std::string& secours) {
+  if (longueur > taille_ - position_) throw EErreurLecture();
+  const auto n = static_cast<size_t>(longueur);
+  if (fd_ < 0 || fin_ - debut_ >= n) {
+    const char* octets = fd_ < 0 ? memoire_.data() + position_ : tampon_.data() + debut_;
+    if (fd_ >= 0) debut_ += n;
+    position_ += n;
+    return {octets, n};
+  }
+  secours = LitTexte(longueur);
+  return secours;
+}
+
 std::string TReader::LitChaine() {
   switch (LitOctet()) {
     case kTagChaineCourte:
@@ -118,7 +131,8 @@ std::string TReader::LitChaine() {
       const auto l = static_cast<int32_t>(LitMot32());
       if (l < 0) throw EErreurLecture();
       // A malformed string reads as empty; the value is still consumed.
-      return Cp1252DeUtf8Strict(LitTexte(static_cast<uint64_t>(l)))
+      std::string secours;
+      return Cp1252DeUtf8Strict(LitVue(static_cast<uint64_t>(l), secours))
           .value_or(std::string());
     }
     default:

@@ -49,6 +49,9 @@ class TReader {
   void LitOctets(char* dest, size_t n);
   uint32_t LitMot32();
   std::string LitTexte(uint64_t longueur);
+  // The next bytes, seen where they lie when the buffer or the memory holds
+  // them all, else read into secours. Valid until the next read.
+  std::string_view LitVue(uint64_t longueur, std::string& secours);
 
   int fd_ = -1;
   std::string_view memoire_;

@@ -46,8 +46,9 @@ class TIndexExact {
     while (bits < 8 * static_cast<size_t>(n)) bits *= 2;
     filtre_.assign(bits / 64, 0);
     suivant_.assign(static_cast<size_t>(n), -1);
-    std::vector<int32_t> dernier(static_cast<size_t>(n), -1);  // per group head
-    for (int i = 0; i < n; ++i) {
+    // From the last position to the first, each one put at the head of its
+    // group: the groups come out in ascending order.
+    for (int i = n - 1; i >= 0; --i) {
       const std::string_view cle = liste.Cle(i);
       const uint32_t h = HacheCle(cle);
       const size_t b = Bit(h);
@@ -57,12 +58,11 @@ class TIndexExact {
         TCase& x = cases_[c];
         if (x.tete < 0) {
           x = {h, i};
-          dernier[i] = i;
           break;
         }
         if (x.hache == h && Egales(liste.Cle(x.tete), cle, {})) {
-          suivant_[dernier[x.tete]] = i;
-          dernier[x.tete] = i;
+          suivant_[static_cast<size_t>(i)] = x.tete;
+          x.tete = i;
           break;
         }
       }

@@ -105,11 +105,24 @@ class TListeTriee {
       const int c = CompareCles(paires[a].first, paires[b].first);
       return c != 0 ? c < 0 : a > b;
     });
-    Reserve(static_cast<int>(paires.size()));
-    for (uint32_t k : ordre) {
-      prefixes_.push_back(prefixes[k]);
-      paires_.push_back(std::move(paires[k]));
+    // Pair ordre[k] goes to k, one cycle of the permutation after another,
+    // so that paires itself becomes the list.
+    prefixes_.reserve(paires.size());
+    for (uint32_t k : ordre) prefixes_.push_back(prefixes[k]);
+    for (size_t debut = 0; debut < ordre.size(); ++debut) {
+      if (ordre[debut] == debut) continue;
+      auto tenue = std::move(paires[debut]);
+      size_t k = debut;
+      while (ordre[k] != debut) {
+        const size_t suivant = ordre[k];
+        paires[k] = std::move(paires[suivant]);
+        ordre[k] = static_cast<uint32_t>(k);
+        k = suivant;
+      }
+      paires[k] = std::move(tenue);
+      ordre[k] = static_cast<uint32_t>(k);
     }
+    paires_ = std::move(paires);
     ++version_;
   }
 
