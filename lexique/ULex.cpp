@@ -103,13 +103,15 @@ const TLexique::TIndexLexique& TLexique::IndexLexique() const {
   if (version_index_ == Version()) return index_;
   const size_t n = static_cast<size_t>(Compte());
   index_.vedettes.Construit(*this);
-  index_.renvoi.resize(n);
-  index_.modele.resize(n);
+  index_.avec_renvoi.assign((n + 63) / 64, 0);
+  index_.renvois.clear();
   for (size_t i = 0; i < n; ++i) {
     const int r = Reference(static_cast<int>(i));
-    index_.renvoi[i] = r >= 0 ? r : static_cast<int32_t>(i);
-    index_.modele[i] = Objet(index_.renvoi[i]).Modele;
+    if (r < 0) continue;
+    index_.avec_renvoi[i / 64] |= uint64_t{1} << (i % 64);
+    index_.renvois.emplace_back(static_cast<int32_t>(i), r);
   }
+  index_.renvois.shrink_to_fit();
   version_index_ = Version();
   return index_;
 }

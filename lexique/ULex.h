@@ -1,11 +1,13 @@
 #ifndef LEXIQUE_ULEX_H_
 #define LEXIQUE_ULEX_H_
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "lexique/UDes.h"
@@ -92,9 +94,7 @@ class TRadicaux : public TListeTriee<TK> {
   [[nodiscard]] int PremierRadical(std::string_view radical, uint32_t h) const {
     return Index().Premier(*this, radical, {}, h);
   }
-  [[nodiscard]] int RadicalSuivant(int position) const {
-    return Index().Suivant(position);
-  }
+  [[nodiscard]] int RadicalSuivant(int position) const { return SuivanteExacte(position); }
 
   // Builds the index now (the loader does, so that analyses find it made).
   void Indexe() const { Index(); }
@@ -174,10 +174,15 @@ class TLexique : public TListeTriee<TDonneesLexicales> {
   //     (so, in list order, the entries that a scan over equal keys keeps);
   //   VedetteDuModele: from entry premier on along that chain, the first
   //     entry whose ModeleResolu is modele, or -1: what Trouve finds.
-  [[nodiscard]] int Renvoi(int i) const { return IndexLexique().renvoi[static_cast<size_t>(i)]; }
-  [[nodiscard]] int32_t ModeleResolu(int i) const {
-    return IndexLexique().modele[static_cast<size_t>(i)];
+  [[nodiscard]] int Renvoi(int i) const {
+    const TIndexLexique& x = IndexLexique();
+    const auto k = static_cast<size_t>(i);
+    if (!(x.avec_renvoi[k / 64] & (uint64_t{1} << (k % 64)))) return i;
+    const auto p = std::lower_bound(x.renvois.begin(), x.renvois.end(),
+                                    std::pair<int32_t, int32_t>{i, -1});
+    return p->second;
   }
+  [[nodiscard]] int32_t ModeleResolu(int i) const { return Objet(Renvoi(i)).Modele; }
   [[nodiscard]] int PremiereVedette(std::string_view debut, std::string_view fin = {}) const {
     return IndexLexique().vedettes.Premier(*this, debut, fin, TIndexExact::Hache(debut, fin));
   }
@@ -186,19 +191,18 @@ class TLexique : public TListeTriee<TDonneesLexicales> {
                                     uint32_t h) const {
     return IndexLexique().vedettes.Premier(*this, debut, fin, h);
   }
-  [[nodiscard]] int VedetteSuivante(int i) const { return IndexLexique().vedettes.Suivant(i); }
+  [[nodiscard]] int VedetteSuivante(int i) const { return SuivanteExacte(i); }
   [[nodiscard]] int VedetteDuModele(int premier, int32_t modele) const {
-    const TIndexLexique& x = IndexLexique();
-    for (int i = premier; i >= 0; i = x.vedettes.Suivant(i))
-      if (x.modele[static_cast<size_t>(i)] == modele) return i;
+    for (int i = premier; i >= 0; i = SuivanteExacte(i))
+      if (ModeleResolu(i) == modele) return i;
     return -1;
   }
 
  private:
   struct TIndexLexique {
     TIndexExact vedettes;
-    std::vector<int32_t> renvoi;
-    std::vector<int32_t> modele;
+    std::vector<uint64_t> avec_renvoi;  // a bit per entry whose reference resolves
+    std::vector<std::pair<int32_t, int32_t>> renvois;  // (entry, Renvoi), ascending
   };
   const TIndexLexique& IndexLexique() const;
 

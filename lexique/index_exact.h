@@ -10,16 +10,16 @@
 
 namespace lexique {
 
-// The positions of a sorted keyed list grouped by key, each group in
-// ascending position. Spelled byte for byte (letter case counts), the
-// groups are what a scan over equal keys keeps, found without the search
-// and the scan; with case ignored (a list whose keys never compare equal),
-// the one position that Cherche finds. A hash table with open addressing
-// over the groups, a chain from each position to the next one of its group,
-// and a bit per hash value in a table small enough to stay in cache, which
-// turns most absent keys away before the hash table is read. Built from the
-// list at one version of it; the owner rebuilds it when the list has
-// changed. Single-threaded.
+// The first position of each key of a sorted keyed list. Spelled byte for
+// byte (letter case counts), that is the first pair that a scan over equal
+// keys keeps, found without the search and the scan (the list's
+// SuivanteExacte gives the others); with case ignored (a list whose keys
+// never compare equal), the one position that Cherche finds. A hash table
+// with open addressing, four bytes a slot (the position and, above it, a
+// few bits of the key's hash), and a bit per hash value in a table small
+// enough to stay in cache, which turns most absent keys away before the
+// hash table is read. Built from the list at one version of it; the owner
+// rebuilds it when the list has changed. Single-threaded.
 class TIndexExact {
  public:
   explicit TIndexExact(bool sans_casse = false) : sans_casse_(sans_casse) {}
@@ -38,33 +38,29 @@ class TIndexExact {
 
   template <typename T>
   void Construit(const TListeTriee<T>& liste) {
-    const int n = liste.Compte();
-    size_t taille = 16;
-    while (3 * taille < 4 * static_cast<size_t>(n)) taille *= 2;  // load <= 3/4
-    cases_.assign(taille, TCase{0, -1});
+    const auto n = static_cast<uint32_t>(liste.Compte());
+    bits_position_ = 1;
+    while (bits_position_ < 32 && (uint64_t{1} << bits_position_) <= n) ++bits_position_;
+    cases_.assign(n + n / 3 + 16, 0);  // load <= 3/4
     size_t bits = 512;
     while (bits < 8 * static_cast<size_t>(n)) bits *= 2;
     filtre_.assign(bits / 64, 0);
-    suivant_.assign(static_cast<size_t>(n), -1);
-    // From the last position to the first, each one put at the head of its
-    // group: the groups come out in ascending order.
-    for (int i = n - 1; i >= 0; --i) {
-      const std::string_view cle = liste.Cle(i);
+    for (uint32_t i = 0; i < n; ++i) {
+      const std::string_view cle = liste.Cle(static_cast<int>(i));
       const uint32_t h = HacheCle(cle);
       const size_t b = Bit(h);
       filtre_[b / 64] |= uint64_t{1} << (b % 64);
-      size_t c = h & (taille - 1);
-      for (;; c = (c + 1) & (taille - 1)) {
-        TCase& x = cases_[c];
-        if (x.tete < 0) {
-          x = {h, i};
+      const uint32_t marque = Marque(h);
+      for (size_t c = Case(h);; c = c + 1 == cases_.size() ? 0 : c + 1) {
+        const uint32_t x = cases_[c];
+        if (x == 0) {
+          cases_[c] = marque | (i + 1);
           break;
         }
-        if (x.hache == h && Egales(liste.Cle(x.tete), cle, {})) {
-          suivant_[static_cast<size_t>(i)] = x.tete;
-          x.tete = i;
+        // The first position of a key keeps its slot.
+        if ((x & ~masque_position()) == marque &&
+            Egales(liste.Cle(static_cast<int>(Position(x))), cle, {}))
           break;
-        }
       }
     }
   }
@@ -77,11 +73,13 @@ class TIndexExact {
     if (cases_.empty()) return -1;
     const size_t b = Bit(h);
     if (!(filtre_[b / 64] & (uint64_t{1} << (b % 64)))) return -1;
-    const size_t masque = cases_.size() - 1;
-    for (size_t c = h & masque;; c = (c + 1) & masque) {
-      const TCase& x = cases_[c];
-      if (x.tete < 0) return -1;
-      if (x.hache == h && Egales(liste.Cle(x.tete), debut, fin)) return x.tete;
+    const uint32_t marque = Marque(h);
+    for (size_t c = Case(h);; c = c + 1 == cases_.size() ? 0 : c + 1) {
+      const uint32_t x = cases_[c];
+      if (x == 0) return -1;
+      if ((x & ~masque_position()) == marque &&
+          Egales(liste.Cle(static_cast<int>(Position(x))), debut, fin))
+        return static_cast<int>(Position(x));
     }
   }
   // The same for the key cle, hashed as the index hashes (whatever its rule
@@ -91,14 +89,7 @@ class TIndexExact {
     return Premier(liste, cle, {}, HacheCle(cle));
   }
 
-  // The next position of the group of position i, or -1.
-  [[nodiscard]] int Suivant(int i) const { return suivant_[static_cast<size_t>(i)]; }
-
  private:
-  struct TCase {
-    uint32_t hache;
-    int32_t tete;  // first position of the group, -1 for an empty slot
-  };
   static constexpr uint32_t kGraine = 2166136261u;  // FNV-1a
 
   uint32_t HacheCle(std::string_view cle) const {
@@ -108,8 +99,18 @@ class TIndexExact {
     return h;
   }
 
-  // The filter's bit of a hash: from its high bits, the table slot being
-  // taken from the low ones.
+  // A slot holds position + 1 (0: empty) in its low bits_position_ bits and
+  // the top bits of the hash above them.
+  uint32_t masque_position() const {
+    return bits_position_ >= 32 ? ~uint32_t{0} : (uint32_t{1} << bits_position_) - 1;
+  }
+  uint32_t Marque(uint32_t h) const { return h & ~masque_position(); }
+  uint32_t Position(uint32_t x) const { return (x & masque_position()) - 1; }
+  // The slot of a hash, from its middle bits, spread over the table.
+  size_t Case(uint32_t h) const {
+    return static_cast<size_t>((static_cast<uint64_t>(h * 2246822519u) * cases_.size()) >> 32);
+  }
+  // The filter's bit of a hash.
   size_t Bit(uint32_t h) const {
     return static_cast<size_t>((h * 2654435769u) >> 7) & (64 * filtre_.size() - 1);
   }
@@ -122,9 +123,9 @@ class TIndexExact {
   }
 
   bool sans_casse_;
-  std::vector<TCase> cases_;
+  uint32_t bits_position_ = 1;
+  std::vector<uint32_t> cases_;
   std::vector<uint64_t> filtre_;
-  std::vector<int32_t> suivant_;
 };
 
 }  // namespace lexique

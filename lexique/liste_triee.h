@@ -69,6 +69,18 @@ class TListeTriee {
     return i;
   }
 
+  // The next position after i, in the run of keys that compare equal to the
+  // key at i, whose key is byte for byte that key; -1 when none is.
+  // Requires: 0 <= i < Compte().
+  [[nodiscard]] int SuivanteExacte(int i) const {
+    const std::string& cle = paires_[static_cast<size_t>(i)].first;
+    const uint64_t p = prefixes_[static_cast<size_t>(i)];
+    for (size_t j = static_cast<size_t>(i) + 1;
+         j < paires_.size() && prefixes_[j] == p && CompareCles(paires_[j].first, cle) == 0; ++j)
+      if (paires_[j].first == cle) return static_cast<int>(j);
+    return -1;
+  }
+
   // Looks the key up first. Acceptes: inserted before the keys that compare
   // equal. Ignores: an equal key leaves the list unchanged and objet is
   // dropped. Refuses: an equal key throws EDoublon, the list unchanged.
