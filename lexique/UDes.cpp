@@ -31,8 +31,7 @@ TListeDes::TListeDes(TReader& lecteur) : TListeDes() {
   Indexe();
 }
 
-const std::vector<TListeDes::TNoeud>& TListeDes::Arbre() const {
-  if (version_arbre_ == Version()) return arbre_;
+const std::vector<TListeDes::TNoeud>& TListeDes::ConstruitArbre() const {
   arbre_.assign(1, TNoeud{-1, -1, -1, 0});
   for (int i = 0; i < Compte(); ++i) {
     int32_t n = kRacine;

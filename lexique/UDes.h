@@ -74,7 +74,10 @@ class TListeDes : public TListeTriee<TListeDefs> {
     int32_t frere;   // next node under the same parent, or -1
     unsigned char lettre;
   };
-  const std::vector<TNoeud>& Arbre() const;
+  const std::vector<TNoeud>& Arbre() const {
+    return version_arbre_ == Version() ? arbre_ : ConstruitArbre();
+  }
+  const std::vector<TNoeud>& ConstruitArbre() const;
 
   mutable std::vector<TNoeud> arbre_;
   mutable int32_t racine_[256];  // the children of the root, by letter

@@ -50,14 +50,6 @@ TListeK TRadicaux::CanonDe(std::string_view radical) const {
   return liste;
 }
 
-const TIndexExact& TRadicaux::Index() const {
-  if (version_index_ != Version()) {
-    index_.Construit(*this);
-    version_index_ = Version();
-  }
-  return index_;
-}
-
 std::optional<std::string_view> TexteDeReference(std::string_view sens) {
   constexpr std::string_view kMarque = "cf. ";
   if (sens.substr(0, 4) == kMarque) return sens.substr(4);
@@ -99,8 +91,7 @@ const TDonneesLexicales& TLexique::Donnees(int i, bool direct) const {
   return Objet(r >= 0 ? r : i);
 }
 
-const TLexique::TIndexLexique& TLexique::IndexLexique() const {
-  if (version_index_ == Version()) return index_;
+const TLexique::TIndexLexique& TLexique::ConstruitIndex() const {
   const size_t n = static_cast<size_t>(Compte());
   index_.vedettes.Construit(*this);
   index_.avec_renvoi.assign((n + 63) / 64, 0);

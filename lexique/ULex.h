@@ -100,7 +100,13 @@ class TRadicaux : public TListeTriee<TK> {
   void Indexe() const { Index(); }
 
  private:
-  const TIndexExact& Index() const;
+  const TIndexExact& Index() const {
+    if (version_index_ != Version()) {
+      index_.Construit(*this);
+      version_index_ = Version();
+    }
+    return index_;
+  }
 
   mutable TIndexExact index_;
   mutable uint64_t version_index_ = ~uint64_t{0};
@@ -204,7 +210,10 @@ class TLexique : public TListeTriee<TDonneesLexicales> {
     std::vector<uint64_t> avec_renvoi;  // a bit per entry whose reference resolves
     std::vector<std::pair<int32_t, int32_t>> renvois;  // (entry, Renvoi), ascending
   };
-  const TIndexLexique& IndexLexique() const;
+  const TIndexLexique& IndexLexique() const {
+    return version_index_ == Version() ? index_ : ConstruitIndex();
+  }
+  const TIndexLexique& ConstruitIndex() const;
 
   // Position of the entry that entry i's reference names, or -1.
   int Reference(int i) const;

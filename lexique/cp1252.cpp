@@ -1,6 +1,8 @@
 #include "lexique/cp1252.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace lexique {
 namespace {
@@ -72,6 +74,11 @@ namespace {
 // Length of the run of ASCII bytes at s[i], which both encodings share.
 size_t Ascii(std::string_view s, size_t i) {
   size_t j = i;
+  // Eight bytes at a time while none has its high bit set.
+  for (uint64_t mot; j + 8 <= s.size(); j += 8) {
+    std::memcpy(&mot, s.data() + j, 8);
+    if (mot & 0x8080808080808080u) break;
+  }
   while (j < s.size() && static_cast<unsigned char>(s[j]) < 0x80) ++j;
   return j - i;
 }

@@ -24,10 +24,27 @@ const lexique::TDef* TAnalyse::Lecture(int i) const {
   return i < Numeros.Compte() ? &Numeros.Lecture(i) : nullptr;
 }
 
+namespace {
+
+// The lines of Detail, appended to lignes.
+void AjouteDetail(const TAnalyse& a, std::vector<std::string>& lignes) {
+  std::string& entree = lignes.emplace_back();
+  entree.reserve(2 + a.Entree.size());
+  entree.append("  ").append(a.Entree);
+  for (int j = 0; j < a.Numeros.Compte(); ++j) {
+    std::string& ligne = lignes.emplace_back();
+    ligne.reserve(64);
+    ligne.append("    ");
+    AjouteMorphologie(ligne, a.Numeros.Lecture(j), false);
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> TAnalyse::Detail() const {
-  std::vector<std::string> lignes{"  " + Entree};
-  for (int j = 0; j < Numeros.Compte(); ++j)
-    lignes.push_back("    " + Morphologie(Numeros.Lecture(j), false));
+  std::vector<std::string> lignes;
+  lignes.reserve(1 + static_cast<size_t>(Numeros.Compte()));
+  AjouteDetail(*this, lignes);
   return lignes;
 }
 
@@ -324,6 +341,9 @@ void TListeAnalyses::Complete(TListeAnalyses& autre) {
 
 std::vector<std::string> TListeAnalyses::Rapport(int mode) const {
   std::vector<std::string> lignes;
+  size_t n = 2;
+  for (int i = 0; i < Compte(); ++i) n += 1 + static_cast<size_t>(Analyse(i).Numeros.Compte());
+  lignes.reserve(n);
   if (mode == 0 || mode == 2) lignes.push_back(Forme);
   if (!Connu) {
     lignes.push_back(Forme + " ?");
@@ -333,7 +353,7 @@ std::vector<std::string> TListeAnalyses::Rapport(int mode) const {
     if (mode == 0 || mode == 1) {
       lignes.push_back(" " + Analyse(i).Entree);
     } else if (mode == 2) {
-      for (std::string& l : Analyse(i).Detail()) lignes.push_back(std::move(l));
+      AjouteDetail(Analyse(i), lignes);
     }
   }
   return lignes;
