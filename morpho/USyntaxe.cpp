@@ -188,13 +188,18 @@ class TListeAnalyses::TAnalyseur {
       const bool connu = modele >= 0 && modele < kModeles;
       if (connu && modeles_[modele] != kInconnu) return modeles_[modele];
       const char* fin = TLexique::FinDuModele(modele);
-      const int v =
-          fin ? lex_.VedetteDuModele(
-                    lex_.PremiereVedette(radical_, fin,
-                                         lexique::TIndexExact::Continue(hache_, fin)),
-                    modele)
-              : -1;
+      const int v = fin ? lex_.VedetteDuModele(Tete(fin), modele) : -1;
       if (connu) modeles_[modele] = v;
+      return v;
+    }
+    // The first entry spelled like the radical and fin; models that share
+    // a fixed ending look it up once.
+    int Tete(const char* fin) {
+      for (int k = 0; k < nb_fins_; ++k)
+        if (fins_[k].first == fin) return fins_[k].second;
+      const int v =
+          lex_.PremiereVedette(radical_, fin, lexique::TIndexExact::Continue(hache_, fin));
+      if (nb_fins_ < kFins) fins_[nb_fins_++] = {fin, v};
       return v;
     }
     int Vedette(const lexique::TK& tk) {
@@ -213,6 +218,9 @@ class TListeAnalyses::TAnalyseur {
     uint32_t hache_;
     int premiers_[3] = {kInconnu, kInconnu, kInconnu};
     int modeles_[kModeles];
+    static constexpr int kFins = 16;  // FinDuModele has twelve
+    std::pair<const char*, int> fins_[kFins];
+    int nb_fins_ = 0;
     TCourte<std::pair<const lexique::TK*, int>, 8>& vedettes_;
   };
 
