@@ -91,11 +91,18 @@ class TListeTriee {
       if (regle_ == TDoublons::Ignores) return -1;
       if (regle_ == TDoublons::Refuses) throw EDoublon();
     }
-    prefixes_.insert(prefixes_.begin() + place.position, Prefixe(cle));
-    paires_.emplace(paires_.begin() + place.position, std::move(cle),
-                    std::move(objet));
+    return Insere(place.position, std::move(cle), std::move(objet));
+  }
+
+  // Inserts the pair at position, which a lookup of cle has just given (the
+  // rule for equal keys applied); returns it. Spares Ajoute's lookup.
+  // Requires: 0 <= position <= Compte(), the list unchanged since.
+  int Insere(int position, std::string cle, std::unique_ptr<T> objet) {
+    assert(position >= 0 && position <= Compte());
+    prefixes_.insert(prefixes_.begin() + position, Prefixe(cle));
+    paires_.emplace(paires_.begin() + position, std::move(cle), std::move(objet));
     ++version_;
-    return place.position;
+    return position;
   }
 
   // The same as Ajoute of each pair in turn. On an empty list under

@@ -247,7 +247,7 @@ class TListeAnalyses::TAnalyseur {
         if (l_.Vide()) l_.Reserve(4);
         auto nouvelle = std::make_unique<TAnalyse>(l_.Forme, texte);
         analyse = nouvelle.get();
-        l_.TListeTriee::Ajoute(std::move(texte), std::move(nouvelle));
+        l_.Insere(place.position, std::move(texte), std::move(nouvelle));
         entrees_.Ajoute({analyse, ligne});
       }
       lignes_.Ajoute({ligne, analyse});

@@ -1,5 +1,7 @@
 #include "morpho/Ulistes.h"
 
+#include <bit>
+
 #include "lexique/UDes.h"
 
 namespace morpho {
@@ -38,11 +40,11 @@ constexpr std::array<uint32_t, 32> FaitMasques() {
 template <size_t N>
 void AjouteGroupe(std::string& texte, uint32_t code,
                   const std::array<const char*, N>& termes, int premier_bit) {
-  for (size_t k = 0; k < N; ++k) {
-    if (code & Masques[premier_bit + k]) {
-      texte += ' ';
-      texte += termes[k];
-    }
+  // The group's bits, lowest first; most codes set one or none.
+  for (uint32_t bits = (code >> premier_bit) & ((uint32_t{1} << N) - 1); bits != 0;
+       bits &= bits - 1) {
+    texte += ' ';
+    texte += termes[static_cast<size_t>(std::countr_zero(bits))];
   }
 }
 }  // namespace
