@@ -240,7 +240,7 @@ bool Charge(TReader* lecteur, const std::string* chemin,
     std::unique_ptr<TReader> lecteur_fichier;
     if (chemin) {
       fichier = std::make_unique<TFichierExclusif>(*chemin);
-      lecteur_fichier = std::make_unique<TReader>(fichier->Descripteur(), 1 << 15);
+      lecteur_fichier = std::make_unique<TReader>(fichier->Descripteur(), 1 << 14);
       lecteur = lecteur_fichier.get();
     }
     lexique = std::make_unique<TLexique>(*lecteur);

@@ -43,7 +43,7 @@ class TIndexExact {
     while (bits_position_ < 32 && (uint64_t{1} << bits_position_) <= n) ++bits_position_;
     cases_.assign(n + n / 3 + 16, 0);  // load <= 3/4
     size_t bits = 512;
-    while (bits < 8 * static_cast<size_t>(n)) bits *= 2;
+    while (bits < 6 * static_cast<size_t>(n)) bits *= 2;  // 6 to 12 bits a key
     filtre_.assign(bits / 64, 0);
     for (uint32_t i = 0; i < n; ++i) {
       const std::string_view cle = liste.Cle(static_cast<int>(i));
