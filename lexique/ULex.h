@@ -171,7 +171,9 @@ class TLexique : public TListeTriee<TDonneesLexicales> {
   const TRadicaux& Supins() const { return supins_; }
 
   // What the analyser asks of each entry, from an index built with the
-  // radical indexes and rebuilt on first use after a change to the list.
+  // radical indexes and rebuilt on first use after a change to the list
+  // (an entry changed through a reference that an earlier Objet call gave,
+  // once the index is built, goes unseen until the list changes again).
   // Requires: 0 <= i < Compte().
   //   Renvoi: the entry whose data Donnees(i, false) gives;
   //   ModeleResolu: the Modele of Donnees(i, false);
