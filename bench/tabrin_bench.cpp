@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -148,6 +149,18 @@ void BM_ChargeLexique(benchmark::State& etat, const std::string& chemin) {
   }
 }
 
+// The load alone: the program loads its tables once and releases them at
+// exit, so their release is left out of the time here.
+void BM_ChargeLexiqueSansLiberation(benchmark::State& etat, const std::string& chemin) {
+  for (auto _ : etat) {
+    auto t = std::make_unique<lexique::TTablesLexicales>(Charge(chemin));
+    benchmark::DoNotOptimize(t->Lexique->Compte());
+    etat.PauseTiming();
+    t.reset();
+    etat.ResumeTiming();
+  }
+}
+
 void BM_AnalyseMot(benchmark::State& etat, const std::string& chemin) {
   const lexique::TTablesLexicales t = Charge(chemin);
   const std::vector<std::string> mots = MotsDuTexte();
@@ -191,6 +204,9 @@ int main(int argc, char** argv) {
   if (std::ifstream(TABRIN_LEX_LIVRE)) {
     const std::string livre = TABRIN_LEX_LIVRE;
     benchmark::RegisterBenchmark("ChargeLexique/livre", BM_ChargeLexique, livre)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ChargeLexiqueSansLiberation/livre",
+                                 BM_ChargeLexiqueSansLiberation, livre)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("AnalyseMot/livre", BM_AnalyseMot, livre)
         ->Unit(benchmark::kMillisecond);

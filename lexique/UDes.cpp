@@ -19,6 +19,8 @@ void TDef::Ecris(TWriter& ecrivain) const {
 
 TListeDes::TListeDes(TReader& lecteur) : TListeDes() {
   const int32_t nb_cles = lecteur.LitEntier();
+  // Each key takes some bytes of the file; a larger count reserves nothing.
+  if (nb_cles > 0 && static_cast<uint64_t>(nb_cles) <= lecteur.Restant() / 4) Reserve(nb_cles);
   for (int32_t k = 0; k < nb_cles; ++k) {
     std::string cle = lecteur.LitChaine();
     auto lectures = std::make_unique<TListeDefs>();
@@ -26,6 +28,31 @@ TListeDes::TListeDes(TReader& lecteur) : TListeDes() {
     for (int32_t j = 0; j < n; ++j) lectures->emplace_back(lecteur);
     Ajoute(std::move(cle), std::move(lectures));
   }
+  Indexe();
+}
+
+const std::vector<TListeDes::TNoeud>& TListeDes::ConstruitArbre() const {
+  arbre_.assign(1, TNoeud{-1, -1, -1, 0});
+  for (int i = 0; i < Compte(); ++i) {
+    int32_t n = kRacine;
+    for (char lettre : Cle(i)) {
+      const auto c = static_cast<unsigned char>(MinusculeAscii(lettre));
+      int32_t e = arbre_[static_cast<size_t>(n)].enfant;
+      while (e >= 0 && arbre_[static_cast<size_t>(e)].lettre != c) e = arbre_[static_cast<size_t>(e)].frere;
+      if (e < 0) {
+        e = static_cast<int32_t>(arbre_.size());
+        arbre_.push_back(TNoeud{-1, -1, arbre_[static_cast<size_t>(n)].enfant, c});
+        arbre_[static_cast<size_t>(n)].enfant = e;
+      }
+      n = e;
+    }
+    arbre_[static_cast<size_t>(n)].cle = i;
+  }
+  for (int32_t& r : racine_) r = -1;
+  for (int32_t e = arbre_[kRacine].enfant; e >= 0; e = arbre_[static_cast<size_t>(e)].frere)
+    racine_[arbre_[static_cast<size_t>(e)].lettre] = e;
+  version_arbre_ = Version();
+  return arbre_;
 }
 
 void TListeDes::Ecris(TWriter& ecrivain) const {

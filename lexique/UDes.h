@@ -2,6 +2,7 @@
 #define LEXIQUE_UDES_H_
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "lexique/liste_triee.h"
@@ -45,6 +46,42 @@ class TListeDes : public TListeTriee<TListeDefs> {
   // Requires: 0 <= i < Compte(), 0 <= j < Desinences(i).size().
   const TListeDefs& Desinences(int i) const { return Objet(i); }
   const TDef& Desinence(int i, int j) const { return Objet(i)[j]; }
+
+  // The keys as a tree of their letters, A-Z read as a-z, so that a form
+  // read from its last letter meets the key of each longer ending in turn
+  // without a search: Enfant gives the node that one more letter leads to
+  // (from the root, 0), or -1 when no key goes on with that letter;
+  // CleDuNoeud the position of the key that ends at a node, or -1. Rebuilt
+  // on first use after a change to the list.
+  static constexpr int kRacine = 0;
+  [[nodiscard]] int Enfant(int noeud, char lettre) const {
+    const std::vector<TNoeud>& a = Arbre();
+    const auto c = static_cast<unsigned char>(MinusculeAscii(lettre));
+    if (noeud == kRacine) return racine_[c];
+    for (int n = a[static_cast<size_t>(noeud)].enfant; n >= 0; n = a[static_cast<size_t>(n)].frere)
+      if (a[static_cast<size_t>(n)].lettre == c) return n;
+    return -1;
+  }
+  [[nodiscard]] int CleDuNoeud(int noeud) const { return Arbre()[static_cast<size_t>(noeud)].cle; }
+
+  // Builds the tree now (the loader does).
+  void Indexe() const { Arbre(); }
+
+ private:
+  struct TNoeud {
+    int32_t cle;     // position of the key ending here, or -1
+    int32_t enfant;  // first node one letter further, or -1
+    int32_t frere;   // next node under the same parent, or -1
+    unsigned char lettre;
+  };
+  const std::vector<TNoeud>& Arbre() const {
+    return version_arbre_ == Version() ? arbre_ : ConstruitArbre();
+  }
+  const std::vector<TNoeud>& ConstruitArbre() const;
+
+  mutable std::vector<TNoeud> arbre_;
+  mutable int32_t racine_[256];  // the children of the root, by letter
+  mutable uint64_t version_arbre_ = ~uint64_t{0};
 };
 
 }  // namespace lexique

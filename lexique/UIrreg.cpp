@@ -1,5 +1,6 @@
 #include "lexique/UIrreg.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "lexique/flux.h"
@@ -8,16 +9,29 @@ namespace lexique {
 
 TListeIrreg::TListeIrreg(TReader& lecteur) : TListeIrreg() {
   const int32_t nb_formes = lecteur.LitEntier();
+  // Each form takes some bytes of the file; a larger count reserves nothing.
+  if (nb_formes > 0 && static_cast<uint64_t>(nb_formes) <= lecteur.Restant() / 4)
+    Reserve(nb_formes);
   for (int32_t k = 0; k < nb_formes; ++k) {
     const std::string forme = lecteur.LitChaine();
     const int32_t n = lecteur.LitEntier();
+    int groupe = -1;  // made or found by the first reading, as Ajoute does
     for (int32_t j = 0; j < n; ++j) {
       std::string lemme = lecteur.LitChaine();
       const auto morpho = static_cast<uint32_t>(lecteur.LitEntier());
       const int32_t modele = lecteur.LitEntier();
-      Ajoute(forme, std::move(lemme), morpho, modele);
+      if (groupe < 0) {
+        groupe = Groupe(forme);
+        // Each reading takes six bytes at least: a larger count is cut
+        // short by the reads, and reserves no more than the file could fill.
+        if (Objet(groupe).empty())
+          Objet(groupe).reserve(static_cast<size_t>(
+              std::min<uint64_t>(static_cast<uint64_t>(n), lecteur.Restant() / 6 + 1)));
+      }
+      Objet(groupe).emplace_back(morpho, modele, std::move(lemme));
     }
   }
+  Indexe();
 }
 
 void TListeIrreg::Ecris(TWriter& ecrivain) const {
@@ -35,12 +49,13 @@ void TListeIrreg::Ecris(TWriter& ecrivain) const {
 
 void TListeIrreg::Ajoute(std::string_view forme, std::string lemme,
                          uint32_t morpho, int32_t modele) {
-  TPlace place = Cherche(forme);
-  if (!place.trouve)
-    TListeTriee::Ajoute(std::string(forme),
-                        std::make_unique<TListeDonneesIrreg>());
-  place = Cherche(forme);
-  Objet(place.position).emplace_back(morpho, modele, std::move(lemme));
+  Objet(Groupe(forme)).emplace_back(morpho, modele, std::move(lemme));
+}
+
+int TListeIrreg::Groupe(std::string_view forme) {
+  const TPlace place = Cherche(forme);
+  if (place.trouve) return place.position;
+  return TListeTriee::Ajoute(std::string(forme), std::make_unique<TListeDonneesIrreg>());
 }
 
 }  // namespace lexique

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lexique/UDes.h"
+#include "lexique/index_exact.h"
 #include "lexique/liste_triee.h"
 
 namespace lexique {
@@ -42,6 +43,31 @@ class TListeIrreg : public TListeTriee<TListeDonneesIrreg> {
   // Requires: 0 <= i < Compte(), 0 <= j < Definitions(i).size().
   const TListeDonneesIrreg& Definitions(int i) const { return Objet(i); }
   const TDonneesIrreg& Definition(int i, int j) const { return Objet(i)[j]; }
+
+  // The position of the form that compares equal to forme, or -1: the
+  // lookup's answer when it finds, from an index rebuilt on first use after
+  // a change to the list.
+  [[nodiscard]] int Position(std::string_view forme) const {
+    return Index().Premier(*this, forme);
+  }
+  // Builds the index now (the loader does).
+  void Indexe() const { Index(); }
+
+ private:
+  const TIndexExact& Index() const {
+    if (version_index_ != Version()) {
+      index_.Construit(*this);
+      version_index_ = Version();
+    }
+    return index_;
+  }
+
+  mutable TIndexExact index_{true};
+  mutable uint64_t version_index_ = ~uint64_t{0};
+
+  // The position of the group of forme, made empty at its sorted place when
+  // no key compares equal.
+  int Groupe(std::string_view forme);
 };
 
 }  // namespace lexique

@@ -1,8 +1,10 @@
 #include "lexique/ULex.h"
 
+#include <algorithm>
 #include <exception>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "lexique/Token.h"
 #include "lexique/erreurs.h"
@@ -61,6 +63,9 @@ std::optional<std::string_view> TexteDeReference(std::string_view sens) {
 
 TLexique::TLexique(TReader& lecteur) : TLexique() {
   const int32_t nb = lecteur.LitEntier();
+  // Each entry takes some bytes of the file: a larger count is a failure
+  // that the reads below meet, so it reserves nothing.
+  if (nb > 0 && static_cast<uint64_t>(nb) <= lecteur.Restant() / 8) Reserve(nb);
   for (int32_t k = 0; k < nb; ++k) {
     std::string vedette = lecteur.LitChaine();
     auto donnees = std::make_unique<TDonneesLexicales>(lecteur);
@@ -90,24 +95,75 @@ const TDonneesLexicales& TLexique::Donnees(int i, bool direct) const {
   return Objet(r >= 0 ? r : i);
 }
 
+const TLexique::TIndexLexique& TLexique::ConstruitIndex() const {
+  const size_t n = static_cast<size_t>(Compte());
+  index_.vedettes.Construit(*this);
+  index_.avec_renvoi.assign((n + 63) / 64, 0);
+  index_.renvois.clear();
+  for (size_t i = 0; i < n; ++i) {
+    const int r = Reference(static_cast<int>(i));
+    if (r < 0) continue;
+    index_.avec_renvoi[i / 64] |= uint64_t{1} << (i % 64);
+    index_.renvois.emplace_back(static_cast<int32_t>(i), r);
+  }
+  index_.renvois.shrink_to_fit();
+  version_index_ = Version();
+  return index_;
+}
+
 void TLexique::PeupleRadicaux() {
   radices_.Vide();
   parfaits_.Vide();
   supins_.Vide();
+  // Gathered in the order of the Ajoute calls, then added at once.
+  using TPaires = std::vector<std::pair<std::string, std::unique_ptr<TK>>>;
+  TPaires radices, parfaits, supins;
+  auto champs = [](std::string_view s) { return s.empty() ? 0 : 1 + std::count(s.begin(), s.end(), ','); };
+  size_t nb[3] = {0, 0, 0};
   for (int i = 0; i < Compte(); ++i) {
-    const TDonneesLexicales& d = Objet(i);
+    const TDonneesLexicales& d = std::as_const(*this).Objet(i);
+    const int m = d.Modele;
+    if ((m >= 5 && m <= 9) || m == 14 || m == 15) {
+      nb[0] += champs(d.Radicaux);
+    } else if (m >= 17 && m <= 28) {
+      nb[1] += champs(d.Radicaux);
+      nb[2] += champs(d.RadicauxSupin);
+    }
+  }
+  radices.reserve(nb[0]);
+  parfaits.reserve(nb[1]);
+  supins.reserve(nb[2]);
+  // The fields k = 1 .. NbChamps of champs, as Champ gives them, in order;
+  // the empty ones name no radical.
+  auto ajoute = [](TPaires& paires, std::string_view champs, const std::string& h, int i) {
+    size_t debut = 0;
+    while (debut <= champs.size() && !champs.empty()) {
+      size_t fin = champs.find(',', debut);
+      if (fin == std::string_view::npos) fin = champs.size();
+      if (fin > debut)
+        paires.emplace_back(std::string(champs.substr(debut, fin - debut)),
+                            std::make_unique<TK>(i, h));
+      debut = fin + 1;
+    }
+  };
+  for (int i = 0; i < Compte(); ++i) {
+    const TDonneesLexicales& d = std::as_const(*this).Objet(i);
     const std::string& h = Cle(i);
     const int m = d.Modele;
     if ((m >= 5 && m <= 9) || m == 14 || m == 15) {
-      for (int k = 1; k <= NbChamps(d.Radicaux, ','); ++k)
-        radices_.Ajoute(Champ(d.Radicaux, ',', k), h, i);
+      ajoute(radices, d.Radicaux, h, i);
     } else if (m >= 17 && m <= 28) {
-      for (int k = 1; k <= NbChamps(d.Radicaux, ','); ++k)
-        parfaits_.Ajoute(Champ(d.Radicaux, ',', k), h, i);
-      for (int k = 1; k <= NbChamps(d.RadicauxSupin, ','); ++k)
-        supins_.Ajoute(Champ(d.RadicauxSupin, ',', k), h, i);
+      ajoute(parfaits, d.Radicaux, h, i);
+      ajoute(supins, d.RadicauxSupin, h, i);
     }
   }
+  radices_.AjouteTous(std::move(radices));
+  parfaits_.AjouteTous(std::move(parfaits));
+  supins_.AjouteTous(std::move(supins));
+  radices_.Indexe();
+  parfaits_.Indexe();
+  supins_.Indexe();
+  IndexLexique();
 }
 
 const char* TLexique::FinDuModele(int32_t modele) {
@@ -213,7 +269,7 @@ bool Charge(TReader* lecteur, const std::string* chemin,
       // exclusive lock makes the load fail.
       fichier = std::make_unique<TFichierLu>(*chemin, TVerrou::Partage,
                                              kTailleMaxLexique);
-      lecteur_fichier = std::make_unique<TReader>(fichier->Descripteur(), 1024);
+      lecteur_fichier = std::make_unique<TReader>(fichier->Descripteur(), 1 << 14);
       lecteur = lecteur_fichier.get();
     }
     lexique = std::make_unique<TLexique>(*lecteur);

@@ -1,15 +1,18 @@
 #ifndef LEXIQUE_ULEX_H_
 #define LEXIQUE_ULEX_H_
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "lexique/UDes.h"
 #include "lexique/UIrreg.h"
+#include "lexique/index_exact.h"
 #include "lexique/liste_triee.h"
 
 namespace lexique {
@@ -80,6 +83,33 @@ class TRadicaux : public TListeTriee<TK> {
   void Ajoute(std::string_view radical, std::string canon, int32_t numero);
   // The items whose radical is byte for byte the given one, in index order.
   [[nodiscard]] TListeK CanonDe(std::string_view radical) const;
+
+  // The same items without making a list: the position of the first one, or
+  // -1; RadicalSuivant gives the next one's, or -1. The index behind them is
+  // rebuilt on first use after a change to the list.
+  [[nodiscard]] int PremierRadical(std::string_view radical) const {
+    return Index().Premier(*this, radical);
+  }
+  // h: TIndexExact::Hache(radical).
+  [[nodiscard]] int PremierRadical(std::string_view radical, uint32_t h) const {
+    return Index().Premier(*this, radical, {}, h);
+  }
+  [[nodiscard]] int RadicalSuivant(int position) const { return SuivanteExacte(position); }
+
+  // Builds the index now (the loader does, so that analyses find it made).
+  void Indexe() const { Index(); }
+
+ private:
+  const TIndexExact& Index() const {
+    if (version_index_ != Version()) {
+      index_.Construit(*this);
+      version_index_ = Version();
+    }
+    return index_;
+  }
+
+  mutable TIndexExact index_;
+  mutable uint64_t version_index_ = ~uint64_t{0};
 };
 
 // The lexicon: headword -> TDonneesLexicales, duplicates accepted, so
@@ -140,9 +170,58 @@ class TLexique : public TListeTriee<TDonneesLexicales> {
   const TRadicaux& Parfaits() const { return parfaits_; }
   const TRadicaux& Supins() const { return supins_; }
 
+  // What the analyser asks of each entry, from an index built with the
+  // radical indexes and rebuilt on first use after a change to the list
+  // (an entry changed through a reference that an earlier Objet call gave,
+  // once the index is built, goes unseen until the list changes again).
+  // Requires: 0 <= i < Compte().
+  //   Renvoi: the entry whose data Donnees(i, false) gives;
+  //   ModeleResolu: the Modele of Donnees(i, false);
+  //   PremiereVedette: the first entry spelled byte for byte debut then fin,
+  //     or -1, and VedetteSuivante the next entry spelled like entry i, or -1
+  //     (so, in list order, the entries that a scan over equal keys keeps);
+  //   VedetteDuModele: from entry premier on along that chain, the first
+  //     entry whose ModeleResolu is modele, or -1: what Trouve finds.
+  [[nodiscard]] int Renvoi(int i) const {
+    const TIndexLexique& x = IndexLexique();
+    const auto k = static_cast<size_t>(i);
+    if (!(x.avec_renvoi[k / 64] & (uint64_t{1} << (k % 64)))) return i;
+    const auto p = std::lower_bound(x.renvois.begin(), x.renvois.end(),
+                                    std::pair<int32_t, int32_t>{i, -1});
+    return p->second;
+  }
+  [[nodiscard]] int32_t ModeleResolu(int i) const { return Objet(Renvoi(i)).Modele; }
+  [[nodiscard]] int PremiereVedette(std::string_view debut, std::string_view fin = {}) const {
+    return IndexLexique().vedettes.Premier(*this, debut, fin, TIndexExact::Hache(debut, fin));
+  }
+  // h: TIndexExact::Hache(debut, fin).
+  [[nodiscard]] int PremiereVedette(std::string_view debut, std::string_view fin,
+                                    uint32_t h) const {
+    return IndexLexique().vedettes.Premier(*this, debut, fin, h);
+  }
+  [[nodiscard]] int VedetteSuivante(int i) const { return SuivanteExacte(i); }
+  [[nodiscard]] int VedetteDuModele(int premier, int32_t modele) const {
+    for (int i = premier; i >= 0; i = SuivanteExacte(i))
+      if (ModeleResolu(i) == modele) return i;
+    return -1;
+  }
+
  private:
+  struct TIndexLexique {
+    TIndexExact vedettes;
+    std::vector<uint64_t> avec_renvoi;  // a bit per entry whose reference resolves
+    std::vector<std::pair<int32_t, int32_t>> renvois;  // (entry, Renvoi), ascending
+  };
+  const TIndexLexique& IndexLexique() const {
+    return version_index_ == Version() ? index_ : ConstruitIndex();
+  }
+  const TIndexLexique& ConstruitIndex() const;
+
   // Position of the entry that entry i's reference names, or -1.
   int Reference(int i) const;
+
+  mutable TIndexLexique index_;
+  mutable uint64_t version_index_ = ~uint64_t{0};
 
   TRadicaux radices_;
   TRadicaux parfaits_;

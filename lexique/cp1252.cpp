@@ -1,6 +1,8 @@
 #include "lexique/cp1252.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace lexique {
 namespace {
@@ -67,10 +69,32 @@ char Cp1252De(char32_t point) {
   return '?';
 }
 
+namespace {
+
+// Length of the run of ASCII bytes at s[i], which both encodings share.
+size_t Ascii(std::string_view s, size_t i) {
+  size_t j = i;
+  // Eight bytes at a time while none has its high bit set.
+  for (uint64_t mot; j + 8 <= s.size(); j += 8) {
+    std::memcpy(&mot, s.data() + j, 8);
+    if (mot & 0x8080808080808080u) break;
+  }
+  while (j < s.size() && static_cast<unsigned char>(s[j]) < 0x80) ++j;
+  return j - i;
+}
+
+}  // namespace
+
 std::string Utf8DeCp1252(std::string_view texte) {
   std::string sortie;
-  sortie.reserve(texte.size());
-  for (char c : texte) AjouteUtf8(sortie, UnicodeDe(static_cast<unsigned char>(c)));
+  sortie.reserve(texte.size() + texte.size() / 8);
+  size_t i = 0;
+  while (i < texte.size()) {
+    const size_t n = Ascii(texte, i);
+    sortie.append(texte.substr(i, n));
+    i += n;
+    if (i < texte.size()) AjouteUtf8(sortie, UnicodeDe(static_cast<unsigned char>(texte[i++])));
+  }
   return sortie;
 }
 
@@ -79,6 +103,10 @@ std::optional<std::string> Cp1252DeUtf8Strict(std::string_view utf8) {
   sortie.reserve(utf8.size());
   size_t i = 0;
   while (i < utf8.size()) {
+    const size_t n = Ascii(utf8, i);
+    sortie.append(utf8.substr(i, n));
+    i += n;
+    if (i == utf8.size()) break;
     char32_t p;
     if (!DecodeUn(utf8, i, p)) return std::nullopt;
     sortie += Cp1252De(p);

@@ -48,6 +48,15 @@ void TReader::LitOctets(char* dest, size_t n) {
 }
 
 unsigned char TReader::LitOctet() {
+  // Most values are a few bytes: one byte is taken straight from the
+  // buffer or the memory when it is there.
+  if (position_ < taille_) {
+    if (fd_ < 0) return static_cast<unsigned char>(memoire_[position_++]);
+    if (debut_ < fin_) {
+      ++position_;
+      return static_cast<unsigned char>(tampon_[debut_++]);
+    }
+  }
   char c;
   LitOctets(&c, 1);
   return static_cast<unsigned char>(c);
@@ -78,9 +87,30 @@ int32_t TReader::LitEntier() {
 std::string TReader::LitTexte(uint64_t longueur) {
   // Checked before allocating: a length beyond the data left is a failure.
   if (longueur > taille_ - position_) throw EErreurLecture();
+  const auto n = static_cast<size_t>(longueur);
+  if (fd_ < 0 || fin_ - debut_ >= n) {  // made straight from the bytes
+    const char* octets = fd_ < 0 ? memoire_.data() + position_ : tampon_.data() + debut_;
+    std::string texte(octets, n);
+    if (fd_ >= 0) debut_ += n;
+    position_ += n;
+    return texte;
+  }
   std::string texte(longueur, '\0');
   LitOctets(texte.data(), longueur);
   return texte;
+}
+
+std::string_view TReader::LitVue(uint64_t longueur, std::string& secours) {
+  if (longueur > taille_ - position_) throw EErreurLecture();
+  const auto n = static_cast<size_t>(longueur);
+  if (fd_ < 0 || fin_ - debut_ >= n) {
+    const char* octets = fd_ < 0 ? memoire_.data() + position_ : tampon_.data() + debut_;
+    if (fd_ >= 0) debut_ += n;
+    position_ += n;
+    return {octets, n};
+  }
+  secours = LitTexte(longueur);
+  return secours;
 }
 
 std::string TReader::LitChaine() {
@@ -101,7 +131,8 @@ std::string TReader::LitChaine() {
       const auto l = static_cast<int32_t>(LitMot32());
       if (l < 0) throw EErreurLecture();
       // A malformed string reads as empty; the value is still consumed.
-      return Cp1252DeUtf8Strict(LitTexte(static_cast<uint64_t>(l)))
+      std::string secours;
+      return Cp1252DeUtf8Strict(LitVue(static_cast<uint64_t>(l), secours))
           .value_or(std::string());
     }
     default:

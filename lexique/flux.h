@@ -40,14 +40,18 @@ class TReader {
   // Tags 6, 12, 18, 20, as Windows-1252 text.
   std::string LitChaine();
 
-  // Bytes consumed so far.
+  // Bytes consumed so far, and bytes left to read.
   uint64_t Position() const { return position_; }
+  uint64_t Restant() const { return taille_ - position_; }
 
  private:
   unsigned char LitOctet();
   void LitOctets(char* dest, size_t n);
   uint32_t LitMot32();
   std::string LitTexte(uint64_t longueur);
+  // The next bytes, seen where they lie when the buffer or the memory holds
+  // them all, else read into secours. Valid until the next read.
+  std::string_view LitVue(uint64_t longueur, std::string& secours);
 
   int fd_ = -1;
   std::string_view memoire_;

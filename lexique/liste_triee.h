@@ -1,6 +1,7 @@
 #ifndef LEXIQUE_LISTE_TRIEE_H_
 #define LEXIQUE_LISTE_TRIEE_H_
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <memory>
@@ -43,6 +44,9 @@ class TListeTriee {
     // The search runs on the packed prefixes, which lie close together in
     // memory; the keys themselves are read only when prefixes tie.
     const uint64_t p = Prefixe(cle);
+    // A key above the last one, as each key of a table read in its stored
+    // order is, needs no search.
+    if (paires_.empty() || prefixes_.back() < p) return {false, Compte()};
     size_t bas = 0, haut = paires_.size();
     while (bas < haut) {
       const size_t milieu = bas + (haut - bas) / 2;
@@ -65,6 +69,18 @@ class TListeTriee {
     return i;
   }
 
+  // The next position after i, in the run of keys that compare equal to the
+  // key at i, whose key is byte for byte that key; -1 when none is.
+  // Requires: 0 <= i < Compte().
+  [[nodiscard]] int SuivanteExacte(int i) const {
+    const std::string& cle = paires_[static_cast<size_t>(i)].first;
+    const uint64_t p = prefixes_[static_cast<size_t>(i)];
+    for (size_t j = static_cast<size_t>(i) + 1;
+         j < paires_.size() && prefixes_[j] == p && CompareCles(paires_[j].first, cle) == 0; ++j)
+      if (paires_[j].first == cle) return static_cast<int>(j);
+    return -1;
+  }
+
   // Looks the key up first. Acceptes: inserted before the keys that compare
   // equal. Ignores: an equal key leaves the list unchanged and objet is
   // dropped. Refuses: an equal key throws EDoublon, the list unchanged.
@@ -75,12 +91,71 @@ class TListeTriee {
       if (regle_ == TDoublons::Ignores) return -1;
       if (regle_ == TDoublons::Refuses) throw EDoublon();
     }
-    const uint64_t prefixe = Prefixe(cle);
-    prefixes_.insert(prefixes_.begin() + place.position, prefixe);
-    paires_.emplace(paires_.begin() + place.position, std::move(cle),
-                    std::move(objet));
-    return place.position;
+    return Insere(place.position, std::move(cle), std::move(objet));
   }
+
+  // Inserts the pair at position, which a lookup of cle has just given (the
+  // rule for equal keys applied); returns it. Spares Ajoute's lookup.
+  // Requires: 0 <= position <= Compte(), the list unchanged since.
+  int Insere(int position, std::string cle, std::unique_ptr<T> objet) {
+    assert(position >= 0 && position <= Compte());
+    prefixes_.insert(prefixes_.begin() + position, Prefixe(cle));
+    paires_.emplace(paires_.begin() + position, std::move(cle), std::move(objet));
+    ++version_;
+    return position;
+  }
+
+  // The same as Ajoute of each pair in turn. On an empty list under
+  // Acceptes, one sort instead of as many insertions: keys in order, equal
+  // keys in the reverse of their order in paires.
+  void AjouteTous(std::vector<std::pair<std::string, std::unique_ptr<T>>> paires) {
+    if (regle_ != TDoublons::Acceptes || !paires_.empty()) {
+      for (auto& [cle, objet] : paires) Ajoute(std::move(cle), std::move(objet));
+      return;
+    }
+    std::vector<uint64_t> prefixes(paires.size());
+    std::vector<uint32_t> ordre(paires.size());
+    for (size_t k = 0; k < paires.size(); ++k) {
+      prefixes[k] = Prefixe(paires[k].first);
+      ordre[k] = static_cast<uint32_t>(k);
+    }
+    std::sort(ordre.begin(), ordre.end(), [&](uint32_t a, uint32_t b) {
+      if (prefixes[a] != prefixes[b]) return prefixes[a] < prefixes[b];
+      const int c = CompareCles(paires[a].first, paires[b].first);
+      return c != 0 ? c < 0 : a > b;
+    });
+    // Pair ordre[k] goes to k, one cycle of the permutation after another,
+    // so that paires itself becomes the list.
+    prefixes_.reserve(paires.size());
+    for (uint32_t k : ordre) prefixes_.push_back(prefixes[k]);
+    for (size_t debut = 0; debut < ordre.size(); ++debut) {
+      if (ordre[debut] == debut) continue;
+      auto tenue = std::move(paires[debut]);
+      size_t k = debut;
+      while (ordre[k] != debut) {
+        const size_t suivant = ordre[k];
+        paires[k] = std::move(paires[suivant]);
+        ordre[k] = static_cast<uint32_t>(k);
+        k = suivant;
+      }
+      paires[k] = std::move(tenue);
+      ordre[k] = static_cast<uint32_t>(k);
+    }
+    paires_ = std::move(paires);
+    ++version_;
+  }
+
+  // Room for n pairs, so that filling the list up to n moves nothing.
+  void Reserve(int n) {
+    if (n <= 0) return;
+    paires_.reserve(static_cast<size_t>(n));
+    prefixes_.reserve(static_cast<size_t>(n));
+  }
+
+  // Changes with every change made through the list (pairs added or taken
+  // out, an object handed out for writing): an index built over the list is
+  // current while the version it was built at is.
+  uint64_t Version() const { return version_; }
 
   int Compte() const { return static_cast<int>(paires_.size()); }
   bool Vide() const { return paires_.empty(); }
@@ -96,18 +171,21 @@ class TListeTriee {
   }
   T& Objet(int i) {
     assert(i >= 0 && i < Compte());
+    ++version_;
     return *paires_[i].second;
   }
 
   // Takes every pair out, in order; the list is left empty.
   std::vector<std::pair<std::string, std::unique_ptr<T>>> Extrait() {
     prefixes_.clear();
+    ++version_;
     return std::exchange(paires_, {});
   }
 
   void Efface() {
     paires_.clear();
     prefixes_.clear();
+    ++version_;
   }
   TDoublons Regle() const { return regle_; }
 
@@ -136,6 +214,7 @@ class TListeTriee {
   TDoublons regle_;
   std::vector<std::pair<std::string, std::unique_ptr<T>>> paires_;
   std::vector<uint64_t> prefixes_;  // Prefixe of each key, in list order
+  uint64_t version_ = 0;
 };
 
 }  // namespace lexique

@@ -24,23 +24,290 @@ const lexique::TDef* TAnalyse::Lecture(int i) const {
   return i < Numeros.Compte() ? &Numeros.Lecture(i) : nullptr;
 }
 
+namespace {
+
+// The lines of Detail, appended to lignes.
+void AjouteDetail(const TAnalyse& a, std::vector<std::string>& lignes) {
+  std::string& entree = lignes.emplace_back();
+  entree.reserve(2 + a.Entree.size());
+  entree.append("  ").append(a.Entree);
+  for (int j = 0; j < a.Numeros.Compte(); ++j) {
+    std::string& ligne = lignes.emplace_back();
+    ligne.reserve(64);
+    ligne.append("    ");
+    AjouteMorphologie(ligne, a.Numeros.Lecture(j), false);
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> TAnalyse::Detail() const {
-  std::vector<std::string> lignes{"  " + Entree};
-  for (int j = 0; j < Numeros.Compte(); ++j)
-    lignes.push_back("    " + Morphologie(Numeros.Lecture(j), false));
+  std::vector<std::string> lignes;
+  lignes.reserve(1 + static_cast<size_t>(Numeros.Compte()));
+  AjouteDetail(*this, lignes);
   return lignes;
 }
 
+namespace {
+
+// A short sequence kept inside its owner up to N items, on the heap beyond:
+// the analyser's bookkeeping holds a few items per form.
+template <typename T, size_t N>
+class TCourte {
+ public:
+  void Ajoute(const T& x) {
+    if (n_ < N) petits_[n_++] = x;
+    else reste_.push_back(x);
+  }
+  size_t Compte() const { return n_ + reste_.size(); }
+  T& operator[](size_t i) { return i < N ? petits_[i] : reste_[i - N]; }
+  void Vide() {
+    n_ = 0;
+    reste_.clear();
+  }
+
+ private:
+  std::array<T, N> petits_{};
+  size_t n_ = 0;
+  std::vector<T> reste_;
+};
+
+}  // namespace
+
+// An entry line is the headword of one entry, ", " and the meaning of
+// another (the entry that the first one's reference leads to, or the same):
+// the pair of entry numbers names it. The analyser adds its readings under
+// that pair and writes the line out only the first time that a pair comes,
+// instead of once per reading.
+class TListeAnalyses::TAnalyseur {
+ public:
+  TAnalyseur(TListeAnalyses& liste, const TTables& t)
+      : l_(liste), t_(t), lex_(t.Lexique) {}
+
+  void EtapeVedette() {
+    for (int i = lex_.PremiereVedette(l_.Forme); i >= 0; i = lex_.VedetteSuivante(i)) {
+      const int r = lex_.Renvoi(i);
+      const TDonneesLexicales& d = lex_.Objet(r);
+      const int m = d.Modele;
+      uint32_t code = 0;
+      if (m >= 0 && m <= 10) {
+        if (d.Genre == 2) Ajoute(i, r, m, 0x44, d);  // accusatif singulier
+        code = 0x41;
+      } else if (m == 11 || m == 12 || m == 13 || m == 16) {
+        code = 0x141;
+      } else if (m == 14 || m == 29) {
+        code = 0x341;
+      } else if (m == 15) {
+        code = 0x741;
+      } else if (m >= 17 && m <= 28) {
+        code = 0x8104840;
+      }
+      Ajoute(i, r, m, code, d);
+    }
+  }
+
+  void EtapeIrreguliers() {
+    const int forme = t_.ListeIrreg.Position(l_.Forme);
+    if (forme < 0) return;
+    for (const lexique::TDonneesIrreg& r : t_.ListeIrreg.Definitions(forme)) {
+      // The run of entries spelled like the lemma with its model, from the
+      // first one (Trouve's) on; case variants are passed over.
+      for (int i = lex_.VedetteDuModele(lex_.PremiereVedette(r.Lemme), r.Modele);
+           i >= 0 && lex_.ModeleResolu(i) == r.Modele; i = lex_.VedetteSuivante(i)) {
+        const int renvoi = lex_.Renvoi(i);
+        Ajoute(i, renvoi, r.Modele, r.Morpho, lex_.Objet(renvoi));
+      }
+    }
+  }
+
+  void EtapeDesinences() {
+    const lexique::TListeDes& des = t_.ListeDes;
+    const std::string_view forme = l_.Forme;
+    int noeud = lexique::TListeDes::kRacine;
+    for (size_t n = forme.size(); n >= 1; --n) {
+      // The node of the ending forme[n-1..]; when no key goes on with this
+      // letter, no longer ending is a key either.
+      noeud = des.Enfant(noeud, forme[n - 1]);
+      if (noeud < 0) break;
+      const int cle = des.CleDuNoeud(noeud);
+      if (cle < 0) continue;
+      TSplit split(lex_, forme.substr(0, n - 1), vedettes_);
+      for (const lexique::TDef& e : des.Desinences(cle)) {
+        if (e.Radical == 1 && !TLexique::ModeleAIndex(e.Modele)) {
+          // One candidate, the headword rebuilt from the radical.
+          const int i = split.Reconstruite(e.Modele);
+          if (i < 0) continue;
+          const int renvoi = lex_.Renvoi(i);
+          Ajoute(renvoi, renvoi, e.Modele, e.Morpho, lex_.Objet(renvoi));
+          continue;
+        }
+        const lexique::TRadicaux& index = e.Radical == 2   ? lex_.Parfaits()
+                                          : e.Radical != 1 ? lex_.Supins()
+                                                           : lex_.Radices();
+        for (int p = split.Premier(index); p >= 0; p = index.RadicalSuivant(p)) {
+          const lexique::TK& tk = index.Objet(p);
+          const int i = lex_.VedetteDuModele(split.Vedette(tk), e.Modele);
+          if (i < 0) continue;
+          if (tk.Numero >= 0) {
+            Ajoute(tk.Numero, lex_.Renvoi(tk.Numero), e.Modele, e.Morpho,
+                   lex_.Objet(lex_.Renvoi(i)));
+          } else if (!tk.Canon.empty()) {
+            const int renvoi = lex_.Renvoi(i);
+            Ajoute(renvoi, renvoi, e.Modele, e.Morpho, lex_.Objet(renvoi));
+          }
+        }
+      }
+    }
+  }
+
+ private:
+  // What the readings of one ending share, looked up once: the first item
+  // of each radical index for the radical, the first entry spelled like
+  // each candidate headword. Its buffers belong to the analyser, so that a
+  // split allocates nothing once the first one has.
+  class TSplit {
+   public:
+    TSplit(const TLexique& lex, std::string_view radical,
+           TCourte<std::pair<const lexique::TK*, int>, 8>& vedettes)
+        : lex_(lex),
+          radical_(radical),
+          hache_(lexique::TIndexExact::Hache(radical)),
+          vedettes_(vedettes) {
+      vedettes_.Vide();
+      for (int& m : modeles_) m = kInconnu;
+    }
+
+    int Premier(const lexique::TRadicaux& index) {
+      const int k = &index == &lex_.Parfaits() ? 0 : &index == &lex_.Supins() ? 1 : 2;
+      if (premiers_[k] == kInconnu) premiers_[k] = index.PremierRadical(radical_, hache_);
+      return premiers_[k];
+    }
+    // What Trouve gives for the radical and the fixed ending of modele
+    // under modele: the entry, or -1.
+    int Reconstruite(int32_t modele) {
+      const bool connu = modele >= 0 && modele < kModeles;
+      if (connu && modeles_[modele] != kInconnu) return modeles_[modele];
+      const char* fin = TLexique::FinDuModele(modele);
+      const int v = fin ? lex_.VedetteDuModele(Tete(fin), modele) : -1;
+      if (connu) modeles_[modele] = v;
+      return v;
+    }
+    // The first entry spelled like the radical and fin; models that share
+    // a fixed ending look it up once.
+    int Tete(const char* fin) {
+      for (int k = 0; k < nb_fins_; ++k)
+        if (fins_[k].first == fin) return fins_[k].second;
+      const int v =
+          lex_.PremiereVedette(radical_, fin, lexique::TIndexExact::Continue(hache_, fin));
+      if (nb_fins_ < kFins) fins_[nb_fins_++] = {fin, v};
+      return v;
+    }
+    int Vedette(const lexique::TK& tk) {
+      for (size_t k = 0; k < vedettes_.Compte(); ++k)
+        if (vedettes_[k].first == &tk) return vedettes_[k].second;
+      const int v = lex_.PremiereVedette(tk.Canon);
+      vedettes_.Ajoute({&tk, v});
+      return v;
+    }
+
+   private:
+    static constexpr int kInconnu = -2;
+    static constexpr int kModeles = 31;
+    const TLexique& lex_;
+    std::string_view radical_;
+    uint32_t hache_;
+    int premiers_[3] = {kInconnu, kInconnu, kInconnu};
+    int modeles_[kModeles];
+    static constexpr int kFins = 16;  // FinDuModele has twelve
+    std::pair<const char*, int> fins_[kFins];
+    int nb_fins_ = 0;
+    TCourte<std::pair<const lexique::TK*, int>, 8>& vedettes_;
+  };
+
+  // Ajoute of the list, for the line made of the headword of entry vedette
+  // and the meaning of entry sens.
+  void Ajoute(int vedette, int sens, int32_t modele, uint32_t morpho,
+              const TDonneesLexicales& donnees) {
+    if (donnees.Genre >= 0 && donnees.Genre <= 2)
+      morpho |= Masques[kBitGenres + donnees.Genre];
+    const uint64_t ligne = (static_cast<uint64_t>(static_cast<uint32_t>(vedette)) << 32) |
+                           static_cast<uint32_t>(sens);
+    TAnalyse* analyse = nullptr;
+    for (size_t k = 0; k < lignes_.Compte() && !analyse; ++k)
+      if (lignes_[k].first == ligne) analyse = lignes_[k].second;
+    if (analyse) {
+      Entree(analyse, ligne, nullptr);
+    } else {
+      std::string texte = Texte(vedette, sens);
+      const TPlace place = l_.Cherche(texte);
+      if (place.trouve) {  // a line that differs only in letter case
+        analyse = &l_.Objet(place.position);
+        Entree(analyse, ligne, &texte);
+      } else {
+        if (l_.Vide()) l_.Reserve(4);
+        auto nouvelle = std::make_unique<TAnalyse>(l_.Forme, texte);
+        analyse = nouvelle.get();
+        l_.Insere(place.position, std::move(texte), std::move(nouvelle));
+        entrees_.Ajoute({analyse, ligne});
+      }
+      lignes_.Ajoute({ligne, analyse});
+    }
+    analyse->Numeros.Ajoute(modele, morpho);
+    l_.Connu = true;
+  }
+
+  std::string Texte(int vedette, int sens) const {
+    const std::string& v = lex_.Cle(vedette);
+    const std::string& s = lex_.Objet(sens).Sens;
+    std::string texte;
+    texte.reserve(v.size() + 2 + s.size());
+    texte.append(v).append(", ").append(s);
+    return texte;
+  }
+
+  // Entree is the line last given for the analysis (lines that differ in
+  // letter case share one).
+  void Entree(TAnalyse* analyse, uint64_t ligne, const std::string* texte) {
+    for (size_t k = 0; k < entrees_.Compte(); ++k) {
+      auto& [a, x] = entrees_[k];
+      if (a != analyse) continue;
+      if (x != ligne) {
+        analyse->Entree = texte ? *texte : Texte(Vedette(ligne), Sens(ligne));
+        x = ligne;
+      }
+      return;
+    }
+    analyse->Entree = texte ? *texte : Texte(Vedette(ligne), Sens(ligne));
+    entrees_.Ajoute({analyse, ligne});
+  }
+  static int Vedette(uint64_t ligne) { return static_cast<int>(ligne >> 32); }
+  static int Sens(uint64_t ligne) { return static_cast<int>(ligne & 0xFFFFFFFFu); }
+
+  TListeAnalyses& l_;
+  const TTables& t_;
+  const TLexique& lex_;
+  TCourte<std::pair<uint64_t, TAnalyse*>, 8> lignes_;   // line -> its analysis
+  TCourte<std::pair<TAnalyse*, uint64_t>, 8> entrees_;  // analysis -> line of its Entree
+  TCourte<std::pair<const lexique::TK*, int>, 8> vedettes_;  // of TSplit
+};
+
 TListeAnalyses::TListeAnalyses(std::string_view forme, const TTables& tables)
+    : TListeAnalyses(forme, tables, 0) {}
+
+TListeAnalyses::TListeAnalyses(std::string_view forme, const TTables& tables,
+                               int enclitiques)
     : TListeTriee(lexique::TDoublons::Ignores), Forme(forme) {
   if (forme.empty()) return;
-  EtapeVedette(tables);
-  EtapeIrreguliers(tables);
-  EtapeDesinences(tables);
-  if (!Connu) {
+  {
+    TAnalyseur analyseur(*this, tables);
+    analyseur.EtapeVedette();
+    analyseur.EtapeIrreguliers();
+    analyseur.EtapeDesinences();
+  }
+  if (!Connu && enclitiques < kEnclitiquesMax) {
     const std::string sans = SansEnclitique(forme);
     if (!sans.empty()) {
-      TListeAnalyses autre(sans, tables);
+      TListeAnalyses autre(sans, tables, enclitiques + 1);
       if (Fusionne(autre)) Connu = true;
     }
   }
@@ -80,153 +347,11 @@ void TListeAnalyses::Complete(TListeAnalyses& autre) {
   }
 }
 
-void TListeAnalyses::EtapeVedette(const TTables& t) {
-  const TLexique& lex = t.Lexique;
-  const TPlace place = lex.Cherche(Forme);
-  if (!place.trouve) return;
-  const int fin = lex.FinDeSerie(place.position, Forme);
-  for (int i = place.position; i < fin; ++i) {
-    if (lex.Cle(i) != Forme) continue;  // a case variant is not this word
-    const TDonneesLexicales& d = lex.Donnees(i, false);
-    const std::string ligne = lex.Cle(i) + ", " + d.Sens;
-    const int m = d.Modele;
-    uint32_t code = 0;
-    if (m >= 0 && m <= 10) {
-      if (d.Genre == 2) Ajoute(ligne, m, 0x44, d);  // accusatif singulier
-      code = 0x41;
-    } else if (m == 11 || m == 12 || m == 13 || m == 16) {
-      code = 0x141;
-    } else if (m == 14 || m == 29) {
-      code = 0x341;
-    } else if (m == 15) {
-      code = 0x741;
-    } else if (m >= 17 && m <= 28) {
-      code = 0x8104840;
-    }
-    Ajoute(ligne, m, code, d);
-  }
-}
-
-void TListeAnalyses::EtapeIrreguliers(const TTables& t) {
-  const TLexique& lex = t.Lexique;
-  const TPlace place = t.ListeIrreg.Cherche(Forme);
-  if (!place.trouve) return;
-  for (const lexique::TDonneesIrreg& r : t.ListeIrreg.Definitions(place.position)) {
-    int i;
-    if (!lex.Trouve(r.Lemme, i, r.Modele)) continue;
-    const int fin = lex.FinDeSerie(i, r.Lemme);
-    for (; i < fin; ++i) {
-      if (lex.Cle(i) != r.Lemme) continue;  // case variants are passed over
-      const TDonneesLexicales& d = lex.Donnees(i, false);
-      if (d.Modele != r.Modele) break;
-      Ajoute(lex.Cle(i) + ", " + d.Sens, r.Modele, r.Morpho, d);
-    }
-  }
-}
-
-namespace {
-
-// What one split of a form needs from the lexicon, looked up once: the
-// readings of one ending share models and candidate headwords. The lists
-// it hands out, and the items in them, stay valid while it lives.
-class TCandidatsDeSplit {
- public:
-  TCandidatsDeSplit(const TLexique& lex, std::string_view radical)
-      : lex_(lex), radical_(radical) {
-    reconstruits_.reserve(kFinsDistinctes);  // never reallocated: items stay put
-  }
-
-  // The same list as CanonDe of the ending's radical number gives.
-  const lexique::TListeK& Candidats(const lexique::TDef& e) {
-    if (e.Radical == 2) return Une(parfaits_, [&] { return lex_.Parfaits().CanonDe(radical_); });
-    if (e.Radical != 1) return Une(supins_, [&] { return lex_.Supins().CanonDe(radical_); });
-    if (TLexique::ModeleAIndex(e.Modele))
-      return Une(radices_, [&] { return lex_.Radices().CanonDe(radical_); });
-    const char* fin = TLexique::FinDuModele(e.Modele);
-    if (!fin) return vide_;
-    for (const auto& [f, liste] : reconstruits_)
-      if (f == fin) return liste;
-    reconstruits_.emplace_back(fin, lex_.CanonDe(radical_, e.Modele));
-    return reconstruits_.back().second;
-  }
-
-  // Trouve(k.Canon, index, modele), looking each candidate up only once.
-  bool Trouve(const lexique::TK& k, int& index, int32_t modele) {
-    const TSerie* s = nullptr;
-    for (const TSerie& x : series_)
-      if (x.k == &k) s = &x;
-    if (!s) {
-      const TPlace p = lex_.Cherche(k.Canon);
-      series_.push_back({&k, p.trouve, p.position,
-                         p.trouve ? lex_.FinDeSerie(p.position, k.Canon) : p.position});
-      s = &series_.back();
-    }
-    index = s->debut;
-    return s->trouve && lex_.TrouveDansSerie(k.Canon, s->debut, s->fin, index, modele);
-  }
-
- private:
-  static constexpr size_t kFinsDistinctes = 12;
-
-  template <typename F>
-  static const lexique::TListeK& Une(std::optional<lexique::TListeK>& place, F cherche) {
-    if (!place) place.emplace(cherche());
-    return *place;
-  }
-
-  struct TSerie {
-    const lexique::TK* k;
-    bool trouve;
-    int debut, fin;
-  };
-  const TLexique& lex_;
-  std::string_view radical_;
-  std::optional<lexique::TListeK> parfaits_, supins_, radices_;
-  std::vector<std::pair<const char*, lexique::TListeK>> reconstruits_;
-  const lexique::TListeK vide_;
-  std::vector<TSerie> series_;
-};
-
-}  // namespace
-
-void TListeAnalyses::EtapeDesinences(const TTables& t) {
-  const TLexique& lex = t.Lexique;
-  const int longueur = static_cast<int>(Forme.size());
-  std::string cle;
-  cle.reserve(Forme.size());
-  for (int n = longueur; n >= 1; --n) {
-    cle += Forme[n - 1];
-    const TPlace place = t.ListeDes.Cherche(cle);
-    if (!place.trouve) {
-      // Keys that begin with cle stand from its insertion place on; when
-      // none does, no longer split can find a key either.
-      if (place.position == t.ListeDes.Compte() ||
-          lexique::CompareCles(std::string_view(t.ListeDes.Cle(place.position)).substr(0, cle.size()),
-                               cle) != 0)
-        break;
-      continue;
-    }
-    TCandidatsDeSplit split(lex, std::string_view(Forme).substr(0, n - 1));
-    for (const lexique::TDef& e : t.ListeDes.Desinences(place.position)) {
-      const lexique::TListeK& candidats = split.Candidats(e);
-      for (int k = 0; k < candidats.Compte(); ++k) {
-        const lexique::TK& tk = candidats.Item(k);
-        int i;
-        if (!split.Trouve(tk, i, e.Modele)) continue;
-        if (tk.Numero >= 0) {
-          Ajoute(lex.Cle(tk.Numero) + ", " + lex.Donnees(tk.Numero, false).Sens,
-                 e.Modele, e.Morpho, lex.Donnees(i, false));
-        } else if (!tk.Canon.empty()) {
-          const TDonneesLexicales& d = lex.Donnees(i, false);
-          Ajoute(lex.CanonNumero(i) + ", " + d.Sens, e.Modele, e.Morpho, d);
-        }
-      }
-    }
-  }
-}
-
 std::vector<std::string> TListeAnalyses::Rapport(int mode) const {
   std::vector<std::string> lignes;
+  size_t n = 2;
+  for (int i = 0; i < Compte(); ++i) n += 1 + static_cast<size_t>(Analyse(i).Numeros.Compte());
+  lignes.reserve(n);
   if (mode == 0 || mode == 2) lignes.push_back(Forme);
   if (!Connu) {
     lignes.push_back(Forme + " ?");
@@ -236,7 +361,7 @@ std::vector<std::string> TListeAnalyses::Rapport(int mode) const {
     if (mode == 0 || mode == 1) {
       lignes.push_back(" " + Analyse(i).Entree);
     } else if (mode == 2) {
-      for (std::string& l : Analyse(i).Detail()) lignes.push_back(std::move(l));
+      AjouteDetail(Analyse(i), lignes);
     }
   }
   return lignes;

@@ -18,6 +18,7 @@ namespace morpho {
 class TListeNumeros {
  public:
   void Ajoute(int32_t modele, uint32_t morpho) {
+    if (lectures_.empty()) lectures_.reserve(4);  // most have a few
     lectures_.emplace_back(modele, 0, morpho);
   }
   int Compte() const { return static_cast<int>(lectures_.size()); }
@@ -86,13 +87,20 @@ class TListeAnalyses : public lexique::TListeTriee<TAnalyse> {
   // analyses alone, 2 the form and each analysis's Detail.
   [[nodiscard]] std::vector<std::string> Rapport(int mode) const;
 
+  // How many enclitics are stripped one after the other, at most: no real
+  // word carries more than one or two, and every level copies the form and
+  // runs the four stages again, so an endless "queque..." would cost time
+  // and stack in proportion to its length, squared.
+  static constexpr int kEnclitiquesMax = 8;
+
   bool Connu = false;
   std::string Forme;
 
  private:
-  void EtapeVedette(const lexique::TTables& t);
-  void EtapeIrreguliers(const lexique::TTables& t);
-  void EtapeDesinences(const lexique::TTables& t);
+  class TAnalyseur;
+
+  // enclitiques: how many were stripped to reach forme.
+  TListeAnalyses(std::string_view forme, const lexique::TTables& tables, int enclitiques);
 };
 
 // Analyses a word as written in a text: v and j folded, a lower-case second

@@ -1,5 +1,7 @@
 #include "morpho/Ulistes.h"
 
+#include <bit>
+
 #include "lexique/UDes.h"
 
 namespace morpho {
@@ -38,11 +40,11 @@ constexpr std::array<uint32_t, 32> FaitMasques() {
 template <size_t N>
 void AjouteGroupe(std::string& texte, uint32_t code,
                   const std::array<const char*, N>& termes, int premier_bit) {
-  for (size_t k = 0; k < N; ++k) {
-    if (code & Masques[premier_bit + k]) {
-      texte += ' ';
-      texte += termes[k];
-    }
+  // The group's bits, lowest first; most codes set one or none.
+  for (uint32_t bits = (code >> premier_bit) & ((uint32_t{1} << N) - 1); bits != 0;
+       bits &= bits - 1) {
+    texte += ' ';
+    texte += termes[static_cast<size_t>(std::countr_zero(bits))];
   }
 }
 }  // namespace
@@ -63,40 +65,46 @@ int Categorie(const lexique::TDef& lecture) {
 }
 
 std::string Morphologie(const lexique::TDef& lecture, bool avec_modele) {
-  const uint32_t code = lecture.Morpho;
   std::string texte;
-  AjouteGroupe(texte, code, Personnes, kBitPersonnes);
+  AjouteMorphologie(texte, lecture, avec_modele);
+  return texte;
+}
+
+void AjouteMorphologie(std::string& ligne, const lexique::TDef& lecture, bool avec_modele) {
+  const uint32_t code = lecture.Morpho;
+  const size_t debut = ligne.size();  // the description starts here
+  AjouteGroupe(ligne, code, Personnes, kBitPersonnes);
   // Cases replace whatever came before; several cases are all named,
   // lowest bit first, the first one without a blank before it.
   bool premier_cas = true;
   for (size_t k = 0; k < Cas.size(); ++k) {
     if (!(code & Masques[kBitCas + k])) continue;
     if (premier_cas) {
-      texte = Cas[k];
+      ligne.resize(debut);
+      ligne += Cas[k];
       premier_cas = false;
     } else {
-      texte += ' ';
-      texte += Cas[k];
+      ligne += ' ';
+      ligne += Cas[k];
     }
   }
-  AjouteGroupe(texte, code, Genres, kBitGenres);
-  AjouteGroupe(texte, code, Nombres, kBitNombres);
-  AjouteGroupe(texte, code, Modes, kBitModes);
-  AjouteGroupe(texte, code, Temps, kBitTemps);
-  AjouteGroupe(texte, code, Voix, kBitVoix);
-  AjouteGroupe(texte, code, Degres, kBitDegres);
+  AjouteGroupe(ligne, code, Genres, kBitGenres);
+  AjouteGroupe(ligne, code, Nombres, kBitNombres);
+  AjouteGroupe(ligne, code, Modes, kBitModes);
+  AjouteGroupe(ligne, code, Temps, kBitTemps);
+  AjouteGroupe(ligne, code, Voix, kBitVoix);
+  AjouteGroupe(ligne, code, Degres, kBitDegres);
   if (avec_modele) {
-    texte += " mod\xE8le ";
+    ligne += " mod\xE8le ";
     const int m = lecture.Modele;
     // A model outside the table has no name: its number stands instead.
     if (m >= 0 && m <= 30)
-      texte += Modeles[m];
+      ligne += Modeles[m];
     else
-      texte += std::to_string(m);
-    texte += " radical ";
-    texte += std::to_string(lecture.Radical);
+      ligne += std::to_string(m);
+    ligne += " radical ";
+    ligne += std::to_string(lecture.Radical);
   }
-  return texte;
 }
 
 }  // namespace morpho

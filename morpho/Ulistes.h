@@ -48,6 +48,8 @@ int CategorieDuModele(int32_t modele);
 // degrees, each term after one blank; the case terms start the text without
 // a blank. With avec_modele, " modèle <name> radical <n>" follows.
 std::string Morphologie(const lexique::TDef& lecture, bool avec_modele);
+// The same description appended to ligne, whose text so far stays.
+void AjouteMorphologie(std::string& ligne, const lexique::TDef& lecture, bool avec_modele);
 
 }  // namespace morpho
 

@@ -1,6 +1,7 @@
 // The analyser against a plain transcription of its algorithm, on random
-// tables: the analyser looks each candidate up once per split and stops the
-// splits early; both must change nothing in what it finds.
+// tables: the analyser reads headwords, radicals and endings through indexes,
+// writes each entry line once and stops the splits early; none of it may
+// change what it finds.
 
 #include <gtest/gtest.h>
 
@@ -9,94 +10,11 @@
 #include <vector>
 
 #include "morpho/USyntaxe.h"
-#include "morpho/utiles.h"
 #include "tests/fabrique.h"
+#include "tests/morpho/modele.h"
 
 namespace morpho {
 namespace {
-
-using lexique::TLexique;
-using lexique::TTables;
-
-// Every stage as written, one lookup per use, every split tried.
-void Modele(TListeAnalyses& l, const std::string& f, const TTables& t) {
-  const TLexique& lex = t.Lexique;
-  const lexique::TPlace v = lex.Cherche(f);
-  if (v.trouve) {
-    for (int i = v.position; i < lex.FinDeSerie(v.position, f); ++i) {
-      if (lex.Cle(i) != f) continue;
-      const auto& d = lex.Donnees(i, false);
-      const std::string ligne = lex.Cle(i) + ", " + d.Sens;
-      const int m = d.Modele;
-      uint32_t code = 0;
-      if (m >= 0 && m <= 10) {
-        if (d.Genre == 2) l.Ajoute(ligne, m, 0x44, d);
-        code = 0x41;
-      } else if (m == 11 || m == 12 || m == 13 || m == 16) {
-        code = 0x141;
-      } else if (m == 14 || m == 29) {
-        code = 0x341;
-      } else if (m == 15) {
-        code = 0x741;
-      } else if (m >= 17 && m <= 28) {
-        code = 0x8104840;
-      }
-      l.Ajoute(ligne, m, code, d);
-    }
-  }
-  const lexique::TPlace ir = t.ListeIrreg.Cherche(f);
-  if (ir.trouve) {
-    for (const auto& r : t.ListeIrreg.Definitions(ir.position)) {
-      int i;
-      if (!lex.Trouve(r.Lemme, i, r.Modele)) continue;
-      for (const int fin = lex.FinDeSerie(i, r.Lemme); i < fin; ++i) {
-        if (lex.Cle(i) != r.Lemme) continue;
-        if (lex.Donnees(i, false).Modele != r.Modele) break;
-        l.Ajoute(lex.Cle(i) + ", " + lex.Donnees(i, false).Sens, r.Modele, r.Morpho,
-                 lex.Donnees(i, false));
-      }
-    }
-  }
-  for (int n = static_cast<int>(f.size()); n >= 1; --n) {
-    const std::string cle(f.rbegin(), f.rend() - (n - 1));
-    const std::string radical = f.substr(0, n - 1);
-    const lexique::TPlace p = t.ListeDes.Cherche(cle);
-    if (!p.trouve) continue;
-    for (const lexique::TDef& e : t.ListeDes.Desinences(p.position)) {
-      const lexique::TListeK c = e.Radical == 1   ? lex.CanonDe(radical, e.Modele)
-                                 : e.Radical == 2 ? lex.Parfaits().CanonDe(radical)
-                                                  : lex.Supins().CanonDe(radical);
-      for (int k = 0; k < c.Compte(); ++k) {
-        const lexique::TK& tk = c.Item(k);
-        int i;
-        if (tk.Numero >= 0 && lex.Trouve(tk.Canon, i, e.Modele))
-          l.Ajoute(lex.Cle(tk.Numero) + ", " + lex.Donnees(tk.Numero, false).Sens, e.Modele,
-                   e.Morpho, lex.Donnees(i, false));
-        else if (!tk.Canon.empty() && lex.Trouve(tk.Canon, i, e.Modele))
-          l.Ajoute(lex.CanonNumero(i) + ", " + lex.Donnees(i, false).Sens, e.Modele, e.Morpho,
-                   lex.Donnees(i, false));
-      }
-    }
-  }
-}
-
-std::vector<std::string> RapportModele(const std::string& f, const TTables& t) {
-  TListeAnalyses l("", t);
-  l.Forme = f;
-  Modele(l, f, t);
-  if (!l.Connu) {
-    const std::string s = SansEnclitique(f);
-    if (!s.empty()) {
-      TListeAnalyses autre("", t);
-      autre.Forme = s;
-      Modele(autre, s, t);
-      if (l.Fusionne(autre)) l.Connu = true;
-    }
-  }
-  std::vector<std::string> r = l.Rapport(2);
-  for (int i = 0; i < l.Compte(); ++i) r.push_back(l.Analyse(i).Forme);
-  return r;
-}
 
 TEST(AnalyseContreModele, TablesAleatoires) {
   std::mt19937 alea(42);
@@ -125,7 +43,15 @@ TEST(AnalyseContreModele, TablesAleatoires) {
       TListeAnalyses l(f, t.Vue());
       std::vector<std::string> r = l.Rapport(2);
       for (int i = 0; i < l.Compte(); ++i) r.push_back(l.Analyse(i).Forme);
-      ASSERT_EQ(r, RapportModele(f, t.Vue())) << "essai " << essai << " forme " << f;
+      ASSERT_EQ(r, modele::RapportModele(f, t.Vue())) << "essai " << essai << " forme " << f;
+      // The word as a text gives it: enclitics, capitals, v and j.
+      for (std::string w : {f + "que", f + "ne" + "que", "V" + f, f + "j"}) {
+        bool trouve, trouve_modele;
+        const auto a = AnalyseMot(w, trouve, t.Vue());
+        const auto b = modele::AnalyseMotModele(w, trouve_modele, t.Vue());
+        ASSERT_EQ(trouve, trouve_modele) << w;
+        ASSERT_EQ(a->Rapport(2), b->Rapport(2)) << "essai " << essai << " mot " << w;
+      }
     }
   }
 }

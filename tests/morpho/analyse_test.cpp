@@ -124,6 +124,40 @@ TEST(Enclitique, SeulementQuandRienNeVaut) {
   EXPECT_EQ(vide.Compte(), 0);
 }
 
+// Each stripped enclitic analyses the form again; the stripping stops after
+// kEnclitiquesMax of them, so that a word made of "que" or "ne" repeated
+// costs a bounded number of passes instead of one per enclitic (and as many
+// nested frames and copies of the form).
+TEST(Enclitique, ProfondeurBornee) {
+  TTablesTest t;
+  t.Entree({"ros", 30, -1, "", "", " x"});
+  auto repete = [](const std::string& s, int n) {
+    std::string r;
+    for (int k = 0; k < n; ++k) r += s;
+    return r;
+  };
+  for (const std::string e : {"que", "ne", "ue"}) {
+    const std::string fond = "ros" + repete(e, TListeAnalyses::kEnclitiquesMax);
+    TListeAnalyses l(fond, t.Vue());
+    ASSERT_TRUE(l.Connu) << fond;
+    EXPECT_EQ(l.Analyse(0).Forme, "ros");
+    TListeAnalyses trop(fond + e, t.Vue());
+    EXPECT_FALSE(trop.Connu) << e;
+  }
+  // 120,000 letters: the analysis returns, nothing explains the word, and
+  // the report is that of an unknown form.
+  for (const std::string e : {"que", "ne"}) {
+    const std::string mot = repete(e, 120000 / static_cast<int>(e.size()));
+    bool trouve = true;
+    const auto l = AnalyseMot(mot, trouve, t.Vue());
+    ASSERT_TRUE(l);
+    EXPECT_FALSE(trouve);
+    EXPECT_EQ(l->Rapport(2), (std::vector<std::string>{mot, mot + " ?"}));
+    const auto m = AnalyseMot("ros" + mot, trouve, t.Vue());
+    EXPECT_FALSE(trouve);
+  }
+}
+
 TEST(AnalyseMot, NormaliseEtCapitales) {
   TTablesTest t;
   t.Entree({"uia", 0, 1, "", "", " route"}).Entree({"Roma", 0, 1, "", "", " Rome"})

@@ -1,0 +1,133 @@
+#ifndef LEXIQUE_INDEX_EXACT_H_
+#define LEXIQUE_INDEX_EXACT_H_
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "lexique/casse.h"
+#include "lexique/liste_triee.h"
+
+namespace lexique {
+
+// The first position of each key of a sorted keyed list. Spelled byte for
+// byte (letter case counts), that is the first pair that a scan over equal
+// keys keeps, found without the search and the scan (the list's
+// SuivanteExacte gives the others); with case ignored (a list whose keys
+// never compare equal), the one position that Cherche finds. A hash table
+// with open addressing, four bytes a slot (the position and, above it, a
+// few bits of the key's hash), and a bit per hash value in a table small
+// enough to stay in cache, which turns most absent keys away before the
+// hash table is read. Built from the list at one version of it; the owner
+// rebuilds it when the list has changed. Single-threaded.
+class TIndexExact {
+ public:
+  explicit TIndexExact(bool sans_casse = false) : sans_casse_(sans_casse) {}
+
+  // The hash of a key made of debut followed by fin, letter case counting
+  // (the index with case ignored hashes keys lower-cased). Continue extends
+  // the hash of debut by the bytes of a suite, so that keys sharing a
+  // beginning cost only their ends.
+  [[nodiscard]] static uint32_t Hache(std::string_view debut, std::string_view fin = {}) {
+    return Continue(Continue(kGraine, debut), fin);
+  }
+  [[nodiscard]] static uint32_t Continue(uint32_t h, std::string_view suite) {
+    for (char c : suite) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+  }
+
+  template <typename T>
+  void Construit(const TListeTriee<T>& liste) {
+    const auto n = static_cast<uint32_t>(liste.Compte());
+    bits_position_ = 1;
+    while (bits_position_ < 32 && (uint64_t{1} << bits_position_) <= n) ++bits_position_;
+    cases_.assign(n + n / 3 + 16, 0);  // load <= 3/4
+    size_t bits = 512;
+    while (bits < 6 * static_cast<size_t>(n)) bits *= 2;  // 6 to 12 bits a key
+    filtre_.assign(bits / 64, 0);
+    for (uint32_t i = 0; i < n; ++i) {
+      const std::string_view cle = liste.Cle(static_cast<int>(i));
+      const uint32_t h = HacheCle(cle);
+      const size_t b = Bit(h);
+      filtre_[b / 64] |= uint64_t{1} << (b % 64);
+      const uint32_t marque = Marque(h);
+      for (size_t c = Case(h);; c = c + 1 == cases_.size() ? 0 : c + 1) {
+        const uint32_t x = cases_[c];
+        if (x == 0) {
+          cases_[c] = marque | (i + 1);
+          break;
+        }
+        // The first position of a key keeps its slot.
+        if ((x & ~masque_position()) == marque &&
+            Egales(liste.Cle(static_cast<int>(Position(x))), cle, {}))
+          break;
+      }
+    }
+  }
+
+  // The first position whose key is debut followed by fin, or -1; h is
+  // Hache(debut, fin). Requires: letter case counts.
+  template <typename T>
+  [[nodiscard]] int Premier(const TListeTriee<T>& liste, std::string_view debut,
+                            std::string_view fin, uint32_t h) const {
+    if (cases_.empty()) return -1;
+    const size_t b = Bit(h);
+    if (!(filtre_[b / 64] & (uint64_t{1} << (b % 64)))) return -1;
+    const uint32_t marque = Marque(h);
+    for (size_t c = Case(h);; c = c + 1 == cases_.size() ? 0 : c + 1) {
+      const uint32_t x = cases_[c];
+      if (x == 0) return -1;
+      if ((x & ~masque_position()) == marque &&
+          Egales(liste.Cle(static_cast<int>(Position(x))), debut, fin))
+        return static_cast<int>(Position(x));
+    }
+  }
+  // The same for the key cle, hashed as the index hashes (whatever its rule
+  // for letter case).
+  template <typename T>
+  [[nodiscard]] int Premier(const TListeTriee<T>& liste, std::string_view cle) const {
+    return Premier(liste, cle, {}, HacheCle(cle));
+  }
+
+ private:
+  static constexpr uint32_t kGraine = 2166136261u;  // FNV-1a
+
+  uint32_t HacheCle(std::string_view cle) const {
+    if (!sans_casse_) return Hache(cle);
+    uint32_t h = kGraine;
+    for (char c : cle) h = (h ^ static_cast<unsigned char>(MinusculeAscii(c))) * 16777619u;
+    return h;
+  }
+
+  // A slot holds position + 1 (0: empty) in its low bits_position_ bits and
+  // the top bits of the hash above them.
+  uint32_t masque_position() const {
+    return bits_position_ >= 32 ? ~uint32_t{0} : (uint32_t{1} << bits_position_) - 1;
+  }
+  uint32_t Marque(uint32_t h) const { return h & ~masque_position(); }
+  uint32_t Position(uint32_t x) const { return (x & masque_position()) - 1; }
+  // The slot of a hash, from its middle bits, spread over the table.
+  size_t Case(uint32_t h) const {
+    return static_cast<size_t>((static_cast<uint64_t>(h * 2246822519u) * cases_.size()) >> 32);
+  }
+  // The filter's bit of a hash.
+  size_t Bit(uint32_t h) const {
+    return static_cast<size_t>((h * 2654435769u) >> 7) & (64 * filtre_.size() - 1);
+  }
+
+  bool Egales(std::string_view cle, std::string_view debut, std::string_view fin) const {
+    if (cle.size() != debut.size() + fin.size()) return false;
+    if (!sans_casse_) return cle.substr(0, debut.size()) == debut && cle.substr(debut.size()) == fin;
+    return CompareCles(cle.substr(0, debut.size()), debut) == 0 &&
+           CompareCles(cle.substr(debut.size()), fin) == 0;
+  }
+
+  bool sans_casse_;
+  uint32_t bits_position_ = 1;
+  std::vector<uint32_t> cases_;
+  std::vector<uint64_t> filtre_;
+};
+
+}  // namespace lexique
+
+#endif  // LEXIQUE_INDEX_EXACT_H_

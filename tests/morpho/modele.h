@@ -1,0 +1,147 @@
+#ifndef TESTS_MORPHO_MODELE_H_
+#define TESTS_MORPHO_MODELE_H_
+
+// The analyser written as its algorithm reads, for the tests to compare the
+// real one with: every stage as written, one lookup per use through the
+// plain lookups of the lexicon (Cherche, FinDeSerie, Trouve, CanonDe,
+// Donnees), every split tried, no index.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lexique/ULex.h"
+#include "lexique/casse.h"
+#include "morpho/USyntaxe.h"
+#include "morpho/utiles.h"
+
+namespace morpho {
+namespace modele {
+
+using lexique::TLexique;
+using lexique::TTables;
+
+// Every stage as written, one lookup per use, every split tried.
+inline void Modele(TListeAnalyses& l, const std::string& f, const TTables& t) {
+  const TLexique& lex = t.Lexique;
+  const lexique::TPlace v = lex.Cherche(f);
+  if (v.trouve) {
+    for (int i = v.position; i < lex.FinDeSerie(v.position, f); ++i) {
+      if (lex.Cle(i) != f) continue;
+      const auto& d = lex.Donnees(i, false);
+      const std::string ligne = lex.Cle(i) + ", " + d.Sens;
+      const int m = d.Modele;
+      uint32_t code = 0;
+      if (m >= 0 && m <= 10) {
+        if (d.Genre == 2) l.Ajoute(ligne, m, 0x44, d);
+        code = 0x41;
+      } else if (m == 11 || m == 12 || m == 13 || m == 16) {
+        code = 0x141;
+      } else if (m == 14 || m == 29) {
+        code = 0x341;
+      } else if (m == 15) {
+        code = 0x741;
+      } else if (m >= 17 && m <= 28) {
+        code = 0x8104840;
+      }
+      l.Ajoute(ligne, m, code, d);
+    }
+  }
+  const lexique::TPlace ir = t.ListeIrreg.Cherche(f);
+  if (ir.trouve) {
+    for (const auto& r : t.ListeIrreg.Definitions(ir.position)) {
+      int i;
+      if (!lex.Trouve(r.Lemme, i, r.Modele)) continue;
+      for (const int fin = lex.FinDeSerie(i, r.Lemme); i < fin; ++i) {
+        if (lex.Cle(i) != r.Lemme) continue;
+        if (lex.Donnees(i, false).Modele != r.Modele) break;
+        l.Ajoute(lex.Cle(i) + ", " + lex.Donnees(i, false).Sens, r.Modele, r.Morpho,
+                 lex.Donnees(i, false));
+      }
+    }
+  }
+  for (int n = static_cast<int>(f.size()); n >= 1; --n) {
+    const std::string cle(f.rbegin(), f.rend() - (n - 1));
+    const std::string radical = f.substr(0, n - 1);
+    const lexique::TPlace p = t.ListeDes.Cherche(cle);
+    if (!p.trouve) continue;
+    for (const lexique::TDef& e : t.ListeDes.Desinences(p.position)) {
+      const lexique::TListeK c = e.Radical == 1   ? lex.CanonDe(radical, e.Modele)
+                                 : e.Radical == 2 ? lex.Parfaits().CanonDe(radical)
+                                                  : lex.Supins().CanonDe(radical);
+      for (int k = 0; k < c.Compte(); ++k) {
+        const lexique::TK& tk = c.Item(k);
+        int i;
+        if (tk.Numero >= 0 && lex.Trouve(tk.Canon, i, e.Modele))
+          l.Ajoute(lex.Cle(tk.Numero) + ", " + lex.Donnees(tk.Numero, false).Sens, e.Modele,
+                   e.Morpho, lex.Donnees(i, false));
+        else if (!tk.Canon.empty() && lex.Trouve(tk.Canon, i, e.Modele))
+          l.Ajoute(lex.CanonNumero(i) + ", " + lex.Donnees(i, false).Sens, e.Modele, e.Morpho,
+                   lex.Donnees(i, false));
+      }
+    }
+  }
+}
+
+inline std::vector<std::string> RapportModele(const std::string& f, const TTables& t) {
+  TListeAnalyses l("", t);
+  l.Forme = f;
+  Modele(l, f, t);
+  if (!l.Connu) {
+    const std::string s = SansEnclitique(f);
+    if (!s.empty()) {
+      TListeAnalyses autre("", t);
+      autre.Forme = s;
+      Modele(autre, s, t);
+      if (l.Fusionne(autre)) l.Connu = true;
+    }
+  }
+  std::vector<std::string> r = l.Rapport(2);
+  for (int i = 0; i < l.Compte(); ++i) r.push_back(l.Analyse(i).Forme);
+  return r;
+}
+
+// The list of a form with the enclitic stage as written: every enclitic
+// stripped in turn until something is found or nothing is left.
+inline std::unique_ptr<TListeAnalyses> ListeModele(const std::string& f, const TTables& t) {
+  auto l = std::make_unique<TListeAnalyses>("", t);
+  l->Forme = f;
+  if (f.empty()) return l;
+  Modele(*l, f, t);
+  if (!l->Connu) {
+    const std::string s = SansEnclitique(f);
+    if (!s.empty()) {
+      std::unique_ptr<TListeAnalyses> autre = ListeModele(s, t);
+      if (l->Fusionne(*autre)) l->Connu = true;
+    }
+  }
+  return l;
+}
+
+// AnalyseMot as written, on ListeModele.
+inline std::unique_ptr<TListeAnalyses> AnalyseMotModele(std::string_view mot, bool& trouve,
+                                                        const TTables& t) {
+  trouve = false;
+  if (mot.empty()) return nullptr;
+  auto resultat = ListeModele(Normalise(mot), t);
+  trouve = resultat->Connu;
+  bool capitale = false;
+  if (trouve) {
+    capitale = !resultat->Analyse(0).Entree.empty() &&
+               lexique::EstMajusculeAscii(resultat->Analyse(0).Entree[0]);
+  } else {
+    resultat = ListeModele(Normalise(lexique::MinusculesAscii(mot)), t);
+    trouve = resultat->Connu;
+  }
+  if (capitale || (trouve && lexique::EstMajusculeAscii(mot[0]))) {
+    auto minuscule = ListeModele(Normalise(lexique::MinusculesAscii(mot)), t);
+    if (minuscule->Connu) resultat->Complete(*minuscule);
+  }
+  return resultat;
+}
+
+}  // namespace modele
+}  // namespace morpho
+
+#endif  // TESTS_MORPHO_MODELE_H_
