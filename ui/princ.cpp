@@ -202,6 +202,12 @@ void TForm1::ConstruitDisposition() {
   EditM->setGeometry(304, 59, 121, 30);
   EditM->hide();
   EditM->installEventFilter(this);
+  connect(EditM, &QLineEdit::textChanged, this, [this] {
+    if (!EditM->isHidden()) PlaceLaBoite();
+  });
+  connect(EditTexte, &TVuePhrase::Deplace, this, [this] {
+    if (!EditM->isHidden()) PlaceLaBoite();
+  });
 
   MemoA = new QPlainTextEdit(Splitter1);
   MemoA->setObjectName(QStringLiteral("MemoA"));

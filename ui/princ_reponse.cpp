@@ -66,7 +66,34 @@ void TForm1::OuvreLaBoite(int q) {
   QTextCursor curseur = EditTexte->textCursor();
   curseur.setPosition(q);
   EditTexte->setTextCursor(curseur);
-  const QPoint pt = PointDuCar(*EditTexte, q);
+  index_boite_ = q;
+
+  const int index = Phrase_->IndexDe(MotCourant_);
+  const std::string* essai = suivi_->DerniereErreur(Texte_->Courante, index);
+  if (essai) {
+    EditM->setText(QStringDeCp1252(*essai));
+    EditM->selectAll();
+  } else {
+    EditM->clear();
+  }
+  PlaceLaBoite();
+  EditM->show();
+  EditM->raise();
+  EditM->setFocus();
+  DebutMot_ = horloge_->Maintenant();
+
+  MontreAide(QStringDeCp1252(MotCourant_->Aide()));
+  // The first line is the form itself, the answer.
+  QTextCursor premiere(MemoA->document()->firstBlock());
+  if (!premiere.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor))
+    premiere.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  premiere.removeSelectedText();
+  MemoA->show();
+}
+
+void TForm1::PlaceLaBoite() {
+  if (!Phrase_ || !MotCourant_ || index_boite_ < 0) return;
+  const QPoint pt = PointDuCar(*EditTexte, index_boite_);
 
   // As wide as the word and two characters more, four characters at the
   // least, but within the view and short of the next word on the line, so
@@ -84,33 +111,17 @@ void TForm1::OuvreLaBoite(int q) {
     if (suivant.y() == pt.y() && suivant.x() > pt.x())
       limite = std::min(limite, suivant.x() - pt.x() - 1);
   }
-  const int largeur = std::min(std::max(lettres, 4 * car) + 2 * car + cadre,
-                               std::max(limite, lettres + cadre));
+  int largeur = std::min(std::max(lettres, 4 * car) + 2 * car + cadre,
+                         std::max(limite, lettres + cadre));
   const int x = std::max(0, std::min(pt.x(), droite - largeur));
+  // What is typed stays in sight: past the room of the word, the box grows
+  // over the words that follow, up to the view's edge.
+  const int tape = mesures.horizontalAdvance(EditM->text()) + car + cadre;
+  largeur = std::max(largeur, std::min(tape, droite - x));
   // Centred on the line, so it reaches the lines around it equally little.
   const int hauteur = EditM->height();
   const int y = pt.y() - (hauteur - EditTexte->fontMetrics().height()) / 2;
   EditM->setGeometry(x, y, largeur, hauteur);
-
-  const std::string* essai = suivi_->DerniereErreur(Texte_->Courante, index);
-  if (essai) {
-    EditM->setText(QStringDeCp1252(*essai));
-    EditM->selectAll();
-  } else {
-    EditM->clear();
-  }
-  EditM->show();
-  EditM->raise();
-  EditM->setFocus();
-  DebutMot_ = horloge_->Maintenant();
-
-  MontreAide(QStringDeCp1252(MotCourant_->Aide()));
-  // The first line is the form itself, the answer.
-  QTextCursor premiere(MemoA->document()->firstBlock());
-  if (!premiere.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor))
-    premiere.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-  premiere.removeSelectedText();
-  MemoA->show();
 }
 
 void TForm1::FermeLaBoite() {
@@ -134,7 +145,10 @@ bool TForm1::EstTabulation(const QKeyEvent& e, bool& en_avant) {
 void TForm1::Tabulation(bool en_avant) {
   if (!Phrase_ || fini_) return;
   const int courant = MotCourant_ ? Phrase_->IndexDe(MotCourant_) : -1;
-  const int i = texte::LacuneVoisine(*Phrase_, courant, en_avant);
+  // A word left hidden by its last answer (wrong, empty, or Escape then
+  // No) is the one taken up again; once open, Tab goes on to the next.
+  const bool a_reprendre = EditM->isHidden() && MotCourant_ && !MotCourant_->Revele;
+  const int i = a_reprendre ? courant : texte::LacuneVoisine(*Phrase_, courant, en_avant);
   // The only gap, already open: what is typed stays.
   if (i < 0 || (i == courant && !EditM->isHidden())) return;
   MotCourant_ = &Phrase_->Mot(i);

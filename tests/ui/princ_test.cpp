@@ -776,6 +776,84 @@ class TestPrinc : public QObject {
     QVERIFY(f.EditM->geometry().right() < f.EditTexte->viewport()->width());
   }
 
+  // What is typed stays in sight: past the word's room the box grows over
+  // the words after it, never past the view's edge; a wrong answer given
+  // back on reopening is seen whole too.
+  void boiteALaMesureDeLaReponse() {
+    Ouvre({"un.txt"});
+    ui::TForm1& f = F();
+    const QFontMetrics m(f.EditM->font());
+    PresseMot(4);  // "amat", then the shown "et": little room
+    const int avant = f.EditM->width();
+    QTest::keyClicks(f.EditM, QStringLiteral("amauerantque"));
+    QVERIFY(f.EditM->width() > avant);
+    QVERIFY(f.EditM->width() > m.horizontalAdvance(f.EditM->text()));
+    QCOMPARE(f.EditM->x(), PointDuCar(*f.EditTexte, Debut(4)).x());
+    QVERIFY(f.EditM->geometry().right() < f.EditTexte->viewport()->width());
+    // Far more than the line holds: the box stops at the edge.
+    QTest::keyClicks(f.EditM, QString(60, u'x'));
+    QCOMPARE(f.EditM->geometry().right(), f.EditTexte->viewport()->width() - 1);
+    f.EditM->clear();
+    QCOMPARE(f.EditM->width(), avant);
+    Repond(QStringLiteral("amauerunt"));
+    QVERIFY(Cache(4));
+    PresseMot(4);
+    QCOMPARE(f.EditM->selectedText(), QStringLiteral("amauerunt"));
+    QVERIFY(f.EditM->width() > m.horizontalAdvance(f.EditM->text()));
+  }
+
+  // The open box stays over its word when the view lays the sentence out
+  // again: a narrower window wraps the word to the next line, a wider one
+  // brings it back.
+  void boiteSuitSonMot() {
+    Ouvre({"un.txt"});
+    ui::TForm1& f = F();
+    PresseMot(6);
+    QTest::keyClicks(f.EditM, QStringLiteral("pue"));
+    const int y_avant = f.EditM->y();
+    f.resize(200, f.height());
+    QTRY_VERIFY(PointDuCar(*f.EditTexte, Debut(6)).y() > y_avant);
+    VerifieSurLeCar(Debut(6));
+    QCOMPARE(f.EditM->text(), QStringLiteral("pue"));
+    f.resize(622, f.height());
+    QTRY_COMPARE(PointDuCar(*f.EditTexte, Debut(6)).y(),
+                 PointDuCar(*f.EditTexte, 0).y());
+    VerifieSurLeCar(Debut(6));
+  }
+
+  // After a wrong answer, an empty one or Escape then No, Tab and
+  // Shift+Tab take the same word up again; from the open box Tab goes on.
+  void repriseAuClavier() {
+    Ouvre({"un.txt"});
+    ui::TForm1& f = F();
+    QTest::keyClick(&f, Qt::Key_Tab);
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(3));
+    QTest::keyClick(f.EditM, Qt::Key_Tab);
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(4));
+    Repond(QStringLiteral("amant"));
+    QVERIFY(f.EditM->isHidden());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(4));
+    QVERIFY(!f.EditM->isHidden());
+    VerifieSurLeCar(Debut(4));
+    QCOMPARE(f.EditM->selectedText(), QStringLiteral("amant"));
+    f.EditM->clear();
+    QTest::keyClick(f.EditM, Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(4));
+    f_->dialogues->reponses = {false};
+    QTest::keyClick(f.EditM, Qt::Key_Escape);
+    QVERIFY(f.EditM->isHidden());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(4));
+    QTest::keyClick(f.EditM, Qt::Key_Tab);
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(6));
+    // A word found: Tab goes on from it.
+    Repond(QStringLiteral("puellam"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(3));
+  }
+
   void tabulation() {
     Ouvre({"un.txt"});
     ui::TForm1& f = F();
