@@ -151,8 +151,8 @@ class TForm1 : public QMainWindow {
   void FermeLaBoite();
   // The view index of the first letter of word i of Phrase.
   int DebutDuMot(int i) const;
-  // The text is complete: its summary in the help pane.
-  void MontreBilan();
+  // The summary of the current text, for the help pane.
+  [[nodiscard]] QString TexteDuBilan() const;
   void MetAJourMenu();
   // Tab or Shift+Tab in e, as Tabulation expects; false for other keys.
   static bool EstTabulation(const QKeyEvent& e, bool& en_avant);
@@ -166,7 +166,8 @@ class TForm1 : public QMainWindow {
   // No text could be opened: releases text and sentence, empties the view.
   void SansTexte();
   // While the current sentence has no hidden word, moves to the next
-  // sentence or, at the end of the text, says "finis" and opens the next.
+  // sentence or, at the end of the text, shows its summary, says "finis"
+  // and opens the next, the summary kept below that text's instruction.
   void PasseLesPhrasesCompletes();
   void AffichePhrase();
   void AfficheNumPhrase();
@@ -200,6 +201,7 @@ class TForm1 : public QMainWindow {
   std::string chemin_courant_;
   QString nom_courant_;  // the current text's file name
   int index_boite_ = -1;  // view index the box was opened at
+  QString aide_;          // what the help pane was last given
 };
 
 }  // namespace ui

@@ -201,7 +201,7 @@ bool TForm1::EditMKeyDown(int key, Qt::KeyboardModifiers) {
   return true;
 }
 
-void TForm1::MontreBilan() {
+QString TForm1::TexteDuBilan() const {
   const TSeparateurs s = SeparateursDe(locale());
   const std::vector<std::string> lignes = suivi_->Bilan(
       Cp1252DeQString(
@@ -211,7 +211,7 @@ void TForm1::MontreBilan() {
   std::string texte;
   for (size_t i = 0; i < lignes.size(); ++i)
     texte += (i > 0 ? "\r\n" : "") + lignes[i];
-  MontreAide(QStringDeCp1252(texte));
+  return QStringDeCp1252(texte);
 }
 
 }  // namespace ui

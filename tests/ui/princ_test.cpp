@@ -489,6 +489,15 @@ class TestPrinc : public QObject {
     QCOMPARE(f.Panneau(2), QStringLiteral("trouvés : 8 (5 sur 5)"));
     QCOMPARE(f.Panneau(1), moyenne);
     QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+    // The instruction, then the first text's summary, to be read once the
+    // box is gone.
+    const QStringList aide = f.MemoA->toPlainText().split(u'\n');
+    QCOMPARE(aide.mid(0, 4).join(u'\n'),
+             Instruction() + QStringLiteral("\n\nBilan du texte « un.txt »"));
+    QVERIFY(aide.contains(QStringLiteral("Formes trouvées : 8")));
+    // A word opened, then closed: the instruction alone.
+    PresseMot(0);
+    QTest::keyClick(f.EditM, Qt::Key_Escape);
     QCOMPARE(f.MemoA->toPlainText(), Instruction());
   }
 
@@ -610,8 +619,10 @@ class TestPrinc : public QObject {
     QCOMPARE(f_->dialogues->boites[1].genre, QStringLiteral("erreur"));
     QCOMPARE(f.Texte(), nullptr);
     QCOMPARE(f.EditTexte->toPlainText(), QString());
-    QCOMPARE(f.MemoA->toPlainText(),
-             QStringLiteral("Aucun autre texte n'a pu être ouvert."));
+    // The summary of the text done stays below the message.
+    QCOMPARE(f.MemoA->toPlainText().split(u'\n').mid(0, 3),
+             (QStringList{QStringLiteral("Aucun autre texte n'a pu être ouvert."),
+                          QString(), QStringLiteral("Bilan du texte « deux.txt »")}));
     QCOMPARE(f.Panneau(0), QStringLiteral("chrono"));
   }
 
