@@ -182,8 +182,9 @@ bool TForm1::EditMKeyDown(int key, Qt::KeyboardModifiers) {
     } else if (!tape.isEmpty()) {
       // An empty box tried nothing: it closes without a word.
       suivi_->Erreur(Texte_->Courante, index, *MotCourant_, Cp1252DeQString(tape));
-      aide = QStringLiteral("« ") + tape +
-             QStringLiteral(" » n'est pas la forme attendue.\r\n") + aide;
+      // No-break spaces inside the guillemets: they never part from the word.
+      aide = QStringLiteral("«\u00A0") + tape +
+             QStringLiteral("\u00A0» n'est pas la forme attendue.\r\n") + aide;
     }
   } else {
     const bool oui =

@@ -380,6 +380,9 @@ class TestPrinc : public QObject {
       QCOMPARE(f.MemoA->toPlainText(),
                QStringLiteral("« ") + reponse +
                    QStringLiteral(" » n'est pas la forme attendue.\n") + Instruction());
+      // The plain text shows no-break spaces as blanks.
+      QVERIFY(f.MemoA->document()->toRawText().startsWith(
+          QStringLiteral("«\u00A0") + reponse + QStringLiteral("\u00A0» n'est")));
       QCOMPARE(f.Suivi()->NbErreurs(), 1);
     }
     // A new press opens the box again, with a new time and the wrong
