@@ -24,7 +24,11 @@ std::string Chiffre(const std::string& libelle, const std::string& valeur) {
 std::string Duree(int64_t ms) {
   const int64_t secondes = ms / 1000;
   const int64_t h = secondes / 3600, n = secondes / 60 % 60, sec = secondes % 60;
-  auto deux = [](int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  auto deux = [](int64_t v) {
+    std::string chiffres = std::to_string(v);
+    if (v < 10) chiffres.insert(chiffres.begin(), '0');
+    return chiffres;
+  };
   if (h > 0)
     return std::to_string(h) + kEsp + "h " + deux(n) + kEsp + "min " + deux(sec) +
            kEsp + "s";

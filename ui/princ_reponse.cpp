@@ -30,6 +30,9 @@ namespace ui {
 
 namespace {
 
+// Room for the text cursor after the last letter typed.
+constexpr int kCurseur = 2;
+
 bool EstLettreAscii(QChar c) {
   const char16_t u = c.unicode();
   return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
@@ -114,10 +117,11 @@ void TForm1::PlaceLaBoite() {
   int largeur = std::min(std::max(lettres, 4 * car) + 2 * car + cadre,
                          std::max(limite, lettres + cadre));
   const int x = std::max(0, std::min(pt.x(), droite - largeur));
-  // What is typed stays in sight: past the room of the word, the box grows
-  // over the words that follow, up to the view's edge.
-  const int tape = mesures.horizontalAdvance(EditM->text()) + car + cadre;
-  largeur = std::max(largeur, std::min(tape, droite - x));
+  // What is typed stays in sight: longer than the word, it makes the box
+  // grow over the words that follow, up to the view's edge.
+  const int tape = mesures.horizontalAdvance(EditM->text());
+  if (tape > lettres)
+    largeur = std::max(largeur, std::min(tape + cadre + kCurseur, droite - x));
   // Centred on the line, so it reaches the lines around it equally little.
   const int hauteur = EditM->height();
   const int y = pt.y() - (hauteur - EditTexte->fontMetrics().height()) / 2;

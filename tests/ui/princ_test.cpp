@@ -799,6 +799,10 @@ class TestPrinc : public QObject {
     const QFontMetrics m(f.EditM->font());
     PresseMot(4);  // "amat", then the shown "et": little room
     const int avant = f.EditM->width();
+    // No longer than the word: the box keeps its size.
+    QTest::keyClicks(f.EditM, QStringLiteral("amat"));
+    QCOMPARE(f.EditM->width(), avant);
+    f.EditM->clear();
     QTest::keyClicks(f.EditM, QStringLiteral("amauerantque"));
     QVERIFY(f.EditM->width() > avant);
     QVERIFY(f.EditM->width() > m.horizontalAdvance(f.EditM->text()));
