@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -837,6 +838,24 @@ class TestPrinc : public QObject {
     QTRY_COMPARE(PointDuCar(*f.EditTexte, Debut(6)).y(),
                  PointDuCar(*f.EditTexte, 0).y());
     VerifieSurLeCar(Debut(6));
+  }
+
+  // A sentence longer than the view scrolls; the open box scrolls with it.
+  void boiteSuitLeDefilement() {
+    std::string longue;
+    for (int i = 0; i < 40; ++i) longue += "Marcus et Iulia rosam amat ";
+    dossier_->Ecris("longue.txt", longue + "et puellam.");
+    Ouvre({"longue.txt"});
+    ui::TForm1& f = F();
+    f.resize(220, f.height());
+    QScrollBar& barre = *f.EditTexte->verticalScrollBar();
+    QTRY_VERIFY(barre.maximum() > 40);
+    QTest::keyClick(&f, Qt::Key_Tab);
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(3));
+    const int y_avant = f.EditM->y();
+    barre.setValue(40);
+    QVERIFY(f.EditM->y() < y_avant);
+    VerifieSurLeCar(Debut(3));
   }
 
   // After a wrong answer, an empty one or Escape then No, Tab and
