@@ -1,5 +1,7 @@
 #include "texte/suivi.h"
 
+#include <cstdint>
+
 #include "lexique/fichier.h"
 #include "texte/mots.h"
 
@@ -14,6 +16,24 @@ constexpr char kFerme[] = "\xA0\xBB";
 
 std::string Chiffre(const std::string& libelle, const std::string& valeur) {
   return libelle + kEsp + ": " + valeur;
+}
+
+// A duration of ms milliseconds (rounded down to the second) as a reader
+// says it: "45 s", "1 min 05 s", "1 h 02 min 05 s", units after a
+// no-break space.
+std::string Duree(int64_t ms) {
+  const int64_t secondes = ms / 1000;
+  const int64_t h = secondes / 3600, n = secondes / 60 % 60, sec = secondes % 60;
+  auto deux = [](int64_t v) {
+    std::string chiffres = std::to_string(v);
+    if (v < 10) chiffres.insert(chiffres.begin(), '0');
+    return chiffres;
+  };
+  if (h > 0)
+    return std::to_string(h) + kEsp + "h " + deux(n) + kEsp + "min " + deux(sec) +
+           kEsp + "s";
+  if (n > 0) return std::to_string(n) + kEsp + "min " + deux(sec) + kEsp + "s";
+  return std::to_string(sec) + kEsp + "s";
 }
 
 }  // namespace
@@ -79,12 +99,10 @@ std::vector<std::string> TSuivi::Bilan(std::string_view titre, double duree,
               std::to_string(NbReveles())));
   l.push_back(Chiffre("R\xE9ponses fausses", std::to_string(nb_erreurs_)));
   const int64_t total = Millisecondes(duree);
-  l.push_back(Chiffre("Temps total", HeureMinuteSeconde(total, s)));
-  l.push_back(
-      Chiffre("Moyenne par forme",
-              nb_trouves_ > 0
-                  ? MinuteSeconde(Millisecondes(temps_trouves) / nb_trouves_, s)
-                  : kSansObjet));
+  l.push_back(Chiffre("Temps total", Duree(total)));
+  l.push_back(Chiffre(
+      "Moyenne par forme",
+      nb_trouves_ > 0 ? Duree(Millisecondes(temps_trouves) / nb_trouves_) : kSansObjet));
   l.push_back(Chiffre(
       "Rythme",
       total > 0 ? UneDecimale(

@@ -46,10 +46,11 @@ class TSuivi {
   int NbErreurs() const { return nb_erreurs_; }
 
   // The summary, one line per string, in system text: titre, the counts,
-  // the total time duree ("h n:s"), the average time per form found
-  // (temps_trouves divided among them, "n:s") and the rate of forms per
-  // minute of duree ("0.0"); then the revealed forms and the wrongly
-  // answered ones, each with the answers typed and its readings.
+  // the total time duree and the average time per form found (temps_trouves
+  // divided among them), both in hours, minutes and seconds ("1 min 05 s"),
+  // and the rate of forms per minute of duree ("0.0", with s's decimal
+  // separator); then the revealed forms and the wrongly answered ones, each
+  // with the answers typed and its readings.
   [[nodiscard]] std::vector<std::string> Bilan(std::string_view titre,
                                                double duree,
                                                double temps_trouves,

@@ -49,7 +49,9 @@ trap '[ -n "$programme" ] && kill "$programme" 2>/dev/null; rm -rf "$travail"' E
 
 # Starts tabrin with the given arguments; sets programme and fenetre.
 lance() {
-  "$installe/tabrin" "$@" >"$travail/tabrin.log" 2>&1 &
+  # French settings for the window (decimal comma), as its users have them;
+  # Qt reads the name even where the C library lacks that locale.
+  LC_ALL=fr_FR.UTF-8 "$installe/tabrin" "$@" >"$travail/tabrin.log" 2>&1 &
   programme=$!
   fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tabrin - ' | head -n 1)
   if [ -z "$fenetre" ]; then

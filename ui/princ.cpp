@@ -202,6 +202,12 @@ void TForm1::ConstruitDisposition() {
   EditM->setGeometry(304, 59, 121, 30);
   EditM->hide();
   EditM->installEventFilter(this);
+  connect(EditM, &QLineEdit::textChanged, this, [this] {
+    if (!EditM->isHidden()) PlaceLaBoite();
+  });
+  connect(EditTexte, &TVuePhrase::Deplace, this, [this] {
+    if (!EditM->isHidden()) PlaceLaBoite();
+  });
 
   MemoA = new QPlainTextEdit(Splitter1);
   MemoA->setObjectName(QStringLiteral("MemoA"));
@@ -391,12 +397,17 @@ void TForm1::PasseLesPhrasesCompletes() {
       Timer->stop();
       FermeLaBoite();
       AffichePhrase();
-      MontreBilan();
+      const QString bilan = TexteDuBilan();
+      MontreAide(bilan);
       dialogues_->Information(this, QStringLiteral("finis"));
-      if (NumTexte_ < static_cast<int>(Textes_.size()) - 1)
+      if (NumTexte_ < static_cast<int>(Textes_.size()) - 1) {
         TexteSuivant();
-      else
+        // The summary could not be scrolled behind the box: it stays below
+        // what the next text shows, until a word is opened.
+        MontreAide(aide_ + QStringLiteral("\r\n\r\n") + bilan);
+      } else {
         fini_ = true;
+      }
     }
   }
 }
@@ -411,6 +422,7 @@ void TForm1::AfficheNumPhrase() {
 }
 
 void TForm1::MontreAide(const QString& texte) {
+  aide_ = texte;
   QString lignes = texte;
   lignes.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   lignes.replace(u'\r', u'\n');

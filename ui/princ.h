@@ -112,7 +112,9 @@ class TForm1 : public QMainWindow {
   // Returns whether the key was one of them (the box then does not type it).
   bool EditMKeyDown(int key, Qt::KeyboardModifiers etat);
   // Tab (en_avant) or Shift+Tab: opens the box on the next or previous
-  // hidden word (LacuneVoisine); nothing without one.
+  // hidden word (LacuneVoisine); nothing without one. With the box closed
+  // on a word still hidden (a wrong answer, Escape then No), either key
+  // opens that word again.
   void Tabulation(bool en_avant);
 
  public slots:
@@ -142,12 +144,15 @@ class TForm1 : public QMainWindow {
                   const QString& titre);
   // Opens the box over the hidden word MotCourant, at view index q.
   void OuvreLaBoite(int q);
+  // Puts the open box over the character it was opened at, wide enough for
+  // its word and for what is typed; again whenever the view moves its text.
+  void PlaceLaBoite();
   // Hides the box, the keyboard going to the sentence panel.
   void FermeLaBoite();
   // The view index of the first letter of word i of Phrase.
   int DebutDuMot(int i) const;
-  // The text is complete: its summary in the help pane.
-  void MontreBilan();
+  // The summary of the current text, for the help pane.
+  [[nodiscard]] QString TexteDuBilan() const;
   void MetAJourMenu();
   // Tab or Shift+Tab in e, as Tabulation expects; false for other keys.
   static bool EstTabulation(const QKeyEvent& e, bool& en_avant);
@@ -161,7 +166,8 @@ class TForm1 : public QMainWindow {
   // No text could be opened: releases text and sentence, empties the view.
   void SansTexte();
   // While the current sentence has no hidden word, moves to the next
-  // sentence or, at the end of the text, says "finis" and opens the next.
+  // sentence or, at the end of the text, shows its summary, says "finis"
+  // and opens the next, the summary kept below that text's instruction.
   void PasseLesPhrasesCompletes();
   void AffichePhrase();
   void AfficheNumPhrase();
@@ -194,6 +200,8 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<texte::TSuivi> suivi_;
   std::string chemin_courant_;
   QString nom_courant_;  // the current text's file name
+  int index_boite_ = -1;  // view index the box was opened at
+  QString aide_;          // what the help pane was last given
 };
 
 }  // namespace ui

@@ -30,6 +30,9 @@ namespace ui {
 
 namespace {
 
+// Room for the text cursor after the last letter typed.
+constexpr int kCurseur = 2;
+
 bool EstLettreAscii(QChar c) {
   const char16_t u = c.unicode();
   return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
@@ -66,7 +69,34 @@ void TForm1::OuvreLaBoite(int q) {
   QTextCursor curseur = EditTexte->textCursor();
   curseur.setPosition(q);
   EditTexte->setTextCursor(curseur);
-  const QPoint pt = PointDuCar(*EditTexte, q);
+  index_boite_ = q;
+
+  const int index = Phrase_->IndexDe(MotCourant_);
+  const std::string* essai = suivi_->DerniereErreur(Texte_->Courante, index);
+  if (essai) {
+    EditM->setText(QStringDeCp1252(*essai));
+    EditM->selectAll();
+  } else {
+    EditM->clear();
+  }
+  PlaceLaBoite();
+  EditM->show();
+  EditM->raise();
+  EditM->setFocus();
+  DebutMot_ = horloge_->Maintenant();
+
+  MontreAide(QStringDeCp1252(MotCourant_->Aide()));
+  // The first line is the form itself, the answer.
+  QTextCursor premiere(MemoA->document()->firstBlock());
+  if (!premiere.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor))
+    premiere.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  premiere.removeSelectedText();
+  MemoA->show();
+}
+
+void TForm1::PlaceLaBoite() {
+  if (!Phrase_ || !MotCourant_ || index_boite_ < 0) return;
+  const QPoint pt = PointDuCar(*EditTexte, index_boite_);
 
   // As wide as the word and two characters more, four characters at the
   // least, but within the view and short of the next word on the line, so
@@ -84,33 +114,18 @@ void TForm1::OuvreLaBoite(int q) {
     if (suivant.y() == pt.y() && suivant.x() > pt.x())
       limite = std::min(limite, suivant.x() - pt.x() - 1);
   }
-  const int largeur = std::min(std::max(lettres, 4 * car) + 2 * car + cadre,
-                               std::max(limite, lettres + cadre));
+  int largeur = std::min(std::max(lettres, 4 * car) + 2 * car + cadre,
+                         std::max(limite, lettres + cadre));
   const int x = std::max(0, std::min(pt.x(), droite - largeur));
+  // What is typed stays in sight: longer than the word, it makes the box
+  // grow over the words that follow, up to the view's edge.
+  const int tape = mesures.horizontalAdvance(EditM->text());
+  if (tape > lettres)
+    largeur = std::max(largeur, std::min(tape + cadre + kCurseur, droite - x));
   // Centred on the line, so it reaches the lines around it equally little.
   const int hauteur = EditM->height();
   const int y = pt.y() - (hauteur - EditTexte->fontMetrics().height()) / 2;
   EditM->setGeometry(x, y, largeur, hauteur);
-
-  const std::string* essai = suivi_->DerniereErreur(Texte_->Courante, index);
-  if (essai) {
-    EditM->setText(QStringDeCp1252(*essai));
-    EditM->selectAll();
-  } else {
-    EditM->clear();
-  }
-  EditM->show();
-  EditM->raise();
-  EditM->setFocus();
-  DebutMot_ = horloge_->Maintenant();
-
-  MontreAide(QStringDeCp1252(MotCourant_->Aide()));
-  // The first line is the form itself, the answer.
-  QTextCursor premiere(MemoA->document()->firstBlock());
-  if (!premiere.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor))
-    premiere.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-  premiere.removeSelectedText();
-  MemoA->show();
 }
 
 void TForm1::FermeLaBoite() {
@@ -134,7 +149,10 @@ bool TForm1::EstTabulation(const QKeyEvent& e, bool& en_avant) {
 void TForm1::Tabulation(bool en_avant) {
   if (!Phrase_ || fini_) return;
   const int courant = MotCourant_ ? Phrase_->IndexDe(MotCourant_) : -1;
-  const int i = texte::LacuneVoisine(*Phrase_, courant, en_avant);
+  // A word left hidden by its last answer (wrong, empty, or Escape then
+  // No) is the one taken up again; once open, Tab goes on to the next.
+  const bool a_reprendre = EditM->isHidden() && MotCourant_ && !MotCourant_->Revele;
+  const int i = a_reprendre ? courant : texte::LacuneVoisine(*Phrase_, courant, en_avant);
   // The only gap, already open: what is typed stays.
   if (i < 0 || (i == courant && !EditM->isHidden())) return;
   MotCourant_ = &Phrase_->Mot(i);
@@ -168,8 +186,9 @@ bool TForm1::EditMKeyDown(int key, Qt::KeyboardModifiers) {
     } else if (!tape.isEmpty()) {
       // An empty box tried nothing: it closes without a word.
       suivi_->Erreur(Texte_->Courante, index, *MotCourant_, Cp1252DeQString(tape));
-      aide = QStringLiteral("« ") + tape +
-             QStringLiteral(" » n'est pas la forme attendue.\r\n") + aide;
+      // No-break spaces inside the guillemets: they never part from the word.
+      aide = QStringLiteral("«\u00A0") + tape +
+             QStringLiteral("\u00A0» n'est pas la forme attendue.\r\n") + aide;
     }
   } else {
     const bool oui =
@@ -187,7 +206,7 @@ bool TForm1::EditMKeyDown(int key, Qt::KeyboardModifiers) {
   return true;
 }
 
-void TForm1::MontreBilan() {
+QString TForm1::TexteDuBilan() const {
   const TSeparateurs s = SeparateursDe(locale());
   const std::vector<std::string> lignes = suivi_->Bilan(
       Cp1252DeQString(
@@ -197,7 +216,7 @@ void TForm1::MontreBilan() {
   std::string texte;
   for (size_t i = 0; i < lignes.size(); ++i)
     texte += (i > 0 ? "\r\n" : "") + lignes[i];
-  MontreAide(QStringDeCp1252(texte));
+  return QStringDeCp1252(texte);
 }
 
 }  // namespace ui

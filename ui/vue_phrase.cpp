@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -16,7 +17,18 @@
 
 namespace ui {
 
-TVuePhrase::TVuePhrase(QWidget* parent) : QTextEdit(parent) {}
+TVuePhrase::TVuePhrase(QWidget* parent) : QTextEdit(parent) {
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+          &TVuePhrase::Deplace);
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+          &TVuePhrase::Deplace);
+}
+
+void TVuePhrase::resizeEvent(QResizeEvent* evenement) {
+  // The base class lays the document out again for the new width.
+  QTextEdit::resizeEvent(evenement);
+  emit Deplace();
+}
 
 void TVuePhrase::Affiche(const texte::TPhrase* phrase, bool marques) {
   lacunes_.clear();

@@ -36,8 +36,14 @@ class TVuePhrase : public QTextEdit {
   // over the window colour, so it suits light and dark themes alike.
   [[nodiscard]] QColor CouleurMarque() const;
 
+ signals:
+  // The text moved within the viewport: the view was resized (the words
+  // wrap anew) or scrolled. Whatever stands over a character must follow.
+  void Deplace();
+
  protected:
   void paintEvent(QPaintEvent* evenement) override;
+  void resizeEvent(QResizeEvent* evenement) override;
 
  private:
   struct TEtendue {

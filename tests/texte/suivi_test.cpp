@@ -96,8 +96,8 @@ TEST_F(TSuiviTest, Bilan) {
       "es (\xC9"
       "chap)\xA0: 1",
       "R\xE9ponses fausses\xA0: 2",
-      "Temps total\xA0: 0 1:30",
-      "Moyenne par forme\xA0: 0:15",
+      "Temps total\xA0: 1\xA0min 30\xA0s",
+      "Moyenne par forme\xA0: 15\xA0s",
       "Rythme\xA0: 2,0 mots/min.",
       "",
       "Formes r\xE9v\xE9l\xE9"
@@ -119,6 +119,32 @@ TEST_F(TSuiviTest, Bilan) {
   ASSERT_EQ(vide.size(), 7u);
   EXPECT_EQ(vide[5], "Moyenne par forme\xA0: \x97");
   EXPECT_EQ(vide[6], "Rythme\xA0: \x97");
+}
+
+// The times read as said: seconds alone, then minutes, then hours, the
+// smaller units on two digits after a larger one.
+TEST_F(TSuiviTest, DureesDuBilan) {
+  struct TCas {
+    double secondes;
+    const char* total;
+  };
+  const TCas cas[] = {
+      {0, "0\xA0s"},
+      {45.6, "45\xA0s"},
+      {60, "1\xA0min 00\xA0s"},
+      {65, "1\xA0min 05\xA0s"},
+      {3599, "59\xA0min 59\xA0s"},
+      {3725, "1\xA0h 02\xA0min 05\xA0s"},
+  };
+  for (const TCas& c : cas) {
+    TSuivi s;
+    s.Trouve();
+    const std::vector<std::string> l =
+        s.Bilan("B", c.secondes / 86400, c.secondes / 86400, {":", ","});
+    ASSERT_GE(l.size(), 6u);
+    EXPECT_EQ(l[4], std::string("Temps total\xA0: ") + c.total) << c.secondes;
+    EXPECT_EQ(l[5], std::string("Moyenne par forme\xA0: ") + c.total) << c.secondes;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -380,6 +381,9 @@ class TestPrinc : public QObject {
       QCOMPARE(f.MemoA->toPlainText(),
                QStringLiteral("« ") + reponse +
                    QStringLiteral(" » n'est pas la forme attendue.\n") + Instruction());
+      // The plain text shows no-break spaces as blanks.
+      QVERIFY(f.MemoA->document()->toRawText().startsWith(
+          QStringLiteral("«\u00A0") + reponse + QStringLiteral("\u00A0» n'est")));
       QCOMPARE(f.Suivi()->NbErreurs(), 1);
     }
     // A new press opens the box again, with a new time and the wrong
@@ -489,6 +493,15 @@ class TestPrinc : public QObject {
     QCOMPARE(f.Panneau(2), QStringLiteral("trouvés : 8 (5 sur 5)"));
     QCOMPARE(f.Panneau(1), moyenne);
     QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+    // The instruction, then the first text's summary, to be read once the
+    // box is gone.
+    const QStringList aide = f.MemoA->toPlainText().split(u'\n');
+    QCOMPARE(aide.mid(0, 4).join(u'\n'),
+             Instruction() + QStringLiteral("\n\nBilan du texte « un.txt »"));
+    QVERIFY(aide.contains(QStringLiteral("Formes trouvées : 8")));
+    // A word opened, then closed: the instruction alone.
+    PresseMot(0);
+    QTest::keyClick(f.EditM, Qt::Key_Escape);
     QCOMPARE(f.MemoA->toPlainText(), Instruction());
   }
 
@@ -610,8 +623,10 @@ class TestPrinc : public QObject {
     QCOMPARE(f_->dialogues->boites[1].genre, QStringLiteral("erreur"));
     QCOMPARE(f.Texte(), nullptr);
     QCOMPARE(f.EditTexte->toPlainText(), QString());
-    QCOMPARE(f.MemoA->toPlainText(),
-             QStringLiteral("Aucun autre texte n'a pu être ouvert."));
+    // The summary of the text done stays below the message.
+    QCOMPARE(f.MemoA->toPlainText().split(u'\n').mid(0, 3),
+             (QStringList{QStringLiteral("Aucun autre texte n'a pu être ouvert."),
+                          QString(), QStringLiteral("Bilan du texte « deux.txt »")}));
     QCOMPARE(f.Panneau(0), QStringLiteral("chrono"));
   }
 
@@ -776,6 +791,106 @@ class TestPrinc : public QObject {
     QVERIFY(f.EditM->geometry().right() < f.EditTexte->viewport()->width());
   }
 
+  // What is typed stays in sight: past the word's room the box grows over
+  // the words after it, never past the view's edge; a wrong answer given
+  // back on reopening is seen whole too.
+  void boiteALaMesureDeLaReponse() {
+    Ouvre({"un.txt"});
+    ui::TForm1& f = F();
+    const QFontMetrics m(f.EditM->font());
+    PresseMot(4);  // "amat", then the shown "et": little room
+    const int avant = f.EditM->width();
+    // No longer than the word: the box keeps its size.
+    QTest::keyClicks(f.EditM, QStringLiteral("amat"));
+    QCOMPARE(f.EditM->width(), avant);
+    f.EditM->clear();
+    QTest::keyClicks(f.EditM, QStringLiteral("amauerantque"));
+    QVERIFY(f.EditM->width() > avant);
+    QVERIFY(f.EditM->width() > m.horizontalAdvance(f.EditM->text()));
+    QCOMPARE(f.EditM->x(), PointDuCar(*f.EditTexte, Debut(4)).x());
+    QVERIFY(f.EditM->geometry().right() < f.EditTexte->viewport()->width());
+    // Far more than the line holds: the box stops at the edge.
+    QTest::keyClicks(f.EditM, QString(60, u'x'));
+    QCOMPARE(f.EditM->geometry().right(), f.EditTexte->viewport()->width() - 1);
+    f.EditM->clear();
+    QCOMPARE(f.EditM->width(), avant);
+    Repond(QStringLiteral("amauerunt"));
+    QVERIFY(Cache(4));
+    PresseMot(4);
+    QCOMPARE(f.EditM->selectedText(), QStringLiteral("amauerunt"));
+    QVERIFY(f.EditM->width() > m.horizontalAdvance(f.EditM->text()));
+  }
+
+  // The open box stays over its word when the view lays the sentence out
+  // again: a narrower window wraps the word to the next line, a wider one
+  // brings it back.
+  void boiteSuitSonMot() {
+    Ouvre({"un.txt"});
+    ui::TForm1& f = F();
+    PresseMot(6);
+    QTest::keyClicks(f.EditM, QStringLiteral("pue"));
+    const int y_avant = f.EditM->y();
+    f.resize(200, f.height());
+    QTRY_VERIFY(PointDuCar(*f.EditTexte, Debut(6)).y() > y_avant);
+    VerifieSurLeCar(Debut(6));
+    QCOMPARE(f.EditM->text(), QStringLiteral("pue"));
+    f.resize(622, f.height());
+    QTRY_COMPARE(PointDuCar(*f.EditTexte, Debut(6)).y(),
+                 PointDuCar(*f.EditTexte, 0).y());
+    VerifieSurLeCar(Debut(6));
+  }
+
+  // A sentence longer than the view scrolls; the open box scrolls with it.
+  void boiteSuitLeDefilement() {
+    std::string longue;
+    for (int i = 0; i < 40; ++i) longue += "Marcus et Iulia rosam amat ";
+    dossier_->Ecris("longue.txt", longue + "et puellam.");
+    Ouvre({"longue.txt"});
+    ui::TForm1& f = F();
+    f.resize(220, f.height());
+    QScrollBar& barre = *f.EditTexte->verticalScrollBar();
+    QTRY_VERIFY(barre.maximum() > 40);
+    QTest::keyClick(&f, Qt::Key_Tab);
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(3));
+    const int y_avant = f.EditM->y();
+    barre.setValue(40);
+    QVERIFY(f.EditM->y() < y_avant);
+    VerifieSurLeCar(Debut(3));
+  }
+
+  // After a wrong answer, an empty one or Escape then No, Tab and
+  // Shift+Tab take the same word up again; from the open box Tab goes on.
+  void repriseAuClavier() {
+    Ouvre({"un.txt"});
+    ui::TForm1& f = F();
+    QTest::keyClick(&f, Qt::Key_Tab);
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(3));
+    QTest::keyClick(f.EditM, Qt::Key_Tab);
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(4));
+    Repond(QStringLiteral("amant"));
+    QVERIFY(f.EditM->isHidden());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(4));
+    QVERIFY(!f.EditM->isHidden());
+    VerifieSurLeCar(Debut(4));
+    QCOMPARE(f.EditM->selectedText(), QStringLiteral("amant"));
+    f.EditM->clear();
+    QTest::keyClick(f.EditM, Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(4));
+    f_->dialogues->reponses = {false};
+    QTest::keyClick(f.EditM, Qt::Key_Escape);
+    QVERIFY(f.EditM->isHidden());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(4));
+    QTest::keyClick(f.EditM, Qt::Key_Tab);
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(6));
+    // A word found: Tab goes on from it.
+    Repond(QStringLiteral("puellam"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(3));
+  }
+
   void tabulation() {
     Ouvre({"un.txt"});
     ui::TForm1& f = F();
@@ -853,8 +968,8 @@ class TestPrinc : public QObject {
         QStringLiteral("Formes trouvées%1: 2").arg(nbsp),
         QStringLiteral("Formes révélées (Échap)%1: 1").arg(nbsp),
         QStringLiteral("Réponses fausses%1: 1").arg(nbsp),
-        QStringLiteral("Temps total%1: 0 1:0").arg(nbsp),
-        QStringLiteral("Moyenne par forme%1: 0:5").arg(nbsp),
+        QStringLiteral("Temps total%1: 1%1min 00%1s").arg(nbsp),
+        QStringLiteral("Moyenne par forme%1: 5%1s").arg(nbsp),
         QStringLiteral("Rythme%1: 2,0 mots/min.").arg(nbsp),
         QString(),
         QStringLiteral("Formes révélées%1:").arg(nbsp),
