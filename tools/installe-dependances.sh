@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, on Debian 12, every package that building, running and testing
-# Tabrin needs. Run as root, or with sudo available.
+# Tabrin needs, and the packages named as arguments (what one script adds,
+# such as the package build's tools). Run as root, or with sudo available.
 set -euo pipefail
 paquets=(
   build-essential cmake pkg-config
@@ -9,6 +10,7 @@ paquets=(
   clang libclang-rt-14-dev
   python3 xvfb x11-apps imagemagick xdotool
   fonts-dejavu-core
+  "$@"
 )
 if [ "$(id -u)" -eq 0 ]; then sudo=; else sudo=sudo; fi
 manquants=()

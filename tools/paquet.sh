@@ -11,20 +11,9 @@
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 cd "$racine"
-bash tools/installe-dependances.sh
-
 # What the package build adds: dpkg-shlibdeps and file (CPack's dependency
 # computation), rsvg-convert (the PNG icons), lintian and the validators.
-paquets=(dpkg-dev file librsvg2-bin lintian desktop-file-utils appstream)
-if [ "$(id -u)" -eq 0 ]; then sudo=; else sudo=sudo; fi
-manquants=()
-for p in "${paquets[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
-done
-if [ ${#manquants[@]} -gt 0 ]; then
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${manquants[@]}"
-fi
+bash tools/installe-dependances.sh dpkg-dev file librsvg2-bin lintian desktop-file-utils appstream
 
 jobs=${PAQUET_JOBS:-$(( $(nproc) > 8 ? 8 : $(nproc) ))}
 build=${PAQUET_BUILD:-build-paquet}

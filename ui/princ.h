@@ -139,6 +139,9 @@ class TForm1 : public QMainWindow {
   // it in the messages.
   std::unique_ptr<texte::TTexte> LitTexte(const std::string& chemin,
                                           const QString& nom);
+  // Opens the file chemin, chosen from the menu, as the current text titled
+  // titre; a file that does not open leaves the current text as it was.
+  void OuvreFichier(const std::string& chemin, const QString& titre);
   // Makes texte (which has a sentence) the current text, titled titre.
   void OuvreTexte(std::unique_ptr<texte::TTexte> texte, std::string chemin,
                   const QString& titre);

@@ -45,6 +45,16 @@ void TForm1::MetAJourMenu() {
 
 void TForm1::Exit1Click() { close(); }
 
+void TForm1::OuvreFichier(const std::string& chemin, const QString& titre) {
+  std::unique_ptr<texte::TTexte> nouveau =
+      LitTexte(chemin, QStringLiteral("Le fichier %1").arg(QFile::decodeName(chemin.c_str())));
+  // A file that does not open leaves the current text as it was.
+  if (!nouveau) return;
+  OuvreTexte(std::move(nouveau), chemin, titre);
+  PasseLesPhrasesCompletes();
+  AffichePhrase();
+}
+
 void TForm1::Ouvrir1Click() {
   try {
     // From the folder of the current text, where the next ones likely are.
@@ -54,15 +64,8 @@ void TForm1::Ouvrir1Click() {
             : QFileInfo(QFile::decodeName(chemin_courant_.c_str())).absolutePath();
     const QString choisi = dialogues_->FichierTexte(this, dossier);
     if (choisi.isEmpty()) return;
-    const std::string chemin = QFile::encodeName(choisi).toStdString();
-    std::unique_ptr<texte::TTexte> nouveau =
-        LitTexte(chemin, QStringLiteral("Le fichier %1").arg(choisi));
-    // A file that does not open leaves the current text as it was.
-    if (!nouveau) return;
-    OuvreTexte(std::move(nouveau), chemin,
-               QStringLiteral("Tabrin - ") + QFileInfo(choisi).fileName());
-    PasseLesPhrasesCompletes();
-    AffichePhrase();
+    OuvreFichier(QFile::encodeName(choisi).toStdString(),
+                 QStringLiteral("Tabrin - ") + QFileInfo(choisi).fileName());
   } catch (const std::exception& e) {
     Signale(e);
   } catch (...) {
@@ -72,14 +75,7 @@ void TForm1::Ouvrir1Click() {
 
 void TForm1::Recommencer1Click() {
   try {
-    if (chemin_courant_.empty()) return;
-    std::unique_ptr<texte::TTexte> nouveau =
-        LitTexte(chemin_courant_,
-                 QStringLiteral("Le fichier %1").arg(QFile::decodeName(chemin_courant_.c_str())));
-    if (!nouveau) return;
-    OuvreTexte(std::move(nouveau), chemin_courant_, windowTitle());
-    PasseLesPhrasesCompletes();
-    AffichePhrase();
+    if (!chemin_courant_.empty()) OuvreFichier(chemin_courant_, windowTitle());
   } catch (const std::exception& e) {
     Signale(e);
   } catch (...) {
