@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -208,6 +209,17 @@ std::string Rapport(const lexique::TTablesLexicales& t, const char* mot) {
   return lexique::Utf8DeCp1252(texte);
 }
 
+// A word and its report in mode 2, lines joined by "|".
+struct TRapportAttendu {
+  const char* mot;
+  const char* rapport;
+};
+
+void VerifieRapports(const lexique::TTablesLexicales& t,
+                     std::initializer_list<TRapportAttendu> cas) {
+  for (const TRapportAttendu& c : cas) EXPECT_EQ(Rapport(t, c.mot), c.rapport) << c.mot;
+}
+
 TEST_F(Compilateur, HomographesDeDeuxModelesSansLecturesCroisees) {
   Ecris("desinences/miles.txt", "miles\tis\t1\tgénitif singulier\n");
   Ecris("desinences/fortis.txt",
@@ -225,10 +237,7 @@ TEST_F(Compilateur, HomographesDeDeuxModelesSansLecturesCroisees) {
   ASSERT_EQ(Compile(), 0) << erreurs_;
   lexique::TTablesLexicales t;
   ASSERT_TRUE(Charge(t));
-  struct Cas {
-    const char* mot;
-    const char* rapport;
-  } cas[] = {
+  VerifieRapports(t, {
       // the noun gets no comparative, each entry its own reading once
       {"parior", "parior|  par, égal|    nominatif masculin féminin singulier comparatif|"},
       {"paris",
@@ -244,8 +253,7 @@ TEST_F(Compilateur, HomographesDeDeuxModelesSansLecturesCroisees) {
       {"legi", "legi|  lego, lire|     1ère personne singulier indicatif parfait actif|"},
       {"legaui", "legaui|  lego, déléguer|     1ère personne singulier indicatif parfait actif|"},
       {"legit", "legit|  lego, lire|     3ème personne singulier indicatif présent actif|"},
-  };
-  for (const Cas& c : cas) EXPECT_EQ(Rapport(t, c.mot), c.rapport) << c.mot;
+  });
 }
 
 TEST_F(Compilateur, VedettePlurielleCiteeAvecSonGenitif) {
@@ -282,16 +290,12 @@ TEST_F(Compilateur, HomographesDeMemeSensFondus) {
   EXPECT_NE(erreurs_.find("1 entrées fondues"), std::string::npos) << erreurs_;
   lexique::TTablesLexicales t;
   ASSERT_TRUE(Charge(t));
-  struct Cas {
-    const char* mot;
-    const char* rapport;
-  } cas[] = {
+  VerifieRapports(t, {
       // the reading both models give, once; each model's own kept
       {"laurum", "laurum|  laurus, laurier|    accusatif féminin singulier|"},
       {"lauri", "lauri|  laurus, laurier|    génitif féminin singulier|"},
       {"laurus", "laurus|  laurus, laurier|    nominatif féminin singulier|    génitif féminin singulier|"},
-  };
-  for (const Cas& c : cas) EXPECT_EQ(Rapport(t, c.mot), c.rapport) << c.mot;
+  });
 }
 
 TEST_F(Compilateur, VariantesDePrefixeDerivees) {
@@ -310,10 +314,7 @@ TEST_F(Compilateur, VariantesDePrefixeDerivees) {
   ASSERT_EQ(Compile(), 0) << erreurs_;
   lexique::TTablesLexicales t;
   ASSERT_TRUE(Charge(t));
-  struct Cas {
-    const char* mot;
-    const char* rapport;
-  } cas[] = {
+  VerifieRapports(t, {
       // unassimilated prefix, on the model radical and on the listed ones
       {"inponit", "inponit|  impono, poser sur|     3ème personne singulier indicatif présent actif|"},
       {"inposuit", "inposuit|  impono, poser sur|     3ème personne singulier indicatif parfait actif|"},
@@ -324,8 +325,7 @@ TEST_F(Compilateur, VariantesDePrefixeDerivees) {
       {"tricensimum", "tricensimum|  tricesimus, trentième|    accusatif masculin singulier|"},
       // inlido is another word: nothing derived from illido over it
       {"inlidit", "inlidit|  inlido, broyer|     3ème personne singulier indicatif présent actif|"},
-  };
-  for (const Cas& c : cas) EXPECT_EQ(Rapport(t, c.mot), c.rapport) << c.mot;
+  });
 
   // The variants file: the references of the sources and the derived spellings.
   compilateur::TBilan bilan;
@@ -357,10 +357,7 @@ TEST_F(Compilateur, DeclinaisonsGrecques) {
   EXPECT_NE(erreurs_.find("6 formes des déclinaisons grecques"), std::string::npos) << erreurs_;
   lexique::TTablesLexicales t;
   ASSERT_TRUE(Charge(t));
-  struct Cas {
-    const char* mot;
-    const char* rapport;
-  } cas[] = {
+  VerifieRapports(t, {
       {"aethera", "aethera|  aether, éther|    accusatif masculin singulier|"},
       {"nymphe", "nymphe|  nympha, nymphe|    nominatif féminin singulier|"},
       {"nymphes", "nymphes|  nympha, nymphe|    génitif féminin singulier|"},
@@ -369,8 +366,7 @@ TEST_F(Compilateur, DeclinaisonsGrecques) {
       // vocative is the third declension's)
       {"Daphne", "Daphne|  Daphne, Daphné|    nominatif féminin singulier|    vocatif féminin singulier|"},
       {"Daphnen", "Daphnen|  Daphne, Daphné|    accusatif féminin singulier|"},
-  };
-  for (const Cas& c : cas) EXPECT_EQ(Rapport(t, c.mot), c.rapport) << c.mot;
+  });
 
   Ecris("grec/entrees/e.txt", "aether\tmiles\tx\nether\tmiles\t3\n");
   EXPECT_EQ(Compile(), 1);
@@ -447,16 +443,12 @@ TEST_F(Compilateur, FormesExclues) {
   ASSERT_EQ(Compile(), 0) << erreurs_;
   lexique::TTablesLexicales t;
   ASSERT_TRUE(Charge(t));
-  struct Cas {
-    const char* mot;
-    const char* rapport;
-  } cas[] = {
+  VerifieRapports(t, {
       {"sine", "sine|  sine, sans|    |"},
       {"sinit", "sinit|  sino, laisser|     3ème personne singulier indicatif présent actif|"},
       {"siuit", "siuit|  sino, laisser|     3ème personne singulier indicatif parfait actif|"},
       {"sino", "sino|  sino, laisser|     1ère personne singulier indicatif présent actif|"},
-  };
-  for (const Cas& c : cas) EXPECT_EQ(Rapport(t, c.mot), c.rapport) << c.mot;
+  });
 
   // An exclusion that names no entry is a fault, with its file and line.
   Ecris("exclusions/x.txt", "sine\tsinus\tamicus\n");
