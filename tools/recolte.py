@@ -517,7 +517,7 @@ def rang(f):
 
     Frequency A..D (very frequent .. lesser, that is Whitaker's first 10 000 or so
     words), for entries of every age up to late Latin (D: the Vulgate, the
-    Fathers) and for the Church words of later Latin (E); other later,
+    Fathers) and for the Church words and the general use of later Latin (E); other later,
     medieval, scholarly and modern ones (E..H) need A or B.  Of the
     uncommon words (E), the classical adverbs, nouns, adjectives and verbs of
     general use or of the areas of DOMAINES_CLASSIQUES, those of general use in late
@@ -539,6 +539,8 @@ def rang(f):
             return None
     if f.age in "XABCD" or (f.age == "E" and f.domaine == "E"):
         return n
+    if f.age == "E" and f.domaine == "X" and n <= 3:
+        return n                    # later Latin of general use (abbreuio, melioro, unitas)
     if f.age in "EFGH" and n <= 1:
         return n
     return None
