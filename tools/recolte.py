@@ -505,6 +505,7 @@ def convertit_nombre(f, r1, r2, r3, r4):
 # --------------------------------------------------------------------------
 
 FREQUENCES_RETENUES = "ABCDE"
+RANG_TRES_RARE = 5      # rank of the very rare verbs kept: they never join a commoner entry
 # Areas of the uncommon classical words kept: general use, and what a reader of
 # the classical authors meets beside it (the farm of the Georgics and of the
 # agronomists, war, law, poetry, myth, the arts, the Church of the Fathers,
@@ -521,8 +522,14 @@ def rang(f):
     medieval, scholarly and modern ones (E..H) need A or B.  Of the
     uncommon words (E), the classical adverbs, nouns, adjectives and verbs of
     general use or of the areas of DOMAINES_CLASSIQUES, those of general use in late
-    Latin, and those of the Church in late and later Latin.
+    Latin, and those of the Church in late and later Latin.  Of the very rare
+    words (F), the classical verbs of general use, mostly compounds of a known
+    verb; those whose present forms are forms of another word are dropped in
+    the corrections file.
     """
+    if f.freq == "F" and f.partie == "V" and f.age in "XBC" and f.domaine == "X" \
+            and "F" not in FREQUENCES_RETENUES:
+        return RANG_TRES_RARE       # the very rare classical verbs of general use (addenso, circumtergeo)
     if f.freq not in FREQUENCES_RETENUES:
         return None
     n = "ABCDEF".index(f.freq)
@@ -696,6 +703,13 @@ def recolte(fiches, cles_textes, journal):
                 e.vedette = pluriel(e)
             renvoi = e.sens if e.sens.startswith(" cf. ") else None
             cle = e.cle()
+            if cle in par_cle and RANG_TRES_RARE in (rg, par_cle[cle].rang) \
+                    and rg != par_cle[cle].rang:
+                # A very rare record adds no radical or sense to a commoner
+                # entry of the same headword (necui, nectus beside neco).
+                if rg == RANG_TRES_RARE:
+                    continue
+                del par_cle[cle]
             if cle in par_cle:
                 a = par_cle[cle]
                 if renvoi:

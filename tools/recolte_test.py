@@ -235,6 +235,40 @@ class Corrections(unittest.TestCase):
             self.assertEqual(nouveau, actuel)
 
 
+class Choix(unittest.TestCase):
+    # (part of speech, age, area, frequency) -> kept
+    CAS = [
+        ("V", "X", "X", "A", True),
+        ("V", "C", "X", "F", True),      # very rare classical verb of general use
+        ("V", "C", "A", "F", False),     # ... of an area
+        ("V", "D", "X", "F", False),     # ... of late Latin
+        ("N", "C", "X", "F", False),     # very rare noun
+        ("N", "E", "X", "D", True),      # later Latin of general use
+        ("V", "E", "X", "C", True),
+        ("N", "E", "X", "E", False),
+        ("N", "E", "A", "C", False),     # later Latin of an area
+        ("N", "F", "X", "C", False),     # medieval
+        ("N", "F", "X", "B", True),
+    ]
+
+    def test_bandes(self):
+        for partie, age, domaine, freq, garde in self.CAS:
+            f = fiche(("x", "x", "", ""), partie, 1, 1, freq=freq, age=age)
+            f.domaine = domaine
+            self.assertEqual(R.rang(f) is not None, garde, (partie, age, domaine, freq))
+
+    def test_tres_rare_seul(self):
+        # A very rare record of a headword and model that a commoner record has
+        # adds neither its radicals nor its gloss, whichever comes first.
+        commun = fiche(("nec", "nec", "necau", "necat"), "V", 1, 1, sens="kill", freq="A")
+        rare = fiche(("nec", "nec", "necu", "nect"), "V", 1, 1, sens="kill (rare)", freq="F")
+        for fiches in ([commun, rare], [rare, commun]):
+            entrees, _ = R.recolte(fiches, {}, [])
+            self.assertEqual([(e.vedette, e.radicaux, e.supins) for e in entrees],
+                             [("neco", ["necau"], ["necat"])])
+            self.assertEqual(entrees[0].gloses, ["kill"])
+
+
 @unittest.skipUnless(os.path.exists(os.path.join(R.WHITAKER, "DICTFILE.GEN")), "no whitakers-words")
 class Dictionnaire(unittest.TestCase):
     def test_lecture(self):
