@@ -523,13 +523,14 @@ def rang(f):
     uncommon words (E), the classical adverbs, nouns, adjectives and verbs of
     general use or of the areas of DOMAINES_CLASSIQUES, those of general use in late
     Latin, and those of the Church in late and later Latin.  Of the very rare
-    words (F), the classical verbs of general use, mostly compounds of a known
-    verb; those whose present forms are forms of another word are dropped in
-    the corrections file.
+    words (F), the classical verbs and adjectives of general use, mostly
+    compounds and derivatives of known words; those whose present forms, or
+    whose nominative and commonest cases, are forms of another word are
+    dropped in the corrections file.
     """
-    if f.freq == "F" and f.partie == "V" and f.age in "XBC" and f.domaine == "X" \
+    if f.freq == "F" and f.partie in ("V", "ADJ") and f.age in "XBC" and f.domaine == "X" \
             and "F" not in FREQUENCES_RETENUES:
-        return RANG_TRES_RARE       # the very rare classical verbs of general use (addenso, circumtergeo)
+        return RANG_TRES_RARE       # the very rare classical verbs and adjectives of general use (addenso, bibax)
     if f.freq not in FREQUENCES_RETENUES:
         return None
     n = "ABCDEF".index(f.freq)
@@ -922,6 +923,15 @@ def sans_doublons(entrees, autres):
     (same headword and model): the hand-written entry, with its irregular
     forms, is the one to keep."""
     return [e for e in entrees if (e.vedette.lower(), e.modele) not in autres]
+
+
+def tres_rares_seuls(entrees, autres=()):
+    """The harvest without the very rare entries whose headword, whatever its
+    case, another entry has (harvested, or written by hand: `autres`, lower
+    case): a rare Stygius or curius would otherwise be merged with the common
+    one, or turn a proper name to lower case."""
+    vus = {e.vedette.lower() for e in entrees if e.rang != RANG_TRES_RARE} | set(autres)
+    return [e for e in entrees if e.rang != RANG_TRES_RARE or e.vedette.lower() not in vus]
 
 
 def lie(entrees, dans_textes):
@@ -1365,7 +1375,10 @@ def main():
     cles_textes = lit_liste_textes(a.liste_textes)
     journal = []
     entrees, refus = recolte(fiches, cles_textes, journal)
-    entrees = sans_doublons(unifie(entrees), autres_entrees(a.sortie))
+    corrections = lit_corrections(a.corrections)
+    a_la_main = {e.vedette.lower() for _, op, _, _, e in corrections if op == "+"} | \
+        {v for v, _ in autres_entrees(a.sortie)}
+    entrees = sans_doublons(unifie(tres_rares_seuls(entrees, a_la_main)), autres_entrees(a.sortie))
     nouveau_corps = corps(lie(applique_corrections(entrees, lit_corrections(a.corrections)),
                                 cles_textes))
 

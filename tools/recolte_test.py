@@ -268,6 +268,20 @@ class Choix(unittest.TestCase):
                              [("neco", ["necau"], ["necat"])])
             self.assertEqual(entrees[0].gloses, ["kill"])
 
+    def test_tres_rare_homographe(self):
+        # A very rare entry whose headword, whatever its case, another entry
+        # has, harvested or written by hand, is left out.
+        def e(vedette, modele, rang):
+            x = R.Entree(vedette, modele)
+            x.rang = rang
+            return x
+        entrees = [e("Stygius", "bonus", 3), e("stygius", "bonus", R.RANG_TRES_RARE),
+                   e("curius", "bonus", R.RANG_TRES_RARE), e("bibax", "fortis", R.RANG_TRES_RARE),
+                   e("tertio", "invaria", 4), e("tertio", "amo", R.RANG_TRES_RARE)]
+        gardees = R.tres_rares_seuls(entrees, {"curius"})
+        self.assertEqual([(x.vedette, x.modele) for x in gardees],
+                         [("Stygius", "bonus"), ("bibax", "fortis"), ("tertio", "invaria")])
+
 
 @unittest.skipUnless(os.path.exists(os.path.join(R.WHITAKER, "DICTFILE.GEN")), "no whitakers-words")
 class Dictionnaire(unittest.TestCase):
