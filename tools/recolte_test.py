@@ -241,7 +241,11 @@ class Choix(unittest.TestCase):
         ("V", "X", "X", "A", True),
         ("V", "C", "X", "F", True),      # very rare classical verb of general use
         ("V", "C", "A", "F", False),     # ... of an area
-        ("V", "D", "X", "F", False),     # ... of late Latin
+        ("V", "D", "X", "F", True),      # ... of late Latin
+        ("V", "E", "X", "F", True),      # ... of later Latin
+        ("V", "F", "X", "F", False),     # ... medieval
+        ("ADJ", "C", "X", "F", True),
+        ("ADJ", "D", "X", "F", False),
         ("N", "C", "X", "F", False),     # very rare noun
         ("N", "E", "X", "D", True),      # later Latin of general use
         ("V", "E", "X", "C", True),
