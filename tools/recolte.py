@@ -931,6 +931,39 @@ def sans_doublons(entrees, autres):
     return [e for e in entrees if (e.vedette.lower(), e.modele) not in autres]
 
 
+PREFIXES = sorted("ab abs ac ad af ag al am an ap ar as at circum co col com con cor de di dif dis "
+                  "e ef ex in il im ir inter ob oc of op per prae pro re red se sub suc suf sup sur "
+                  "super trans".split(), key=len, reverse=True)
+ACTIFS = {"amo", "moneo", "lego", "capio", "audio"}
+
+
+def parfaits_des_composes(entrees):
+    """A compound verb that the dictionary gives without perfect (addenso,
+    prorito) takes that of its simple verb of the same model, prefixed
+    (densaui: addensaui), and its supine stem when it has none: a compound is
+    conjugated as its simple verb.  Not from a reduplicated or suppletive
+    perfect, which compounds change (cecidi: concidi; tollo, sustuli)."""
+    simples = {}
+    for e in entrees:
+        if e.modele in ACTIFS and e.radicaux and e.vedette == e.vedette.lower() and ", " not in e.vedette \
+                and all(r.startswith(e.vedette[:3]) for r in e.radicaux):
+            # not a reduplicated or suppletive perfect, which compounds change
+            # (cecidi: concidi; sustuli)
+            simples.setdefault((e.vedette, e.modele), e)
+    for e in entrees:
+        if e.modele not in ACTIFS or e.radicaux or ", " in e.vedette or e.sens.startswith(" cf. ") \
+                or "(impers.)" in e.sens:
+            continue
+        for p in PREFIXES:
+            s = simples.get((e.vedette[len(p):], e.modele)) if e.vedette.startswith(p) else None
+            if s is not None and len(e.vedette) - len(p) >= 4:
+                e.radicaux = [p + r for r in s.radicaux]
+                if not e.supins:
+                    e.supins = [p + r for r in s.supins]
+                break
+    return entrees
+
+
 def tres_rares_seuls(entrees, autres=()):
     """The harvest without the very rare entries whose headword, whatever its
     case, another entry has (harvested, or written by hand: `autres`, lower
@@ -1384,7 +1417,8 @@ def main():
     corrections = lit_corrections(a.corrections)
     a_la_main = {e.vedette.lower() for _, op, _, _, e in corrections if op == "+"} | \
         {v for v, _ in autres_entrees(a.sortie)}
-    entrees = sans_doublons(unifie(tres_rares_seuls(entrees, a_la_main)), autres_entrees(a.sortie))
+    entrees = parfaits_des_composes(
+        sans_doublons(unifie(tres_rares_seuls(entrees, a_la_main)), autres_entrees(a.sortie)))
     nouveau_corps = corps(lie(applique_corrections(entrees, lit_corrections(a.corrections)),
                                 cles_textes))
 

@@ -287,6 +287,24 @@ class Choix(unittest.TestCase):
                          [("Stygius", "bonus"), ("bibax", "fortis"), ("tertio", "invaria")])
 
 
+class Composes(unittest.TestCase):
+    def test_parfait_du_simple(self):
+        # (compound, its radicals after) for simple verbs denso, cado, tollo
+        e = lambda v, m, r=(), s=(), sens="x": R.Entree(v, m, "-", r, s, sens)
+        entrees = [e("denso", "amo", ["densau"], ["densat"]), e("addenso", "amo"),
+                   e("cado", "lego", ["cecid"], ["cas"]), e("concado", "lego"),
+                   e("tollo", "lego", ["sustul"], ["sublat"]), e("attollo", "lego"),
+                   e("condenso", "amo", [], ["condensat"]), e("ueto", "amo", ["uetu"]),
+                   e("adueto", "lego"), e("suppudeo", "moneo", sens="(impers.) x"),
+                   e("pudeo", "moneo", ["pudu"])]
+        R.parfaits_des_composes(entrees)
+        self.assertEqual({x.vedette: (x.radicaux, x.supins) for x in entrees if x.vedette in
+                          ("addenso", "concado", "attollo", "condenso", "adueto", "suppudeo")},
+                         {"addenso": (["addensau"], ["addensat"]), "concado": ([], []),
+                          "attollo": ([], []), "condenso": (["condensau"], ["condensat"]),
+                          "adueto": ([], []), "suppudeo": ([], [])})
+
+
 @unittest.skipUnless(os.path.exists(os.path.join(R.WHITAKER, "DICTFILE.GEN")), "no whitakers-words")
 class Dictionnaire(unittest.TestCase):
     def test_lecture(self):
