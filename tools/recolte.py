@@ -523,15 +523,15 @@ def rang(f):
     uncommon words (E), the classical adverbs, nouns, adjectives and verbs of
     general use or of the areas of DOMAINES_CLASSIQUES, those of general use in late
     Latin, and those of the Church in late and later Latin.  Of the very rare
-    words (F), the classical verbs and adjectives of general use, mostly
+    words (F), the classical nouns, verbs and adjectives of general use, mostly
     compounds and derivatives of known words, the very rare verbs of general
     use of late Latin, and the uncommon and very rare ones of later Latin; those whose present forms, or
     whose nominative and commonest cases, are forms of another word are
     dropped in the corrections file.
     """
-    if f.freq == "F" and f.partie in ("V", "ADJ") and f.age in "XBC" and f.domaine == "X" \
+    if f.freq == "F" and f.partie in ("N", "V", "ADJ") and f.age in "XBC" and f.domaine == "X" \
             and "F" not in FREQUENCES_RETENUES:
-        return RANG_TRES_RARE       # the very rare classical verbs and adjectives of general use (addenso, bibax)
+        return RANG_TRES_RARE       # the very rare classical words of general use (addenso, bibax, acceleratio)
     if f.freq in "EF" and f.partie == "V" and f.age == "E" and f.domaine == "X" \
             and "F" not in FREQUENCES_RETENUES or \
             f.freq == "F" and f.partie == "V" and f.age == "D" and f.domaine == "X" \

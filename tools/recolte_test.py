@@ -246,7 +246,8 @@ class Choix(unittest.TestCase):
         ("V", "F", "X", "F", False),     # ... medieval
         ("ADJ", "C", "X", "F", True),
         ("ADJ", "D", "X", "F", False),
-        ("N", "C", "X", "F", False),     # very rare noun
+        ("N", "C", "X", "F", True),      # very rare noun
+        ("N", "C", "W", "F", False),     # ... of an area
         ("N", "E", "X", "D", True),      # later Latin of general use
         ("V", "E", "X", "C", True),
         ("N", "E", "X", "E", False),
