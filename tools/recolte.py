@@ -524,8 +524,8 @@ def rang(f):
     general use or of the areas of DOMAINES_CLASSIQUES, those of general use in late
     Latin, and those of the Church in late and later Latin.  Of the very rare
     words (F), the classical nouns, verbs and adjectives of general use, mostly
-    compounds and derivatives of known words, the very rare verbs of general
-    use of late Latin, and the uncommon and very rare ones of later Latin; those whose present forms, or
+    compounds and derivatives of known words, the very rare verbs and
+    adjectives of general use of late Latin, and the uncommon and very rare ones of later Latin; those whose present forms, or
     whose nominative and commonest cases, are forms of another word are
     dropped in the corrections file.
     """
@@ -534,9 +534,9 @@ def rang(f):
         return RANG_TRES_RARE       # the very rare classical words of general use (addenso, bibax, acceleratio)
     if f.freq in "EF" and f.partie == "V" and f.age == "E" and f.domaine == "X" \
             and "F" not in FREQUENCES_RETENUES or \
-            f.freq == "F" and f.partie == "V" and f.age == "D" and f.domaine == "X" \
+            f.freq == "F" and f.partie in ("V", "ADJ") and f.age == "D" and f.domaine == "X" \
             and "F" not in FREQUENCES_RETENUES:
-        return RANG_TRES_RARE       # the uncommon verbs of general use of later Latin (consepelio, elucido), the very rare ones of late Latin (aromatizo)
+        return RANG_TRES_RARE       # the uncommon verbs of general use of later Latin (consepelio, elucido), the very rare verbs and adjectives of late Latin (aromatizo, affirmatiuus)
     if f.freq not in FREQUENCES_RETENUES:
         return None
     n = "ABCDEF".index(f.freq)

@@ -245,7 +245,8 @@ class Choix(unittest.TestCase):
         ("V", "E", "X", "F", True),      # ... of later Latin
         ("V", "F", "X", "F", False),     # ... medieval
         ("ADJ", "C", "X", "F", True),
-        ("ADJ", "D", "X", "F", False),
+        ("ADJ", "D", "X", "F", True),
+        ("ADJ", "D", "A", "F", False),
         ("N", "C", "X", "F", True),      # very rare noun
         ("N", "C", "W", "F", False),     # ... of an area
         ("N", "E", "X", "D", True),      # later Latin of general use
