@@ -525,14 +525,16 @@ def rang(f):
     Latin, and those of the Church in late and later Latin.  Of the very rare
     words (F), the classical nouns, verbs and adjectives of general use, mostly
     compounds and derivatives of known words, the very rare verbs and
-    adjectives of general use of late Latin, and the uncommon and very rare ones of later Latin; those whose present forms, or
+    adjectives of general use of late Latin, the uncommon and very rare verbs
+    of later Latin and its uncommon nouns and adjectives; those whose present forms, or
     whose nominative and commonest cases, are forms of another word are
     dropped in the corrections file.
     """
     if f.freq == "F" and f.partie in ("N", "V", "ADJ") and f.age in "XBC" and f.domaine == "X" \
             and "F" not in FREQUENCES_RETENUES:
         return RANG_TRES_RARE       # the very rare classical words of general use (addenso, bibax, acceleratio)
-    if f.freq in "EF" and f.partie == "V" and f.age == "E" and f.domaine == "X" \
+    if (f.freq in "EF" and f.partie == "V" or f.freq == "E" and f.partie in ("N", "ADJ")) \
+            and f.age == "E" and f.domaine == "X" \
             and "F" not in FREQUENCES_RETENUES or \
             f.freq == "F" and f.partie in ("V", "ADJ") and f.age == "D" and f.domaine == "X" \
             and "F" not in FREQUENCES_RETENUES:

@@ -251,7 +251,8 @@ class Choix(unittest.TestCase):
         ("N", "C", "W", "F", False),     # ... of an area
         ("N", "E", "X", "D", True),      # later Latin of general use
         ("V", "E", "X", "C", True),
-        ("N", "E", "X", "E", False),
+        ("N", "E", "X", "E", True),
+        ("N", "E", "X", "F", False),
         ("N", "E", "A", "C", False),     # later Latin of an area
         ("N", "F", "X", "C", False),     # medieval
         ("N", "F", "X", "B", True),
