@@ -524,8 +524,8 @@ def rang(f):
     general use or of the areas of DOMAINES_CLASSIQUES, those of general use in late
     Latin, and those of the Church in late and later Latin.  Of the very rare
     words (F), the classical nouns, verbs and adjectives of general use, mostly
-    compounds and derivatives of known words, the very rare verbs and
-    adjectives of general use of late Latin, the uncommon and very rare verbs
+    compounds and derivatives of known words, the very rare nouns, verbs
+    and adjectives of general use of late Latin, the uncommon and very rare verbs
     of later Latin and its uncommon nouns and adjectives; those whose present forms, or
     whose nominative and commonest cases, are forms of another word are
     dropped in the corrections file.
@@ -536,9 +536,9 @@ def rang(f):
     if (f.freq in "EF" and f.partie == "V" or f.freq == "E" and f.partie in ("N", "ADJ")) \
             and f.age == "E" and f.domaine == "X" \
             and "F" not in FREQUENCES_RETENUES or \
-            f.freq == "F" and f.partie in ("V", "ADJ") and f.age == "D" and f.domaine == "X" \
+            f.freq == "F" and f.partie in ("N", "V", "ADJ") and f.age == "D" and f.domaine == "X" \
             and "F" not in FREQUENCES_RETENUES:
-        return RANG_TRES_RARE       # the uncommon verbs of general use of later Latin (consepelio, elucido), the very rare verbs and adjectives of late Latin (aromatizo, affirmatiuus)
+        return RANG_TRES_RARE       # the uncommon verbs of general use of later Latin (consepelio, elucido), the very rare words of late Latin (aromatizo, affirmatiuus)
     if f.freq not in FREQUENCES_RETENUES:
         return None
     n = "ABCDEF".index(f.freq)

@@ -249,6 +249,7 @@ class Choix(unittest.TestCase):
         ("ADJ", "D", "A", "F", False),
         ("N", "C", "X", "F", True),      # very rare noun
         ("N", "C", "W", "F", False),     # ... of an area
+        ("N", "D", "X", "F", True),
         ("N", "E", "X", "D", True),      # later Latin of general use
         ("V", "E", "X", "C", True),
         ("N", "E", "X", "E", True),
