@@ -539,6 +539,9 @@ def rang(f):
             f.freq == "F" and f.partie in ("N", "V", "ADJ") and f.age == "D" and f.domaine == "X" \
             and "F" not in FREQUENCES_RETENUES:
         return RANG_TRES_RARE       # the uncommon verbs of general use of later Latin (consepelio, elucido), the very rare words of late Latin (aromatizo, affirmatiuus)
+    if f.freq == "F" and f.partie in ("N", "V", "ADJ") and f.age in "DE" and f.domaine == "E" \
+            and "F" not in FREQUENCES_RETENUES:
+        return RANG_TRES_RARE       # the very rare words of the Church (baptizatio, metropolitanus)
     if f.freq not in FREQUENCES_RETENUES:
         return None
     n = "ABCDEF".index(f.freq)

@@ -250,6 +250,8 @@ class Choix(unittest.TestCase):
         ("N", "C", "X", "F", True),      # very rare noun
         ("N", "C", "W", "F", False),     # ... of an area
         ("N", "D", "X", "F", True),
+        ("N", "D", "E", "F", True),      # very rare Church word
+        ("N", "F", "E", "F", False),
         ("N", "E", "X", "D", True),      # later Latin of general use
         ("V", "E", "X", "C", True),
         ("N", "E", "X", "E", True),
