@@ -240,7 +240,7 @@ class Choix(unittest.TestCase):
     CAS = [
         ("V", "X", "X", "A", True),
         ("V", "C", "X", "F", True),      # very rare classical verb of general use
-        ("V", "C", "A", "F", False),     # ... of an area
+        ("V", "C", "A", "F", True),      # ... of an area of the classical authors
         ("V", "D", "X", "F", True),      # ... of late Latin
         ("V", "E", "X", "F", True),      # ... of later Latin
         ("V", "F", "X", "F", False),     # ... medieval
