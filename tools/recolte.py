@@ -338,9 +338,14 @@ def convertit(f):
         elif d == 1 and v == 1:
             ent.append(Entree(r1 + "us", "bonus"))
         elif d == 1 and v == 2:
-            ent.append(entree_en_er(r1, r2, "miser", "pulcher",
-                                    "1st/2nd declension adjective not in -er (%s)",
-                                    "adjective in -er with stem %s"))
+            e = entree_en_er(r1, r2, "miser", "pulcher",
+                             "1st/2nd declension adjective not in -er (%s)",
+                             "adjective in -er with stem %s")
+            if re.search(r"..i(fer|ger)$", r1) and not r1.endswith(("piger", "niger")):
+                # The compounds of fero and gero keep their e (spinifer, -era;
+                # flammiger, -era), whatever stem the dictionary gives them.
+                e.modele = "miser"
+            ent.append(e)
         elif d == 3 and v in (1, 2, 3) and not r2:
             raise Refus("3rd declension adjective without oblique stem")
         elif d == 3 and v == 1:

@@ -47,6 +47,8 @@ class Correspondance(unittest.TestCase):
         (("bon", "bon"), "ADJ", 1, 1, 0, ("bonus", "bonus", "-", "", "")),
         (("miser", "miser"), "ADJ", 1, 2, 0, ("miser", "miser", "-", "", "")),
         (("pulcher", "pulchr"), "ADJ", 1, 2, 0, ("pulcher", "pulcher", "-", "", "")),
+        (("spinifer", "spinifr"), "ADJ", 1, 2, 0, ("spinifer", "miser", "-", "", "")),   # a compound of fero keeps its e
+        (("impiger", "impigr"), "ADJ", 1, 2, 0, ("impiger", "pulcher", "-", "", "")),
         (("fort", "fort"), "ADJ", 3, 2, 0, ("fortis", "fortis", "-", "fort", "")),
         (("felix", "felic"), "ADJ", 3, 1, 0, ("felix", "fortis", "-", "felic", "")),
         (("vetus", "veter"), "ADJ", 3, 1, 0, ("uetus", "uetus", "-", "ueter", "")),
