@@ -529,8 +529,8 @@ def rang(f):
     general use or of the areas of DOMAINES_CLASSIQUES, those of general use in late
     Latin, and those of the Church in late and later Latin.  Of the very rare
     words (F), the classical nouns, verbs and adjectives of general use, mostly
-    compounds and derivatives of known words, and the verbs and adjectives of
-    the areas of DOMAINES_CLASSIQUES, the very rare nouns, verbs
+    compounds and derivatives of known words, and the words of the areas of
+    DOMAINES_CLASSIQUES, the very rare nouns, verbs
     and adjectives of general use of late Latin, the uncommon and very rare verbs
     of later Latin and its uncommon nouns and adjectives; those whose present forms, or
     whose nominative and commonest cases, are forms of another word are
@@ -545,9 +545,9 @@ def rang(f):
             f.freq == "F" and f.partie in ("N", "V", "ADJ") and f.age == "D" and f.domaine == "X" \
             and "F" not in FREQUENCES_RETENUES:
         return RANG_TRES_RARE       # the uncommon verbs of general use of later Latin (consepelio, elucido), the very rare words of late Latin (aromatizo, affirmatiuus)
-    if f.freq == "F" and f.partie in ("V", "ADJ") and f.age in "XBC" and f.domaine in DOMAINES_CLASSIQUES \
+    if f.freq == "F" and f.partie in ("N", "V", "ADJ") and f.age in "XBC" and f.domaine in DOMAINES_CLASSIQUES \
             and "F" not in FREQUENCES_RETENUES:
-        return RANG_TRES_RARE       # the very rare classical verbs and adjectives of the areas (aristatus, coaxo)
+        return RANG_TRES_RARE       # the very rare classical words of the areas (aristatus, circumnauigo, acorus)
     if f.freq == "F" and f.partie in ("N", "V", "ADJ") and f.age in "DE" and f.domaine == "E" \
             and "F" not in FREQUENCES_RETENUES:
         return RANG_TRES_RARE       # the very rare words of the Church (baptizatio, metropolitanus)

@@ -250,7 +250,7 @@ class Choix(unittest.TestCase):
         ("ADJ", "D", "X", "F", True),
         ("ADJ", "D", "A", "F", False),
         ("N", "C", "X", "F", True),      # very rare noun
-        ("N", "C", "W", "F", False),     # ... of an area
+        ("N", "C", "W", "F", True),      # ... of an area of the classical authors
         ("N", "D", "X", "F", True),
         ("N", "D", "E", "F", True),      # very rare Church word
         ("N", "F", "E", "F", False),
