@@ -338,9 +338,14 @@ def convertit(f):
         elif d == 1 and v == 1:
             ent.append(Entree(r1 + "us", "bonus"))
         elif d == 1 and v == 2:
-            ent.append(entree_en_er(r1, r2, "miser", "pulcher",
-                                    "1st/2nd declension adjective not in -er (%s)",
-                                    "adjective in -er with stem %s"))
+            e = entree_en_er(r1, r2, "miser", "pulcher",
+                             "1st/2nd declension adjective not in -er (%s)",
+                             "adjective in -er with stem %s")
+            if re.search(r"..i(fer|ger)$", r1) and not r1.endswith(("piger", "niger")):
+                # The compounds of fero and gero keep their e (spinifer, -era;
+                # flammiger, -era), whatever stem the dictionary gives them.
+                e.modele = "miser"
+            ent.append(e)
         elif d == 3 and v in (1, 2, 3) and not r2:
             raise Refus("3rd declension adjective without oblique stem")
         elif d == 3 and v == 1:
@@ -505,6 +510,7 @@ def convertit_nombre(f, r1, r2, r3, r4):
 # --------------------------------------------------------------------------
 
 FREQUENCES_RETENUES = "ABCDE"
+RANG_TRES_RARE = 5      # rank of the very rare verbs kept: they never join a commoner entry
 # Areas of the uncommon classical words kept: general use, and what a reader of
 # the classical authors meets beside it (the farm of the Georgics and of the
 # agronomists, war, law, poetry, myth, the arts, the Church of the Fathers,
@@ -517,12 +523,34 @@ def rang(f):
 
     Frequency A..D (very frequent .. lesser, that is Whitaker's first 10 000 or so
     words), for entries of every age up to late Latin (D: the Vulgate, the
-    Fathers) and for the Church words of later Latin (E); other later,
+    Fathers) and for the Church words and the general use of later Latin (E); other later,
     medieval, scholarly and modern ones (E..H) need A or B.  Of the
     uncommon words (E), the classical adverbs, nouns, adjectives and verbs of
     general use or of the areas of DOMAINES_CLASSIQUES, those of general use in late
-    Latin, and those of the Church in late and later Latin.
+    Latin, and those of the Church in late and later Latin.  Of the very rare
+    words (F), the classical nouns, verbs and adjectives of general use, mostly
+    compounds and derivatives of known words, and the words of the areas of
+    DOMAINES_CLASSIQUES, the very rare nouns, verbs
+    and adjectives of general use of late Latin, the uncommon and very rare verbs
+    of later Latin and its uncommon nouns and adjectives; those whose present forms, or
+    whose nominative and commonest cases, are forms of another word are
+    dropped in the corrections file.
     """
+    if f.freq == "F" and f.partie in ("N", "V", "ADJ") and f.age in "XBC" and f.domaine == "X" \
+            and "F" not in FREQUENCES_RETENUES:
+        return RANG_TRES_RARE       # the very rare classical words of general use (addenso, bibax, acceleratio)
+    if (f.freq in "EF" and f.partie == "V" or f.freq == "E" and f.partie in ("N", "ADJ")) \
+            and f.age == "E" and f.domaine == "X" \
+            and "F" not in FREQUENCES_RETENUES or \
+            f.freq == "F" and f.partie in ("N", "V", "ADJ") and f.age == "D" and f.domaine == "X" \
+            and "F" not in FREQUENCES_RETENUES:
+        return RANG_TRES_RARE       # the uncommon verbs of general use of later Latin (consepelio, elucido), the very rare words of late Latin (aromatizo, affirmatiuus)
+    if f.freq == "F" and f.partie in ("N", "V", "ADJ") and f.age in "XBC" and f.domaine in DOMAINES_CLASSIQUES \
+            and "F" not in FREQUENCES_RETENUES:
+        return RANG_TRES_RARE       # the very rare classical words of the areas (aristatus, circumnauigo, acorus)
+    if f.freq == "F" and f.partie in ("N", "V", "ADJ") and f.age in "DE" and f.domaine == "E" \
+            and "F" not in FREQUENCES_RETENUES:
+        return RANG_TRES_RARE       # the very rare words of the Church (baptizatio, metropolitanus)
     if f.freq not in FREQUENCES_RETENUES:
         return None
     n = "ABCDEF".index(f.freq)
@@ -539,6 +567,8 @@ def rang(f):
             return None
     if f.age in "XABCD" or (f.age == "E" and f.domaine == "E"):
         return n
+    if f.age == "E" and f.domaine == "X" and n <= 3:
+        return n                    # later Latin of general use (abbreuio, melioro, unitas)
     if f.age in "EFGH" and n <= 1:
         return n
     return None
@@ -694,6 +724,13 @@ def recolte(fiches, cles_textes, journal):
                 e.vedette = pluriel(e)
             renvoi = e.sens if e.sens.startswith(" cf. ") else None
             cle = e.cle()
+            if cle in par_cle and RANG_TRES_RARE in (rg, par_cle[cle].rang) \
+                    and rg != par_cle[cle].rang:
+                # A very rare record adds no radical or sense to a commoner
+                # entry of the same headword (necui, nectus beside neco).
+                if rg == RANG_TRES_RARE:
+                    continue
+                del par_cle[cle]
             if cle in par_cle:
                 a = par_cle[cle]
                 if renvoi:
@@ -906,6 +943,48 @@ def sans_doublons(entrees, autres):
     (same headword and model): the hand-written entry, with its irregular
     forms, is the one to keep."""
     return [e for e in entrees if (e.vedette.lower(), e.modele) not in autres]
+
+
+PREFIXES = sorted("ab abs ac ad af ag al am an ap ar as at circum co col com con cor de di dif dis "
+                  "e ef ex in il im ir inter ob oc of op per prae pro re red se sub suc suf sup sur "
+                  "super trans".split(), key=len, reverse=True)
+ACTIFS = {"amo", "moneo", "lego", "capio", "audio"}
+
+
+def parfaits_des_composes(entrees):
+    """A compound verb that the dictionary gives without perfect (addenso,
+    prorito) takes that of its simple verb of the same model, prefixed
+    (densaui: addensaui), and its supine stem when it has none: a compound is
+    conjugated as its simple verb.  Not from a reduplicated or suppletive
+    perfect, which compounds change (cecidi: concidi; tollo, sustuli)."""
+    simples = {}
+    for e in entrees:
+        if e.modele in ACTIFS and e.radicaux and e.vedette == e.vedette.lower() and ", " not in e.vedette \
+                and all(r.startswith(e.vedette[:3]) for r in e.radicaux):
+            # not a reduplicated or suppletive perfect, which compounds change
+            # (cecidi: concidi; sustuli)
+            simples.setdefault((e.vedette, e.modele), e)
+    for e in entrees:
+        if e.modele not in ACTIFS or e.radicaux or ", " in e.vedette or e.sens.startswith(" cf. ") \
+                or "(impers.)" in e.sens:
+            continue
+        for p in PREFIXES:
+            s = simples.get((e.vedette[len(p):], e.modele)) if e.vedette.startswith(p) else None
+            if s is not None and len(e.vedette) - len(p) >= 4:
+                e.radicaux = [p + r for r in s.radicaux]
+                if not e.supins:
+                    e.supins = [p + r for r in s.supins]
+                break
+    return entrees
+
+
+def tres_rares_seuls(entrees, autres=()):
+    """The harvest without the very rare entries whose headword, whatever its
+    case, another entry has (harvested, or written by hand: `autres`, lower
+    case): a rare Stygius or curius would otherwise be merged with the common
+    one, or turn a proper name to lower case."""
+    vus = {e.vedette.lower() for e in entrees if e.rang != RANG_TRES_RARE} | set(autres)
+    return [e for e in entrees if e.rang != RANG_TRES_RARE or e.vedette.lower() not in vus]
 
 
 def lie(entrees, dans_textes):
@@ -1349,7 +1428,11 @@ def main():
     cles_textes = lit_liste_textes(a.liste_textes)
     journal = []
     entrees, refus = recolte(fiches, cles_textes, journal)
-    entrees = sans_doublons(unifie(entrees), autres_entrees(a.sortie))
+    corrections = lit_corrections(a.corrections)
+    a_la_main = {e.vedette.lower() for _, op, _, _, e in corrections if op == "+"} | \
+        {v for v, _ in autres_entrees(a.sortie)}
+    entrees = parfaits_des_composes(
+        sans_doublons(unifie(tres_rares_seuls(entrees, a_la_main)), autres_entrees(a.sortie)))
     nouveau_corps = corps(lie(applique_corrections(entrees, lit_corrections(a.corrections)),
                                 cles_textes))
 

@@ -47,6 +47,8 @@ class Correspondance(unittest.TestCase):
         (("bon", "bon"), "ADJ", 1, 1, 0, ("bonus", "bonus", "-", "", "")),
         (("miser", "miser"), "ADJ", 1, 2, 0, ("miser", "miser", "-", "", "")),
         (("pulcher", "pulchr"), "ADJ", 1, 2, 0, ("pulcher", "pulcher", "-", "", "")),
+        (("spinifer", "spinifr"), "ADJ", 1, 2, 0, ("spinifer", "miser", "-", "", "")),   # a compound of fero keeps its e
+        (("impiger", "impigr"), "ADJ", 1, 2, 0, ("impiger", "pulcher", "-", "", "")),
         (("fort", "fort"), "ADJ", 3, 2, 0, ("fortis", "fortis", "-", "fort", "")),
         (("felix", "felic"), "ADJ", 3, 1, 0, ("felix", "fortis", "-", "felic", "")),
         (("vetus", "veter"), "ADJ", 3, 1, 0, ("uetus", "uetus", "-", "ueter", "")),
@@ -233,6 +235,82 @@ class Corrections(unittest.TestCase):
             self.assertEqual(R.absorbe(actuel, R.corps(harvest), corr), 3)
             nouveau = R.corps(R.applique_corrections(harvest, R.lit_corrections(corr)))
             self.assertEqual(nouveau, actuel)
+
+
+class Choix(unittest.TestCase):
+    # (part of speech, age, area, frequency) -> kept
+    CAS = [
+        ("V", "X", "X", "A", True),
+        ("V", "C", "X", "F", True),      # very rare classical verb of general use
+        ("V", "C", "A", "F", True),      # ... of an area of the classical authors
+        ("V", "D", "X", "F", True),      # ... of late Latin
+        ("V", "E", "X", "F", True),      # ... of later Latin
+        ("V", "F", "X", "F", False),     # ... medieval
+        ("ADJ", "C", "X", "F", True),
+        ("ADJ", "D", "X", "F", True),
+        ("ADJ", "D", "A", "F", False),
+        ("N", "C", "X", "F", True),      # very rare noun
+        ("N", "C", "W", "F", True),      # ... of an area of the classical authors
+        ("N", "D", "X", "F", True),
+        ("N", "D", "E", "F", True),      # very rare Church word
+        ("N", "F", "E", "F", False),
+        ("N", "E", "X", "D", True),      # later Latin of general use
+        ("V", "E", "X", "C", True),
+        ("N", "E", "X", "E", True),
+        ("N", "E", "X", "F", False),
+        ("N", "E", "A", "C", False),     # later Latin of an area
+        ("N", "F", "X", "C", False),     # medieval
+        ("N", "F", "X", "B", True),
+    ]
+
+    def test_bandes(self):
+        for partie, age, domaine, freq, garde in self.CAS:
+            f = fiche(("x", "x", "", ""), partie, 1, 1, freq=freq, age=age)
+            f.domaine = domaine
+            self.assertEqual(R.rang(f) is not None, garde, (partie, age, domaine, freq))
+
+    def test_tres_rare_seul(self):
+        # A very rare record of a headword and model that a commoner record has
+        # adds neither its radicals nor its gloss, whichever comes first.
+        commun = fiche(("nec", "nec", "necau", "necat"), "V", 1, 1, sens="kill", freq="A")
+        rare = fiche(("nec", "nec", "necu", "nect"), "V", 1, 1, sens="kill (rare)", freq="F")
+        for fiches in ([commun, rare], [rare, commun]):
+            entrees, _ = R.recolte(fiches, {}, [])
+            self.assertEqual([(e.vedette, e.radicaux, e.supins) for e in entrees],
+                             [("neco", ["necau"], ["necat"])])
+            self.assertEqual(entrees[0].gloses, ["kill"])
+
+    def test_tres_rare_homographe(self):
+        # A very rare entry whose headword, whatever its case, another entry
+        # has, harvested or written by hand, is left out.
+        def e(vedette, modele, rang):
+            x = R.Entree(vedette, modele)
+            x.rang = rang
+            return x
+        entrees = [e("Stygius", "bonus", 3), e("stygius", "bonus", R.RANG_TRES_RARE),
+                   e("curius", "bonus", R.RANG_TRES_RARE), e("bibax", "fortis", R.RANG_TRES_RARE),
+                   e("tertio", "invaria", 4), e("tertio", "amo", R.RANG_TRES_RARE)]
+        gardees = R.tres_rares_seuls(entrees, {"curius"})
+        self.assertEqual([(x.vedette, x.modele) for x in gardees],
+                         [("Stygius", "bonus"), ("bibax", "fortis"), ("tertio", "invaria")])
+
+
+class Composes(unittest.TestCase):
+    def test_parfait_du_simple(self):
+        # (compound, its radicals after) for simple verbs denso, cado, tollo
+        e = lambda v, m, r=(), s=(), sens="x": R.Entree(v, m, "-", r, s, sens)
+        entrees = [e("denso", "amo", ["densau"], ["densat"]), e("addenso", "amo"),
+                   e("cado", "lego", ["cecid"], ["cas"]), e("concado", "lego"),
+                   e("tollo", "lego", ["sustul"], ["sublat"]), e("attollo", "lego"),
+                   e("condenso", "amo", [], ["condensat"]), e("ueto", "amo", ["uetu"]),
+                   e("adueto", "lego"), e("suppudeo", "moneo", sens="(impers.) x"),
+                   e("pudeo", "moneo", ["pudu"])]
+        R.parfaits_des_composes(entrees)
+        self.assertEqual({x.vedette: (x.radicaux, x.supins) for x in entrees if x.vedette in
+                          ("addenso", "concado", "attollo", "condenso", "adueto", "suppudeo")},
+                         {"addenso": (["addensau"], ["addensat"]), "concado": ([], []),
+                          "attollo": ([], []), "condenso": (["condensau"], ["condensat"]),
+                          "adueto": ([], []), "suppudeo": ([], [])})
 
 
 @unittest.skipUnless(os.path.exists(os.path.join(R.WHITAKER, "DICTFILE.GEN")), "no whitakers-words")
