@@ -373,6 +373,7 @@ class TCompilateur {
     AppliqueExclusions();
     AjouteFormesGrecques();
     DeplieHomographes();
+    DeplieCitations();
     std::set<std::pair<std::string, int>> vedettes, irregulieres;
     for (const TIrreg& i : irreguliers_) irregulieres.emplace(i.lemme, i.modele);
     for (TEntree& e : entrees_) {
@@ -419,6 +420,7 @@ class TCompilateur {
   int Contractions() const { return contractions_; }
   int Pluriels() const { return pluriels_; }
   int Deplies() const { return deplies_; }
+  int Citations() const { return citations_; }
   int Exclues() const { return exclues_; }
   int Fusionnees() const { return fusionnees_; }
   int Derivees() const { return derivees_; }
@@ -1126,6 +1128,51 @@ class TCompilateur {
     }
   }
 
+  // A headword that is a dictionary citation ("edo, edidi, editum") is a key
+  // that no text word equals, and the analyser rebuilds no radical from it:
+  // only its listed radicals are reached (edidit, editum), and the forms of
+  // the present system would show under a homograph alone (edo «manger»).
+  // When the citation's first word ends like its model, the forms of the
+  // model radical (that word less the model's ending, with the first word
+  // itself) become irregular forms of the citation. Not when an entry of the
+  // same model and radical refers to the citation (oporteo "cf. oportet,
+  // oportuit"), which already gives those forms, nor for a citation naming
+  // a plural, whose forms are its plural ones (PlurielsCites, CleDesPluriels).
+  void DeplieCitations() {
+    auto radical = [](const std::string& mot, int m) -> std::optional<std::string> {
+      const char* fin = lexique::TLexique::FinDuModele(m);
+      if (!fin || !Finit(mot, fin) || mot.size() == std::string_view(fin).size()) return std::nullopt;
+      return mot.substr(0, mot.size() - std::string_view(fin).size());
+    };
+    std::set<std::tuple<std::string, int, std::string>> renvois;  // (citation, model, radical)
+    for (const TEntree& e : entrees_)
+      if (const auto ref = lexique::TexteDeReference(e.sens); ref && !e.fusionnee)
+        if (const auto r = radical(e.vedette, e.modele)) renvois.emplace(std::string(*ref), e.modele, *r);
+    std::set<std::tuple<std::string, std::string, int, uint32_t>> deja;
+    for (const TIrreg& i : irreguliers_) deja.emplace(i.forme, i.lemme, i.modele, i.code);
+    for (const TEntree& e : entrees_) {
+      const size_t virgule = e.vedette.find(", ");
+      if (e.fusionnee || e.pluriel || virgule == std::string::npos || CitationPlurielle(e.vedette) ||
+          lexique::TexteDeReference(e.sens))
+        continue;
+      const std::string premier = e.vedette.substr(0, virgule);
+      const auto r = radical(premier, e.modele);
+      if (!r || renvois.count({e.vedette, e.modele, *r})) continue;
+      const auto ex = exclusions_.find({e.vedette, e.modele});
+      auto ajoute = [&](const std::string& forme, uint32_t code) {
+        if (ex != exclusions_.end() &&
+            std::any_of(ex->second.begin(), ex->second.end(),
+                        [&](const TExclusion& x) { return x.forme == forme; }))
+          return;
+        if (deja.emplace(forme, e.vedette, e.modele, code).second)
+          irreguliers_.push_back({e.ligne, forme, e.vedette, e.modele, code});
+      };
+      ajoute(premier, CodeDeVedette(e.modele, e.genre));
+      for (const auto& [des, code] : DesinencesDe(e.modele, 1)) ajoute(*r + des, code);
+      ++citations_;
+    }
+  }
+
   // A headword whose model rebuilds it from a radical must end like the
   // model's headwords.
   static bool FinOk(const std::string& vedette, int m) {
@@ -1145,6 +1192,7 @@ class TCompilateur {
   int contractions_ = 0;
   int pluriels_ = 0;
   int deplies_ = 0;
+  int citations_ = 0;
   int exclues_ = 0;
   int fusionnees_ = 0;
   int derivees_ = 0;
@@ -1201,6 +1249,7 @@ lexique::TTablesLexicales Compile(const fs::path& donnees, const TOptions& optio
   bilan.Contractions = c.Contractions();
   bilan.Pluriels = c.Pluriels();
   bilan.Deplies = c.Deplies();
+  bilan.Citations = c.Citations();
   bilan.Exclues = c.Exclues();
   bilan.Fusionnees = c.Fusionnees();
   bilan.Derivees = c.Derivees();
@@ -1323,6 +1372,8 @@ std::string Resume(const lexique::TTablesLexicales& tables, const TBilan& b) {
   if (b.Pluriels > 0) s << ", " << b.Pluriels << " vedettes au pluriel («moenia, -ium»)";
   if (b.Deplies > 0)
     s << ", " << b.Deplies << " entrées d'homographes aux radicaux écrits en formes irrégulières";
+  if (b.Citations > 0)
+    s << ", " << b.Citations << " vedettes citées (edo, edidi, editum) lues aussi sur le radical du modèle";
   if (b.PlurielsCites > 0)
     s << ", " << b.PlurielsCites << " singuliers inusités fondus dans leur citation au pluriel (arma, -orum)";
   if (b.Grecques > 0) s << ", " << b.Grecques << " formes des déclinaisons grecques";

@@ -29,6 +29,7 @@ struct TBilan {
   int Contractions = 0;
   int Pluriels = 0;  // plural headwords keyed with their genitive ("moenia, -ium")
   int Deplies = 0;   // homograph entries whose listed radicals became irregular forms
+  int Citations = 0;  // citation headwords whose model-radical forms became irregular forms
   int Exclues = 0;   // entries with excluded forms (exclusions/)
   int Fusionnees = 0;  // entries merged into one of the same headword and meaning
   int Derivees = 0;    // spelling variants derived by the prefix rules

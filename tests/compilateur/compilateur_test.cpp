@@ -432,6 +432,40 @@ TEST_F(Compilateur, CitationAtteinteParRenvoi) {
             "     3ème personne singulier indicatif présent actif|");
 }
 
+// A headword cited as a dictionary does (edo, edidi, editum) gets the forms
+// of its model radical, beside a homograph of the plain headword; not when a
+// reference of its radical already leads to it.
+TEST_F(Compilateur, VedetteCiteeLueSurLeRadicalDuModele) {
+  Ecris("desinences/lego.txt",
+        "lego\tit\t1\t3ème personne singulier indicatif présent actif\n"
+        "lego\tere\t1\tinfinitif présent actif\n"
+        "lego\tit\t2\t3ème personne singulier indicatif parfait actif\n");
+  Ecris("desinences/moneo.txt", "moneo\tet\t1\t3ème personne singulier indicatif présent actif\n");
+  Ecris("lexique/x.txt",
+        "edo\tlego\t-\ted\tes\tmanger\nedo, edidi, editum\tlego\t-\tedid\tedit\tpublier\n"
+        "pudeo\tmoneo\t-\t\t\tcf. pudeo, puduit\npudeo, puduit\tmoneo\t-\tpudu\t\tavoir honte\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  VerifieRapports(t, {
+      // the present system under both headwords
+      {"edere",
+       "edere|  edo, edidi, editum, publier|     infinitif présent actif|"
+       "  edo, manger|     infinitif présent actif|"},
+      {"edo",
+       "edo|  edo, edidi, editum, publier|     1ère personne singulier indicatif présent actif|"
+       "  edo, manger|     1ère personne singulier indicatif présent actif|"},
+      // the perfect of each its own (edit is also the perfect of edo «manger»)
+      {"edidit", "edidit|  edo, edidi, editum, publier|     3ème personne singulier indicatif parfait actif|"},
+      {"edit",
+       "edit|  edo, edidi, editum, publier|     3ème personne singulier indicatif présent actif|"
+       "  edo, manger|     3ème personne singulier indicatif présent actif|"
+       "     3ème personne singulier indicatif parfait actif|"},
+      // reached through its reference: the reading once
+      {"pudet", "pudet|  pudeo, puduit, avoir honte|     3ème personne singulier indicatif présent actif|"},
+  });
+}
+
 TEST_F(Compilateur, FormesExclues) {
   Ecris("desinences/lego.txt",
         "lego\te\t1\t2ème personne singulier impératif présent actif\n"
