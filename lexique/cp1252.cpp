@@ -88,6 +88,11 @@ size_t Ascii(std::string_view s, size_t i) {
 std::string Utf8DeCp1252(std::string_view texte) {
   std::string sortie;
   sortie.reserve(texte.size() + texte.size() / 8);
+  AjouteUtf8DeCp1252(sortie, texte);
+  return sortie;
+}
+
+void AjouteUtf8DeCp1252(std::string& sortie, std::string_view texte) {
   size_t i = 0;
   while (i < texte.size()) {
     const size_t n = Ascii(texte, i);
@@ -95,7 +100,6 @@ std::string Utf8DeCp1252(std::string_view texte) {
     i += n;
     if (i < texte.size()) AjouteUtf8(sortie, UnicodeDe(static_cast<unsigned char>(texte[i++])));
   }
-  return sortie;
 }
 
 std::optional<std::string> Cp1252DeUtf8Strict(std::string_view utf8) {

@@ -367,6 +367,27 @@ std::vector<std::string> TListeAnalyses::Rapport(int mode) const {
   return lignes;
 }
 
+void TListeAnalyses::AjouteRapport(int mode, std::string& texte) const {
+  if (mode == 0 || mode == 2) texte.append(Forme).push_back('\n');
+  if (!Connu) {
+    texte.append(Forme).append(" ?\n");
+    return;
+  }
+  for (int i = 0; i < Compte(); ++i) {
+    const TAnalyse& a = Analyse(i);
+    if (mode == 0 || mode == 1) {
+      texte.append(" ").append(a.Entree).push_back('\n');
+    } else if (mode == 2) {
+      texte.append("  ").append(a.Entree).push_back('\n');
+      for (int j = 0; j < a.Numeros.Compte(); ++j) {
+        texte.append("    ");
+        AjouteMorphologie(texte, a.Numeros.Lecture(j), false);
+        texte.push_back('\n');
+      }
+    }
+  }
+}
+
 std::unique_ptr<TListeAnalyses> AnalyseMot(std::string_view mot, bool& trouve,
                                            const TTables& tables) {
   trouve = false;

@@ -86,6 +86,8 @@ class TListeAnalyses : public lexique::TListeTriee<TAnalyse> {
   // Report lines: mode 0 the form and one line per analysis, 1 the
   // analyses alone, 2 the form and each analysis's Detail.
   [[nodiscard]] std::vector<std::string> Rapport(int mode) const;
+  // The lines of Rapport(mode), each followed by "\n", appended to texte.
+  void AjouteRapport(int mode, std::string& texte) const;
 
   // How many enclitics are stripped one after the other, at most: no real
   // word carries more than one or two, and every level copies the form and
