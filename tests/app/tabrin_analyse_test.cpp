@@ -167,6 +167,26 @@ TEST_F(TabrinAnalyse, LigneTropLongue) {
   EXPECT_TRUE(juste.sortie == std::string(65536, 'a') + " ?\n\n rosa,  rose\n\n");
 }
 
+// Input read in blocks: lines that straddle the end of a block, with LF or
+// CR LF, read as each form given alone; empty lines and a last line without
+// its LF too.
+TEST_F(TabrinAnalyse, LignesAChevalSurLesBlocs) {
+  const TResultat seules = Lance(Lex() + " --mode 2 rosam amo puellae rosa");
+  ASSERT_EQ(seules.statut, 0) << Erreurs();
+  const TResultat vide = Lance(Lex() + " --mode 2", "\n");
+  std::string entree, attendue;
+  for (int k = 0; entree.size() < 200000; ++k) {
+    entree += k % 3 ? "rosam\namo\r\npuellae\n\nrosa\n" : "rosam\r\namo\npuellae\r\n\r\nrosa\n";
+    attendue += seules.sortie.substr(0, seules.sortie.rfind("rosa\n")) + vide.sortie +
+                seules.sortie.substr(seules.sortie.rfind("rosa\n"));
+  }
+  entree += "rosam";
+  attendue += Lance(Lex() + " --mode 2 rosam").sortie;
+  const TResultat r = Lance(Lex() + " --mode 2", entree);
+  EXPECT_EQ(r.statut, 0) << Erreurs();
+  EXPECT_TRUE(r.sortie == attendue);
+}
+
 // A text that gives no sentence is said so, as the window does.
 TEST_F(TabrinAnalyse, TexteSansPhrase) {
   struct Cas {
