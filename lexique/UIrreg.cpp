@@ -55,7 +55,7 @@ void TListeIrreg::Ajoute(std::string_view forme, std::string lemme,
 int TListeIrreg::Groupe(std::string_view forme) {
   const TPlace place = Cherche(forme);
   if (place.trouve) return place.position;
-  return TListeTriee::Ajoute(std::string(forme), std::make_unique<TListeDonneesIrreg>());
+  return Insere(place.position, std::string(forme), std::make_unique<TListeDonneesIrreg>());
 }
 
 }  // namespace lexique
