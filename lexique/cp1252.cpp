@@ -14,19 +14,6 @@ constexpr std::array<char32_t, 32> kHaut = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void AjouteUtf8(std::string& sortie, char32_t p) {
-  if (p < 0x80) {
-    sortie += static_cast<char>(p);
-  } else if (p < 0x800) {
-    sortie += static_cast<char>(0xC0 | (p >> 6));
-    sortie += static_cast<char>(0x80 | (p & 0x3F));
-  } else {
-    sortie += static_cast<char>(0xE0 | (p >> 12));
-    sortie += static_cast<char>(0x80 | ((p >> 6) & 0x3F));
-    sortie += static_cast<char>(0x80 | (p & 0x3F));
-  }
-}
-
 // Length of the sequence that a lead byte starts, 0 when it starts none.
 int LongueurSequence(unsigned char c) {
   if (c < 0x80) return 1;
@@ -93,13 +80,37 @@ std::string Utf8DeCp1252(std::string_view texte) {
 }
 
 void AjouteUtf8DeCp1252(std::string& sortie, std::string_view texte) {
+  // Room for three bytes a character, written in place, then cut back.
+  const size_t debut = sortie.size();
+  sortie.resize(debut + 3 * texte.size());
+  char* o = sortie.data() + debut;
+  const char* s = texte.data();
+  const size_t n = texte.size();
   size_t i = 0;
-  while (i < texte.size()) {
-    const size_t n = Ascii(texte, i);
-    sortie.append(texte.substr(i, n));
-    i += n;
-    if (i < texte.size()) AjouteUtf8(sortie, UnicodeDe(static_cast<unsigned char>(texte[i++])));
+  while (i < n) {
+    uint64_t mot;
+    if (i + 8 <= n && (std::memcpy(&mot, s + i, 8), (mot & 0x8080808080808080u) == 0)) {
+      std::memcpy(o, s + i, 8);
+      o += 8;
+      i += 8;
+      continue;
+    }
+    const auto c = static_cast<unsigned char>(s[i++]);
+    if (c < 0x80) {
+      *o++ = static_cast<char>(c);
+      continue;
+    }
+    const char32_t p = UnicodeDe(c);
+    if (p < 0x800) {
+      *o++ = static_cast<char>(0xC0 | (p >> 6));
+      *o++ = static_cast<char>(0x80 | (p & 0x3F));
+    } else {
+      *o++ = static_cast<char>(0xE0 | (p >> 12));
+      *o++ = static_cast<char>(0x80 | ((p >> 6) & 0x3F));
+      *o++ = static_cast<char>(0x80 | (p & 0x3F));
+    }
   }
+  sortie.resize(static_cast<size_t>(o - sortie.data()));
 }
 
 std::optional<std::string> Cp1252DeUtf8Strict(std::string_view utf8) {

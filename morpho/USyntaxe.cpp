@@ -141,10 +141,11 @@ class TListeAnalyses::TAnalyseur {
           Ajoute(renvoi, renvoi, e.Modele, e.Morpho, lex_.Objet(renvoi));
           continue;
         }
-        const lexique::TRadicaux& index = e.Radical == 2   ? lex_.Parfaits()
-                                          : e.Radical != 1 ? lex_.Supins()
-                                                           : lex_.Radices();
-        for (int p = split.Premier(index); p >= 0; p = index.RadicalSuivant(p)) {
+        const int k = e.Radical == 2 ? 0 : e.Radical != 1 ? 1 : 2;
+        const lexique::TRadicaux& index = k == 0   ? lex_.Parfaits()
+                                          : k == 1 ? lex_.Supins()
+                                                   : lex_.Radices();
+        for (int p = split.Premier(index, k); p >= 0; p = index.RadicalSuivant(p)) {
           const lexique::TK& tk = index.Objet(p);
           const int i = lex_.VedetteDuModele(split.Vedette(tk), e.Modele);
           if (i < 0) continue;
@@ -177,8 +178,8 @@ class TListeAnalyses::TAnalyseur {
       for (int& m : modeles_) m = kInconnu;
     }
 
-    int Premier(const lexique::TRadicaux& index) {
-      const int k = &index == &lex_.Parfaits() ? 0 : &index == &lex_.Supins() ? 1 : 2;
+    // k: 0 for Parfaits, 1 for Supins, 2 for Radices.
+    int Premier(const lexique::TRadicaux& index, int k) {
       if (premiers_[k] == kInconnu) premiers_[k] = index.PremierRadical(radical_, hache_);
       return premiers_[k];
     }
