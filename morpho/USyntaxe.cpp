@@ -175,7 +175,6 @@ class TListeAnalyses::TAnalyseur {
           hache_(lexique::TIndexExact::Hache(radical)),
           vedettes_(vedettes) {
       vedettes_.Vide();
-      for (int& m : modeles_) m = kInconnu;
     }
 
     // k: 0 for Parfaits, 1 for Supins, 2 for Radices.
@@ -187,10 +186,13 @@ class TListeAnalyses::TAnalyseur {
     // under modele: the entry, or -1.
     int Reconstruite(int32_t modele) {
       const bool connu = modele >= 0 && modele < kModeles;
-      if (connu && modeles_[modele] != kInconnu) return modeles_[modele];
+      if (connu && (modeles_connus_ >> modele & 1)) return modeles_[modele];
       const char* fin = TLexique::FinDuModele(modele);
       const int v = fin ? lex_.VedetteDuModele(Tete(fin), modele) : -1;
-      if (connu) modeles_[modele] = v;
+      if (connu) {
+        modeles_[modele] = v;
+        modeles_connus_ |= uint32_t{1} << modele;
+      }
       return v;
     }
     // The first entry spelled like the radical and fin; models that share
@@ -218,7 +220,8 @@ class TListeAnalyses::TAnalyseur {
     std::string_view radical_;
     uint32_t hache_;
     int premiers_[3] = {kInconnu, kInconnu, kInconnu};
-    int modeles_[kModeles];
+    int modeles_[kModeles];     // valid where modeles_connus_ has its bit
+    uint32_t modeles_connus_ = 0;
     static constexpr int kFins = 16;  // FinDuModele has twelve
     std::pair<const char*, int> fins_[kFins];
     int nb_fins_ = 0;
