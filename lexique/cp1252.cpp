@@ -79,36 +79,55 @@ std::string Utf8DeCp1252(std::string_view texte) {
   return sortie;
 }
 
+namespace {
+
+// The UTF-8 form of each byte, its bytes from the lowest up, its length in
+// the top byte.
+constexpr std::array<uint32_t, 256> FaitUtf8() {
+  std::array<uint32_t, 256> t{};
+  for (uint32_t o = 0; o < 256; ++o) {
+    const uint32_t p = o >= 0x80 && o < 0xA0 ? static_cast<uint32_t>(kHaut[o - 0x80]) : o;
+    if (p < 0x80)
+      t[o] = p | 1u << 24;
+    else if (p < 0x800)
+      t[o] = (0xC0 | p >> 6) | (0x80 | (p & 0x3F)) << 8 | 2u << 24;
+    else
+      t[o] = (0xE0 | p >> 12) | (0x80 | ((p >> 6) & 0x3F)) << 8 | (0x80 | (p & 0x3F)) << 16 |
+             3u << 24;
+  }
+  return t;
+}
+constexpr std::array<uint32_t, 256> kUtf8 = FaitUtf8();
+
+}  // namespace
+
 void AjouteUtf8DeCp1252(std::string& sortie, std::string_view texte) {
-  // Room for three bytes a character, written in place, then cut back.
+  // Room for three bytes a character and one more (each character is
+  // written as four bytes, the next one overwriting what is past its
+  // end), then cut back.
   const size_t debut = sortie.size();
-  sortie.resize(debut + 3 * texte.size());
+  sortie.resize(debut + 3 * texte.size() + 1);
   char* o = sortie.data() + debut;
   const char* s = texte.data();
   const size_t n = texte.size();
   size_t i = 0;
-  while (i < n) {
-    uint64_t mot;
-    if (i + 8 <= n && (std::memcpy(&mot, s + i, 8), (mot & 0x8080808080808080u) == 0)) {
+  for (uint64_t mot; i + 8 <= n; i += 8) {
+    std::memcpy(&mot, s + i, 8);
+    if ((mot & 0x8080808080808080u) == 0) {
       std::memcpy(o, s + i, 8);
       o += 8;
-      i += 8;
       continue;
     }
-    const auto c = static_cast<unsigned char>(s[i++]);
-    if (c < 0x80) {
-      *o++ = static_cast<char>(c);
-      continue;
+    for (size_t k = 0; k < 8; ++k) {
+      const uint32_t u = kUtf8[static_cast<unsigned char>(s[i + k])];
+      std::memcpy(o, &u, 4);
+      o += u >> 24;
     }
-    const char32_t p = UnicodeDe(c);
-    if (p < 0x800) {
-      *o++ = static_cast<char>(0xC0 | (p >> 6));
-      *o++ = static_cast<char>(0x80 | (p & 0x3F));
-    } else {
-      *o++ = static_cast<char>(0xE0 | (p >> 12));
-      *o++ = static_cast<char>(0x80 | ((p >> 6) & 0x3F));
-      *o++ = static_cast<char>(0x80 | (p & 0x3F));
-    }
+  }
+  for (; i < n; ++i) {
+    const uint32_t u = kUtf8[static_cast<unsigned char>(s[i])];
+    std::memcpy(o, &u, 4);
+    o += u >> 24;
   }
   sortie.resize(static_cast<size_t>(o - sortie.data()));
 }
