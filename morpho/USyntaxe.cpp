@@ -199,10 +199,13 @@ class TListeAnalyses::TAnalyseur {
     // a fixed ending look it up once.
     int Tete(const char* fin) {
       for (int k = 0; k < nb_fins_; ++k)
-        if (fins_[k].first == fin) return fins_[k].second;
+        if (fins_[k] == fin) return tetes_[k];
       const int v =
           lex_.PremiereVedette(radical_, fin, lexique::TIndexExact::Continue(hache_, fin));
-      if (nb_fins_ < kFins) fins_[nb_fins_++] = {fin, v};
+      if (nb_fins_ < kFins) {
+        fins_[nb_fins_] = fin;
+        tetes_[nb_fins_++] = v;
+      }
       return v;
     }
     int Vedette(const lexique::TK& tk) {
@@ -223,7 +226,10 @@ class TListeAnalyses::TAnalyseur {
     int modeles_[kModeles];     // valid where modeles_connus_ has its bit
     uint32_t modeles_connus_ = 0;
     static constexpr int kFins = 16;  // FinDuModele has twelve
-    std::pair<const char*, int> fins_[kFins];
+    // Left unset (a split is made for every ending of every form): the
+    // first nb_fins_ are valid.
+    const char* fins_[kFins];
+    int tetes_[kFins];
     int nb_fins_ = 0;
     TCourte<std::pair<const lexique::TK*, int>, 8>& vedettes_;
   };
