@@ -1,7 +1,12 @@
 #include "app/analyseur.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <streambuf>
@@ -89,9 +94,8 @@ class TSortie {
     flux_.flush();
     if (!flux_) throw EEcriture();
   }
-
- private:
-  static constexpr size_t kBloc = 64 * 1024;
+  // What is held goes to the stream, which buffers it its own way (line by
+  // line on a terminal).
   void Ecrit() {
     if (!tampon_.empty())
       flux_.write(tampon_.data(), static_cast<std::streamsize>(tampon_.size()));
@@ -99,6 +103,7 @@ class TSortie {
     if (!flux_) throw EEcriture();
   }
 
+  static constexpr size_t kBloc = 64 * 1024;
   std::ostream& flux_;
   bool octets_;
   std::string tampon_;
@@ -166,13 +171,25 @@ void AnalyseForme(std::string_view forme, int mode, TSortie& sortie,
 
 enum class TLecture { Ligne, Fin, TropLongue };
 
+// Whether entree is standard input read from a regular file: a read of it
+// never waits for someone to type.
+bool EstFichierStandard(const std::istream& entree) {
+  struct stat etat;
+  return &entree == &std::cin && fstat(STDIN_FILENO, &etat) == 0 && S_ISREG(etat.st_mode);
+}
+
 // The lines of a stream buffer, read in blocks. A line is given without its
 // LF, and a CR before the LF dropped; the last line needs no LF. TropLongue
 // as soon as a line, without that CR LF or LF, passes limite bytes: no more
-// than limite + 2 bytes of a line are ever held.
+// than limite + 2 bytes of a line are ever held. Bytes the stream buffer
+// holds already, or any from a file (attente false), are taken in blocks;
+// otherwise a read takes one line at most, byte by byte, so that it waits for
+// no more than the line being typed, and the answers so far are handed to
+// sortie before it.
 class TLignes {
  public:
-  TLignes(std::streambuf& tampon, size_t limite) : tampon_(tampon), limite_(limite) {}
+  TLignes(std::streambuf& tampon, size_t limite, TSortie& sortie, bool attente)
+      : tampon_(tampon), limite_(limite), sortie_(sortie), attente_(attente) {}
 
   // The next line in ligne, valid until the next call.
   TLecture Suivante(std::string_view& ligne) {
@@ -208,16 +225,31 @@ class TLignes {
  private:
   bool Remplit() {
     if (fini_) return false;
-    const std::streamsize n =
-        tampon_.sgetn(bloc_.data(), static_cast<std::streamsize>(bloc_.size()));
-    debut_ = 0;
-    fin_ = n > 0 ? static_cast<size_t>(n) : 0;
+    using traits = std::streambuf::traits_type;
+    debut_ = fin_ = 0;
+    const auto taille = static_cast<std::streamsize>(bloc_.size());
+    const std::streamsize prets = tampon_.in_avail();
+    if (prets > 0 || !attente_) {
+      const std::streamsize n =
+          tampon_.sgetn(bloc_.data(), prets > 0 ? std::min(prets, taille) : taille);
+      fin_ = n > 0 ? static_cast<size_t>(n) : 0;
+    } else {
+      sortie_.Ecrit();
+      while (fin_ < bloc_.size()) {
+        const traits::int_type c = tampon_.sbumpc();
+        if (traits::eq_int_type(c, traits::eof())) break;
+        bloc_[fin_++] = traits::to_char_type(c);
+        if (c == '\n') break;
+      }
+    }
     fini_ = fin_ == 0;
     return !fini_;
   }
 
   std::streambuf& tampon_;
   size_t limite_;
+  TSortie& sortie_;
+  bool attente_;
   std::vector<char> bloc_ = std::vector<char>(64 * 1024);
   size_t debut_ = 0;
   size_t fin_ = 0;
@@ -286,7 +318,7 @@ int Execute(const TOptions& o, std::istream& entree, TSortie& sortie,
     for (const std::string& f : o.Formes)
       AnalyseForme(DecodeEntree(f, o.Octets), o.Mode, sortie, tables, texte);
   } else if (std::streambuf* tampon = entree.rdbuf()) {
-    TLignes lignes(*tampon, limite_ligne);
+    TLignes lignes(*tampon, limite_ligne, sortie, !EstFichierStandard(entree));
     std::string texte;
     std::string_view ligne;
     for (long numero = 1;; ++numero) {
