@@ -185,6 +185,23 @@ TEST_F(TabrinAnalyse, LignesAChevalSurLesBlocs) {
   const TResultat r = Lance(Lex() + " --mode 2", entree);
   EXPECT_EQ(r.statut, 0) << Erreurs();
   EXPECT_TRUE(r.sortie == attendue);
+  // From a pipe, read line by line: the same, and the line bound the same.
+  for (const std::string& texte :
+       {entree, std::string(65536, 'a') + "\r\nrosam", "rosam\n" + std::string(65537, 'a')}) {
+    const TResultat fichier_lu = Lance(Lex() + " --mode 2", texte);
+    const std::string fichier = Dossier() + "tabrin_tube.txt";
+    std::ofstream(fichier, std::ios::binary) << texte;
+    FILE* p = popen(("cat " + fichier + " | " + std::string(TABRIN_ANALYSE) + " " + Lex() +
+                     " --mode 2 2>/dev/null")
+                        .c_str(),
+                    "r");
+    std::string tube;
+    char tampon[4096];
+    for (size_t n; (n = fread(tampon, 1, sizeof tampon, p)) > 0;) tube.append(tampon, n);
+    const int statut = pclose(p);
+    EXPECT_EQ(WIFEXITED(statut) ? WEXITSTATUS(statut) : -1, fichier_lu.statut);
+    EXPECT_TRUE(tube == fichier_lu.sortie) << texte.size();
+  }
 }
 
 // A text that gives no sentence is said so, as the window does.
