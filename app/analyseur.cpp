@@ -1,5 +1,12 @@
 #include "app/analyseur.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <streambuf>
@@ -56,33 +63,67 @@ class EEcriture : public std::runtime_error {
   EEcriture() : std::runtime_error("sortie") {}
 };
 
-// The output of a run: takes system text and writes it for the terminal.
-// Throws EEcriture once the stream has failed.
+// The output of a run: takes system text and writes it for the terminal,
+// through a buffer of its own written out in blocks. Throws EEcriture once
+// the stream has failed.
 class TSortie {
  public:
-  TSortie(std::ostream& flux, bool octets) : flux_(flux), octets_(octets) {}
-  void Ligne(const std::string& texte) {
-    Brut(octets_ ? texte : lexique::Utf8DeCp1252(texte));
-    Brut("\n");
+  TSortie(std::ostream& flux, bool octets) : flux_(flux), octets_(octets) {
+    tampon_.reserve(kBloc + kBloc / 4);
+  }
+  void Ligne(std::string_view texte) {
+    Texte(texte);
+    tampon_ += '\n';
+    if (tampon_.size() >= kBloc) Ecrit();
+  }
+  // Lines of system text, each with its "\n".
+  void Texte(std::string_view texte) {
+    if (octets_)
+      tampon_.append(texte);
+    else
+      lexique::AjouteUtf8DeCp1252(tampon_, texte);
+    if (tampon_.size() >= kBloc) Ecrit();
   }
   // Text already in the terminal's form.
   void Brut(std::string_view s) {
-    flux_.write(s.data(), static_cast<std::streamsize>(s.size()));
-    if (!flux_) throw EEcriture();
+    tampon_.append(s);
+    if (tampon_.size() >= kBloc) Ecrit();
   }
   void Vide() {
+    Ecrit();
     flux_.flush();
     if (!flux_) throw EEcriture();
   }
+  // What is held goes to the stream, which buffers it its own way (line by
+  // line on a terminal).
+  void Ecrit() {
+    if (!tampon_.empty())
+      flux_.write(tampon_.data(), static_cast<std::streamsize>(tampon_.size()));
+    tampon_.clear();
+    if (!flux_) throw EEcriture();
+  }
 
- private:
+  static constexpr size_t kBloc = 64 * 1024;
   std::ostream& flux_;
   bool octets_;
+  std::string tampon_;
 };
 
-// What the terminal typed, as system text.
-std::string DecodeEntree(const std::string& brut, bool octets) {
-  return octets ? brut : texte::Cp1252DeUtf8Replie(brut);
+bool EstAscii(std::string_view s) {
+  uint64_t haut = 0;
+  size_t i = 0;
+  for (uint64_t mot; i + 8 <= s.size(); i += 8) {
+    std::memcpy(&mot, s.data() + i, 8);
+    haut |= mot;
+  }
+  for (; i < s.size(); ++i) haut |= static_cast<unsigned char>(s[i]);
+  return (haut & 0x8080808080808080u) == 0;
+}
+
+// What the terminal typed, as system text. ASCII is the same in both (the
+// folding has nothing to fold there).
+std::string DecodeEntree(std::string_view brut, bool octets) {
+  return octets || EstAscii(brut) ? std::string(brut) : texte::Cp1252DeUtf8Replie(brut);
 }
 
 class TNotificationErreur : public lexique::TNotification {
@@ -117,40 +158,104 @@ std::string Echappe(const std::string& suite) {
   return r;
 }
 
-void AnalyseForme(const std::string& forme, int mode, TSortie& sortie,
-                  const lexique::TTables& tables) {
+// The report of forme, then an empty line; texte is a buffer of the caller.
+void AnalyseForme(std::string_view forme, int mode, TSortie& sortie,
+                  const lexique::TTables& tables, std::string& texte) {
+  texte.clear();
   bool trouve;
-  const auto analyses = morpho::AnalyseMot(forme, trouve, tables);
-  if (analyses)
-    for (const std::string& ligne : analyses->Rapport(mode))
-      sortie.Ligne(ligne);
-  sortie.Ligne("");
+  if (const auto analyses = morpho::AnalyseMot(forme, trouve, tables))
+    analyses->AjouteRapport(mode, texte);
+  texte += '\n';
+  sortie.Texte(texte);
 }
 
 enum class TLecture { Ligne, Fin, TropLongue };
 
-// The next line of tampon without its LF, and a CR before the LF dropped; the
-// last line needs no LF. TropLongue as soon as the line, without that CR LF
-// or LF, passes limite bytes.
-TLecture LitLigne(std::streambuf& tampon, std::string& ligne, size_t limite) {
-  ligne.clear();
-  using traits = std::streambuf::traits_type;
-  for (;;) {
-    const traits::int_type c = tampon.sbumpc();
-    if (traits::eq_int_type(c, traits::eof())) {
-      if (ligne.size() > limite)
-        return TLecture::TropLongue;  // limite bytes and a CR
-      return ligne.empty() ? TLecture::Fin : TLecture::Ligne;
-    }
-    if (c == '\n') {
-      if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+// Whether entree is standard input read from a regular file: a read of it
+// never waits for someone to type.
+bool EstFichierStandard(const std::istream& entree) {
+  struct stat etat;
+  return &entree == &std::cin && fstat(STDIN_FILENO, &etat) == 0 && S_ISREG(etat.st_mode);
+}
+
+// The lines of a stream buffer, read in blocks. A line is given without its
+// LF, and a CR before the LF dropped; the last line needs no LF. TropLongue
+// as soon as a line, without that CR LF or LF, passes limite bytes: no more
+// than limite + 2 bytes of a line are ever held. Bytes the stream buffer
+// holds already, or any from a file (attente false), are taken in blocks;
+// otherwise a read takes one line at most, byte by byte, so that it waits for
+// no more than the line being typed, and the answers so far are handed to
+// sortie before it.
+class TLignes {
+ public:
+  TLignes(std::streambuf& tampon, size_t limite, TSortie& sortie, bool attente)
+      : tampon_(tampon), limite_(limite), sortie_(sortie), attente_(attente) {}
+
+  // The next line in ligne, valid until the next call.
+  TLecture Suivante(std::string_view& ligne) {
+    reste_.clear();
+    for (;;) {
+      if (debut_ == fin_ && !Remplit()) {
+        // The end: what is held is the last line, its CR kept.
+        if (reste_.size() > limite_) return TLecture::TropLongue;
+        if (reste_.empty()) return TLecture::Fin;
+        ligne = reste_;
+        return TLecture::Ligne;
+      }
+      const char* d = bloc_.data() + debut_;
+      const size_t n = fin_ - debut_;
+      const auto* lf = static_cast<const char*>(std::memchr(d, '\n', n));
+      const size_t longueur = lf ? static_cast<size_t>(lf - d) : n;
+      if (reste_.size() + longueur > limite_ + 1) return TLecture::TropLongue;
+      if (lf && reste_.empty()) {
+        debut_ += longueur + 1;
+        ligne = std::string_view(d, longueur);
+      } else {
+        reste_.append(d, longueur);
+        debut_ += longueur + (lf ? 1 : 0);
+        if (!lf) continue;
+        ligne = reste_;
+      }
+      if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
+      if (ligne.size() > limite_) return TLecture::TropLongue;
       return TLecture::Ligne;
     }
-    if (ligne.size() >= limite && !(ligne.size() == limite && c == '\r'))
-      return TLecture::TropLongue;
-    ligne += traits::to_char_type(c);
   }
-}
+
+ private:
+  bool Remplit() {
+    if (fini_) return false;
+    using traits = std::streambuf::traits_type;
+    debut_ = fin_ = 0;
+    const auto taille = static_cast<std::streamsize>(bloc_.size());
+    const std::streamsize prets = tampon_.in_avail();
+    if (prets > 0 || !attente_) {
+      const std::streamsize n =
+          tampon_.sgetn(bloc_.data(), prets > 0 ? std::min(prets, taille) : taille);
+      fin_ = n > 0 ? static_cast<size_t>(n) : 0;
+    } else {
+      sortie_.Ecrit();
+      while (fin_ < bloc_.size()) {
+        const traits::int_type c = tampon_.sbumpc();
+        if (traits::eq_int_type(c, traits::eof())) break;
+        bloc_[fin_++] = traits::to_char_type(c);
+        if (c == '\n') break;
+      }
+    }
+    fini_ = fin_ == 0;
+    return !fini_;
+  }
+
+  std::streambuf& tampon_;
+  size_t limite_;
+  TSortie& sortie_;
+  bool attente_;
+  std::vector<char> bloc_ = std::vector<char>(64 * 1024);
+  size_t debut_ = 0;
+  size_t fin_ = 0;
+  bool fini_ = false;
+  std::string reste_;  // a line cut by the end of a block
+};
 
 int ErreurUsage(std::ostream& erreurs, const std::string& message) {
   if (!message.empty()) erreurs << "tabrin-analyse : " << message << "\n";
@@ -209,12 +314,15 @@ int Execute(const TOptions& o, std::istream& entree, TSortie& sortie,
       sortie.Ligne("");
     }
   } else if (!o.Formes.empty()) {
+    std::string texte;
     for (const std::string& f : o.Formes)
-      AnalyseForme(DecodeEntree(f, o.Octets), o.Mode, sortie, tables);
+      AnalyseForme(DecodeEntree(f, o.Octets), o.Mode, sortie, tables, texte);
   } else if (std::streambuf* tampon = entree.rdbuf()) {
-    std::string ligne;
+    TLignes lignes(*tampon, limite_ligne, sortie, !EstFichierStandard(entree));
+    std::string texte;
+    std::string_view ligne;
     for (long numero = 1;; ++numero) {
-      const TLecture l = LitLigne(*tampon, ligne, limite_ligne);
+      const TLecture l = lignes.Suivante(ligne);
       if (l == TLecture::Fin) break;
       if (l == TLecture::TropLongue) {
         sortie.Vide();
@@ -223,7 +331,10 @@ int Execute(const TOptions& o, std::istream& entree, TSortie& sortie,
                 << " octets) : lecture arrêtée\n";
         return 2;
       }
-      AnalyseForme(DecodeEntree(ligne, o.Octets), o.Mode, sortie, tables);
+      if (o.Octets || EstAscii(ligne))
+        AnalyseForme(ligne, o.Mode, sortie, tables, texte);
+      else
+        AnalyseForme(texte::Cp1252DeUtf8Replie(ligne), o.Mode, sortie, tables, texte);
     }
   }
   return statut;

@@ -13,7 +13,7 @@ TListeIrreg::TListeIrreg(TReader& lecteur) : TListeIrreg() {
   if (nb_formes > 0 && static_cast<uint64_t>(nb_formes) <= lecteur.Restant() / 4)
     Reserve(nb_formes);
   for (int32_t k = 0; k < nb_formes; ++k) {
-    const std::string forme = lecteur.LitChaine();
+    std::string forme = lecteur.LitChaine();
     const int32_t n = lecteur.LitEntier();
     int groupe = -1;  // made or found by the first reading, as Ajoute does
     for (int32_t j = 0; j < n; ++j) {
@@ -21,7 +21,7 @@ TListeIrreg::TListeIrreg(TReader& lecteur) : TListeIrreg() {
       const auto morpho = static_cast<uint32_t>(lecteur.LitEntier());
       const int32_t modele = lecteur.LitEntier();
       if (groupe < 0) {
-        groupe = Groupe(forme);
+        groupe = Groupe(std::move(forme));
         // Each reading takes six bytes at least: a larger count is cut
         // short by the reads, and reserves no more than the file could fill.
         if (Objet(groupe).empty())
@@ -52,10 +52,12 @@ void TListeIrreg::Ajoute(std::string_view forme, std::string lemme,
   Objet(Groupe(forme)).emplace_back(morpho, modele, std::move(lemme));
 }
 
-int TListeIrreg::Groupe(std::string_view forme) {
+int TListeIrreg::Groupe(std::string_view forme) { return Groupe(std::string(forme)); }
+
+int TListeIrreg::Groupe(std::string&& forme) {
   const TPlace place = Cherche(forme);
   if (place.trouve) return place.position;
-  return TListeTriee::Ajoute(std::string(forme), std::make_unique<TListeDonneesIrreg>());
+  return Insere(place.position, std::move(forme), std::make_unique<TListeDonneesIrreg>());
 }
 
 }  // namespace lexique

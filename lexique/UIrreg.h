@@ -68,6 +68,7 @@ class TListeIrreg : public TListeTriee<TListeDonneesIrreg> {
   // The position of the group of forme, made empty at its sorted place when
   // no key compares equal.
   int Groupe(std::string_view forme);
+  int Groupe(std::string&& forme);  // the key taken from forme when new
 };
 
 }  // namespace lexique

@@ -14,19 +14,6 @@ constexpr std::array<char32_t, 32> kHaut = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void AjouteUtf8(std::string& sortie, char32_t p) {
-  if (p < 0x80) {
-    sortie += static_cast<char>(p);
-  } else if (p < 0x800) {
-    sortie += static_cast<char>(0xC0 | (p >> 6));
-    sortie += static_cast<char>(0x80 | (p & 0x3F));
-  } else {
-    sortie += static_cast<char>(0xE0 | (p >> 12));
-    sortie += static_cast<char>(0x80 | ((p >> 6) & 0x3F));
-    sortie += static_cast<char>(0x80 | (p & 0x3F));
-  }
-}
-
 // Length of the sequence that a lead byte starts, 0 when it starts none.
 int LongueurSequence(unsigned char c) {
   if (c < 0x80) return 1;
@@ -88,14 +75,61 @@ size_t Ascii(std::string_view s, size_t i) {
 std::string Utf8DeCp1252(std::string_view texte) {
   std::string sortie;
   sortie.reserve(texte.size() + texte.size() / 8);
-  size_t i = 0;
-  while (i < texte.size()) {
-    const size_t n = Ascii(texte, i);
-    sortie.append(texte.substr(i, n));
-    i += n;
-    if (i < texte.size()) AjouteUtf8(sortie, UnicodeDe(static_cast<unsigned char>(texte[i++])));
-  }
+  AjouteUtf8DeCp1252(sortie, texte);
   return sortie;
+}
+
+namespace {
+
+// The UTF-8 form of each byte, its bytes from the lowest up, its length in
+// the top byte.
+constexpr std::array<uint32_t, 256> FaitUtf8() {
+  std::array<uint32_t, 256> t{};
+  for (uint32_t o = 0; o < 256; ++o) {
+    const uint32_t p = o >= 0x80 && o < 0xA0 ? static_cast<uint32_t>(kHaut[o - 0x80]) : o;
+    if (p < 0x80)
+      t[o] = p | 1u << 24;
+    else if (p < 0x800)
+      t[o] = (0xC0 | p >> 6) | (0x80 | (p & 0x3F)) << 8 | 2u << 24;
+    else
+      t[o] = (0xE0 | p >> 12) | (0x80 | ((p >> 6) & 0x3F)) << 8 | (0x80 | (p & 0x3F)) << 16 |
+             3u << 24;
+  }
+  return t;
+}
+constexpr std::array<uint32_t, 256> kUtf8 = FaitUtf8();
+
+}  // namespace
+
+void AjouteUtf8DeCp1252(std::string& sortie, std::string_view texte) {
+  // Room for three bytes a character and one more (each character is
+  // written as four bytes, the next one overwriting what is past its
+  // end), then cut back.
+  const size_t debut = sortie.size();
+  sortie.resize(debut + 3 * texte.size() + 1);
+  char* o = sortie.data() + debut;
+  const char* s = texte.data();
+  const size_t n = texte.size();
+  size_t i = 0;
+  for (uint64_t mot; i + 8 <= n; i += 8) {
+    std::memcpy(&mot, s + i, 8);
+    if ((mot & 0x8080808080808080u) == 0) {
+      std::memcpy(o, s + i, 8);
+      o += 8;
+      continue;
+    }
+    for (size_t k = 0; k < 8; ++k) {
+      const uint32_t u = kUtf8[static_cast<unsigned char>(s[i + k])];
+      std::memcpy(o, &u, 4);
+      o += u >> 24;
+    }
+  }
+  for (; i < n; ++i) {
+    const uint32_t u = kUtf8[static_cast<unsigned char>(s[i])];
+    std::memcpy(o, &u, 4);
+    o += u >> 24;
+  }
+  sortie.resize(static_cast<size_t>(o - sortie.data()));
 }
 
 std::optional<std::string> Cp1252DeUtf8Strict(std::string_view utf8) {

@@ -19,6 +19,8 @@ char Cp1252De(char32_t point);
 
 // UTF-8 form of Windows-1252 text.
 std::string Utf8DeCp1252(std::string_view texte);
+// The same, appended to sortie.
+void AjouteUtf8DeCp1252(std::string& sortie, std::string_view texte);
 
 // Strict decoding of a tag-20 string: sequences of one to four bytes,
 // overlong forms taken at their value. A sequence cut short, a continuation

@@ -68,7 +68,7 @@ uint32_t TReader::LitMot32() {
   return o[0] | (o[1] << 8) | (o[2] << 16) | (static_cast<uint32_t>(o[3]) << 24);
 }
 
-int32_t TReader::LitEntier() {
+int32_t TReader::LitEntierLent() {
   switch (LitOctet()) {
     case kTagEntier8:
       return static_cast<int8_t>(LitOctet());
@@ -113,7 +113,7 @@ std::string_view TReader::LitVue(uint64_t longueur, std::string& secours) {
   return secours;
 }
 
-std::string TReader::LitChaine() {
+std::string TReader::LitChaineLente() {
   switch (LitOctet()) {
     case kTagChaineCourte:
       return LitTexte(LitOctet());

@@ -36,9 +36,39 @@ class TReader {
   TReader& operator=(const TReader&) = delete;
 
   // Tags 2, 3, 4, sign-extended to 32 bits.
-  int32_t LitEntier();
+  int32_t LitEntier() {
+    // Values lying whole in the buffer or the memory are decoded there.
+    size_t n;
+    const unsigned char* o = Fenetre(n);
+    if (n >= 5) {
+      switch (o[0]) {
+        case kTagEntier8:
+          Avance(2);
+          return static_cast<int8_t>(o[1]);
+        case kTagEntier16:
+          Avance(3);
+          return static_cast<int16_t>(o[1] | (o[2] << 8));
+        case kTagEntier32:
+          Avance(5);
+          return static_cast<int32_t>(o[1] | (o[2] << 8) | (o[3] << 16) |
+                                      (static_cast<uint32_t>(o[4]) << 24));
+        default:
+          break;
+      }
+    }
+    return LitEntierLent();
+  }
   // Tags 6, 12, 18, 20, as Windows-1252 text.
-  std::string LitChaine();
+  std::string LitChaine() {
+    size_t n;
+    const unsigned char* o = Fenetre(n);
+    if (n >= 2 && o[0] == kTagChaineCourte && n - 2 >= o[1]) {
+      std::string texte(reinterpret_cast<const char*>(o) + 2, o[1]);
+      Avance(2 + static_cast<size_t>(o[1]));
+      return texte;
+    }
+    return LitChaineLente();
+  }
 
   // Bytes consumed so far, and bytes left to read.
   uint64_t Position() const { return position_; }
@@ -46,6 +76,21 @@ class TReader {
 
  private:
   unsigned char LitOctet();
+  // The bytes that can be taken at once, without a read: where they lie,
+  // and how many in n.
+  const unsigned char* Fenetre(size_t& n) const {
+    const uint64_t reste = taille_ - position_;
+    const char* d = fd_ < 0 ? memoire_.data() + position_ : tampon_.data() + debut_;
+    const size_t dans = fd_ < 0 ? static_cast<size_t>(reste) : fin_ - debut_;
+    n = dans < reste ? dans : static_cast<size_t>(reste);
+    return reinterpret_cast<const unsigned char*>(d);
+  }
+  void Avance(size_t k) {
+    position_ += k;
+    if (fd_ >= 0) debut_ += k;
+  }
+  int32_t LitEntierLent();
+  std::string LitChaineLente();
   void LitOctets(char* dest, size_t n);
   uint32_t LitMot32();
   std::string LitTexte(uint64_t longueur);

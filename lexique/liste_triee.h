@@ -46,7 +46,9 @@ class TListeTriee {
     const uint64_t p = Prefixe(cle);
     // A key above the last one, as each key of a table read in its stored
     // order is, needs no search.
-    if (paires_.empty() || prefixes_.back() < p) return {false, Compte()};
+    if (paires_.empty() || prefixes_.back() < p ||
+        (prefixes_.back() == p && CompareCles(paires_.back().first, cle) < 0))
+      return {false, Compte()};
     size_t bas = 0, haut = paires_.size();
     while (bas < haut) {
       const size_t milieu = bas + (haut - bas) / 2;

@@ -141,10 +141,11 @@ class TListeAnalyses::TAnalyseur {
           Ajoute(renvoi, renvoi, e.Modele, e.Morpho, lex_.Objet(renvoi));
           continue;
         }
-        const lexique::TRadicaux& index = e.Radical == 2   ? lex_.Parfaits()
-                                          : e.Radical != 1 ? lex_.Supins()
-                                                           : lex_.Radices();
-        for (int p = split.Premier(index); p >= 0; p = index.RadicalSuivant(p)) {
+        const int k = e.Radical == 2 ? 0 : e.Radical != 1 ? 1 : 2;
+        const lexique::TRadicaux& index = k == 0   ? lex_.Parfaits()
+                                          : k == 1 ? lex_.Supins()
+                                                   : lex_.Radices();
+        for (int p = split.Premier(index, k); p >= 0; p = index.RadicalSuivant(p)) {
           const lexique::TK& tk = index.Objet(p);
           const int i = lex_.VedetteDuModele(split.Vedette(tk), e.Modele);
           if (i < 0) continue;
@@ -174,11 +175,10 @@ class TListeAnalyses::TAnalyseur {
           hache_(lexique::TIndexExact::Hache(radical)),
           vedettes_(vedettes) {
       vedettes_.Vide();
-      for (int& m : modeles_) m = kInconnu;
     }
 
-    int Premier(const lexique::TRadicaux& index) {
-      const int k = &index == &lex_.Parfaits() ? 0 : &index == &lex_.Supins() ? 1 : 2;
+    // k: 0 for Parfaits, 1 for Supins, 2 for Radices.
+    int Premier(const lexique::TRadicaux& index, int k) {
       if (premiers_[k] == kInconnu) premiers_[k] = index.PremierRadical(radical_, hache_);
       return premiers_[k];
     }
@@ -186,20 +186,26 @@ class TListeAnalyses::TAnalyseur {
     // under modele: the entry, or -1.
     int Reconstruite(int32_t modele) {
       const bool connu = modele >= 0 && modele < kModeles;
-      if (connu && modeles_[modele] != kInconnu) return modeles_[modele];
+      if (connu && (modeles_connus_ >> modele & 1)) return modeles_[modele];
       const char* fin = TLexique::FinDuModele(modele);
       const int v = fin ? lex_.VedetteDuModele(Tete(fin), modele) : -1;
-      if (connu) modeles_[modele] = v;
+      if (connu) {
+        modeles_[modele] = v;
+        modeles_connus_ |= uint32_t{1} << modele;
+      }
       return v;
     }
     // The first entry spelled like the radical and fin; models that share
     // a fixed ending look it up once.
     int Tete(const char* fin) {
       for (int k = 0; k < nb_fins_; ++k)
-        if (fins_[k].first == fin) return fins_[k].second;
+        if (fins_[k] == fin) return tetes_[k];
       const int v =
           lex_.PremiereVedette(radical_, fin, lexique::TIndexExact::Continue(hache_, fin));
-      if (nb_fins_ < kFins) fins_[nb_fins_++] = {fin, v};
+      if (nb_fins_ < kFins) {
+        fins_[nb_fins_] = fin;
+        tetes_[nb_fins_++] = v;
+      }
       return v;
     }
     int Vedette(const lexique::TK& tk) {
@@ -217,9 +223,13 @@ class TListeAnalyses::TAnalyseur {
     std::string_view radical_;
     uint32_t hache_;
     int premiers_[3] = {kInconnu, kInconnu, kInconnu};
-    int modeles_[kModeles];
+    int modeles_[kModeles];     // valid where modeles_connus_ has its bit
+    uint32_t modeles_connus_ = 0;
     static constexpr int kFins = 16;  // FinDuModele has twelve
-    std::pair<const char*, int> fins_[kFins];
+    // Left unset (a split is made for every ending of every form): the
+    // first nb_fins_ are valid.
+    const char* fins_[kFins];
+    int tetes_[kFins];
     int nb_fins_ = 0;
     TCourte<std::pair<const lexique::TK*, int>, 8>& vedettes_;
   };
@@ -365,6 +375,27 @@ std::vector<std::string> TListeAnalyses::Rapport(int mode) const {
     }
   }
   return lignes;
+}
+
+void TListeAnalyses::AjouteRapport(int mode, std::string& texte) const {
+  if (mode == 0 || mode == 2) texte.append(Forme).push_back('\n');
+  if (!Connu) {
+    texte.append(Forme).append(" ?\n");
+    return;
+  }
+  for (int i = 0; i < Compte(); ++i) {
+    const TAnalyse& a = Analyse(i);
+    if (mode == 0 || mode == 1) {
+      texte.append(" ").append(a.Entree).push_back('\n');
+    } else if (mode == 2) {
+      texte.append("  ").append(a.Entree).push_back('\n');
+      for (int j = 0; j < a.Numeros.Compte(); ++j) {
+        texte.append("    ");
+        AjouteMorphologie(texte, a.Numeros.Lecture(j), false);
+        texte.push_back('\n');
+      }
+    }
+  }
 }
 
 std::unique_ptr<TListeAnalyses> AnalyseMot(std::string_view mot, bool& trouve,

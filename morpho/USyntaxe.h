@@ -1,6 +1,7 @@
 #ifndef MORPHO_USYNTAXE_H_
 #define MORPHO_USYNTAXE_H_
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,19 +15,31 @@
 namespace morpho {
 
 // The readings of one analysis, in the order found. Every reading has
-// Radical 0: the radical number of an ending is not kept.
+// Radical 0: the radical number of an ending is not kept. Most analyses have
+// a few readings: up to kPetit are kept inside, more all on the heap.
 class TListeNumeros {
  public:
   void Ajoute(int32_t modele, uint32_t morpho) {
-    if (lectures_.empty()) lectures_.reserve(4);  // most have a few
-    lectures_.emplace_back(modele, 0, morpho);
+    if (n_ < kPetit) {
+      petites_[n_++] = lexique::TDef(modele, 0, morpho);
+      return;
+    }
+    if (grandes_.empty()) grandes_.assign(petites_.begin(), petites_.end());
+    grandes_.emplace_back(modele, 0, morpho);
+    ++n_;
   }
-  int Compte() const { return static_cast<int>(lectures_.size()); }
+  int Compte() const { return n_; }
   // Requires: 0 <= i < Compte().
-  const lexique::TDef& Lecture(int i) const { return lectures_[i]; }
+  const lexique::TDef& Lecture(int i) const {
+    return n_ <= kPetit ? petites_[static_cast<size_t>(i)] : grandes_[static_cast<size_t>(i)];
+  }
 
  private:
-  std::vector<lexique::TDef> lectures_;
+  static constexpr int kPetit = 4;
+  std::array<lexique::TDef, kPetit> petites_{
+      {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}};
+  std::vector<lexique::TDef> grandes_;  // all of them, past kPetit
+  int n_ = 0;
 };
 
 // One lemma reading of a form: the form, the entry line (headword, ", ",
@@ -86,6 +99,8 @@ class TListeAnalyses : public lexique::TListeTriee<TAnalyse> {
   // Report lines: mode 0 the form and one line per analysis, 1 the
   // analyses alone, 2 the form and each analysis's Detail.
   [[nodiscard]] std::vector<std::string> Rapport(int mode) const;
+  // The lines of Rapport(mode), each followed by "\n", appended to texte.
+  void AjouteRapport(int mode, std::string& texte) const;
 
   // How many enclitics are stripped one after the other, at most: no real
   // word carries more than one or two, and every level copies the form and

@@ -1,6 +1,7 @@
 #include "morpho/Ulistes.h"
 
 #include <bit>
+#include <string_view>
 
 #include "lexique/UDes.h"
 
@@ -37,9 +38,26 @@ constexpr std::array<uint32_t, 32> FaitMasques() {
   return m;
 }
 
+// The names of a table with their lengths, so that appending one measures
+// nothing.
+template <size_t N>
+std::array<std::string_view, N> Vues(const std::array<const char*, N>& termes) {
+  std::array<std::string_view, N> vues;
+  for (size_t k = 0; k < N; ++k) vues[k] = termes[k];
+  return vues;
+}
+const std::array<std::string_view, 6> kCas = Vues(Cas);
+const std::array<std::string_view, 3> kGenres = Vues(Genres);
+const std::array<std::string_view, 2> kNombres = Vues(Nombres);
+const std::array<std::string_view, 3> kPersonnes = Vues(Personnes);
+const std::array<std::string_view, 7> kModes = Vues(Modes);
+const std::array<std::string_view, 6> kTemps = Vues(Temps);
+const std::array<std::string_view, 2> kVoix = Vues(Voix);
+const std::array<std::string_view, 3> kDegres = Vues(Degres);
+
 template <size_t N>
 void AjouteGroupe(std::string& texte, uint32_t code,
-                  const std::array<const char*, N>& termes, int premier_bit) {
+                  const std::array<std::string_view, N>& termes, int premier_bit) {
   // The group's bits, lowest first; most codes set one or none.
   for (uint32_t bits = (code >> premier_bit) & ((uint32_t{1} << N) - 1); bits != 0;
        bits &= bits - 1) {
@@ -73,7 +91,7 @@ std::string Morphologie(const lexique::TDef& lecture, bool avec_modele) {
 void AjouteMorphologie(std::string& ligne, const lexique::TDef& lecture, bool avec_modele) {
   const uint32_t code = lecture.Morpho;
   const size_t debut = ligne.size();  // the description starts here
-  AjouteGroupe(ligne, code, Personnes, kBitPersonnes);
+  AjouteGroupe(ligne, code, kPersonnes, kBitPersonnes);
   // Cases replace whatever came before; several cases are all named,
   // lowest bit first, the first one without a blank before it.
   bool premier_cas = true;
@@ -81,19 +99,19 @@ void AjouteMorphologie(std::string& ligne, const lexique::TDef& lecture, bool av
     if (!(code & Masques[kBitCas + k])) continue;
     if (premier_cas) {
       ligne.resize(debut);
-      ligne += Cas[k];
+      ligne += kCas[k];
       premier_cas = false;
     } else {
       ligne += ' ';
-      ligne += Cas[k];
+      ligne += kCas[k];
     }
   }
-  AjouteGroupe(ligne, code, Genres, kBitGenres);
-  AjouteGroupe(ligne, code, Nombres, kBitNombres);
-  AjouteGroupe(ligne, code, Modes, kBitModes);
-  AjouteGroupe(ligne, code, Temps, kBitTemps);
-  AjouteGroupe(ligne, code, Voix, kBitVoix);
-  AjouteGroupe(ligne, code, Degres, kBitDegres);
+  AjouteGroupe(ligne, code, kGenres, kBitGenres);
+  AjouteGroupe(ligne, code, kNombres, kBitNombres);
+  AjouteGroupe(ligne, code, kModes, kBitModes);
+  AjouteGroupe(ligne, code, kTemps, kBitTemps);
+  AjouteGroupe(ligne, code, kVoix, kBitVoix);
+  AjouteGroupe(ligne, code, kDegres, kBitDegres);
   if (avec_modele) {
     ligne += " mod\xE8le ";
     const int m = lecture.Modele;

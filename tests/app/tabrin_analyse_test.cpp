@@ -167,6 +167,43 @@ TEST_F(TabrinAnalyse, LigneTropLongue) {
   EXPECT_TRUE(juste.sortie == std::string(65536, 'a') + " ?\n\n rosa,  rose\n\n");
 }
 
+// Input read in blocks: lines that straddle the end of a block, with LF or
+// CR LF, read as each form given alone; empty lines and a last line without
+// its LF too.
+TEST_F(TabrinAnalyse, LignesAChevalSurLesBlocs) {
+  const TResultat seules = Lance(Lex() + " --mode 2 rosam amo puellae rosa");
+  ASSERT_EQ(seules.statut, 0) << Erreurs();
+  const TResultat vide = Lance(Lex() + " --mode 2", "\n");
+  std::string entree, attendue;
+  for (int k = 0; entree.size() < 200000; ++k) {
+    entree += k % 3 ? "rosam\namo\r\npuellae\n\nrosa\n" : "rosam\r\namo\npuellae\r\n\r\nrosa\n";
+    attendue += seules.sortie.substr(0, seules.sortie.rfind("rosa\n")) + vide.sortie +
+                seules.sortie.substr(seules.sortie.rfind("rosa\n"));
+  }
+  entree += "rosam";
+  attendue += Lance(Lex() + " --mode 2 rosam").sortie;
+  const TResultat r = Lance(Lex() + " --mode 2", entree);
+  EXPECT_EQ(r.statut, 0) << Erreurs();
+  EXPECT_TRUE(r.sortie == attendue);
+  // From a pipe, read line by line: the same, and the line bound the same.
+  for (const std::string& texte :
+       {entree, std::string(65536, 'a') + "\r\nrosam", "rosam\n" + std::string(65537, 'a')}) {
+    const TResultat fichier_lu = Lance(Lex() + " --mode 2", texte);
+    const std::string fichier = Dossier() + "tabrin_tube.txt";
+    std::ofstream(fichier, std::ios::binary) << texte;
+    FILE* p = popen(("cat " + fichier + " | " + std::string(TABRIN_ANALYSE) + " " + Lex() +
+                     " --mode 2 2>/dev/null")
+                        .c_str(),
+                    "r");
+    std::string tube;
+    char tampon[4096];
+    for (size_t n; (n = fread(tampon, 1, sizeof tampon, p)) > 0;) tube.append(tampon, n);
+    const int statut = pclose(p);
+    EXPECT_EQ(WIFEXITED(statut) ? WEXITSTATUS(statut) : -1, fichier_lu.statut);
+    EXPECT_TRUE(tube == fichier_lu.sortie) << texte.size();
+  }
+}
+
 // A text that gives no sentence is said so, as the window does.
 TEST_F(TabrinAnalyse, TexteSansPhrase) {
   struct Cas {

@@ -26,6 +26,25 @@ TEST(Cp1252, TableDansLesDeuxSens) {
   EXPECT_EQ(Cp1252De(0x4E00), '?');
 }
 
+// Text of every length up to 40 bytes, ASCII runs and high bytes mixed (the
+// conversion takes eight ASCII bytes at a time), appended after what the
+// output holds: the character-by-character conversion, then back.
+TEST(Cp1252, TexteEnUtf8ParBlocs) {
+  std::string texte;
+  for (int k = 0; k < 300; ++k)
+    texte += static_cast<char>(k % 7 == 3 ? 0x80 + (k * 37) % 128 : 'a' + k % 26);
+  for (size_t debut = 0; debut < 8; ++debut)
+    for (size_t n = 0; n <= 40; ++n) {
+      const std::string morceau = texte.substr(debut * 13, n);
+      std::string attendu = "d\xC3\xA9j\xC3\xA0 ";
+      for (char c : morceau) attendu += Utf8DeCp1252(std::string(1, c));
+      std::string sortie = "d\xC3\xA9j\xC3\xA0 ";
+      AjouteUtf8DeCp1252(sortie, morceau);
+      ASSERT_EQ(sortie, attendu) << debut << " " << n;
+      EXPECT_EQ(Cp1252DeUtf8Strict(sortie.substr(7)), morceau);
+    }
+}
+
 TEST(Cp1252, DecodageTolerantPourLeTerminal) {
   EXPECT_EQ(Cp1252DeUtf8("r\xC3\xA9g\xFFx\xC3"), "r\xE9g?x?");
 }

@@ -71,6 +71,15 @@ TEST(AnalyseLexiqueLivre, MotsDesTextesCommeLeModele) {
     const auto b = modele::AnalyseMotModele(mot, trouve_modele, t.Vue());
     ASSERT_EQ(trouve, trouve_modele) << mot;
     ASSERT_EQ(Rapports(a.get()), Rapports(b.get())) << mot;
+    // The report appended to a buffer is the same lines, each with its LF.
+    for (int mode : {0, 1, 2, 3}) {
+      std::string attendu = "avant\n", texte = "avant\n";
+      if (a) {
+        for (const std::string& ligne : a->Rapport(mode)) attendu += ligne + "\n";
+        a->AjouteRapport(mode, texte);
+      }
+      ASSERT_EQ(texte, attendu) << mot << " mode " << mode;
+    }
     trouves += trouve;
   }
   // The comparison means something only if the lexicon explains the texts.
