@@ -54,16 +54,9 @@ class TListeIrreg : public TListeTriee<TListeDonneesIrreg> {
   void Indexe() const { Index(); }
 
  private:
-  const TIndexExact& Index() const {
-    if (version_index_ != Version()) {
-      index_.Construit(*this);
-      version_index_ = Version();
-    }
-    return index_;
-  }
+  const TIndexExact& Index() const { return index_.De(*this); }
 
-  mutable TIndexExact index_{true};
-  mutable uint64_t version_index_ = ~uint64_t{0};
+  TIndexALaDemande index_{true};
 
   // The position of the group of forme, made empty at its sorted place when
   // no key compares equal.

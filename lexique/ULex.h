@@ -100,16 +100,9 @@ class TRadicaux : public TListeTriee<TK> {
   void Indexe() const { Index(); }
 
  private:
-  const TIndexExact& Index() const {
-    if (version_index_ != Version()) {
-      index_.Construit(*this);
-      version_index_ = Version();
-    }
-    return index_;
-  }
+  const TIndexExact& Index() const { return index_.De(*this); }
 
-  mutable TIndexExact index_;
-  mutable uint64_t version_index_ = ~uint64_t{0};
+  TIndexALaDemande index_;
 };
 
 // The lexicon: headword -> TDonneesLexicales, duplicates accepted, so

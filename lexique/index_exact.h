@@ -128,6 +128,26 @@ class TIndexExact {
   std::vector<uint64_t> filtre_;
 };
 
+// A TIndexExact of one sorted list, rebuilt on first use after the list
+// has changed (its Version moved on).
+class TIndexALaDemande {
+ public:
+  explicit TIndexALaDemande(bool sans_casse = false) : index_(sans_casse) {}
+
+  template <typename T>
+  const TIndexExact& De(const TListeTriee<T>& liste) const {
+    if (version_ != liste.Version()) {
+      index_.Construit(liste);
+      version_ = liste.Version();
+    }
+    return index_;
+  }
+
+ private:
+  mutable TIndexExact index_;
+  mutable uint64_t version_ = ~uint64_t{0};
+};
+
 }  // namespace lexique
 
 #endif  // LEXIQUE_INDEX_EXACT_H_

@@ -1060,31 +1060,33 @@ def cite(entrees, renvois_de_sens={}, francais={}):
     return entrees + ajout
 
 
+def lignes_de_sens(dossier_sens):
+    """The (headword, model, meaning) lines of sens/, file by file in name order."""
+    if not os.path.isdir(dossier_sens):
+        return
+    for nom in sorted(os.listdir(dossier_sens)):
+        if nom.endswith(".txt"):
+            with open(os.path.join(dossier_sens, nom), encoding="utf-8") as fl:
+                for l in fl:
+                    c = l.rstrip("\n").split("\t")
+                    if len(c) == 3 and not l.startswith("#"):
+                        yield c
+
+
 def sens_francais(dossier_sens):
     """{(headword, model): first French meaning} of sens/."""
     r = {}
-    if os.path.isdir(dossier_sens):
-        for nom in sorted(os.listdir(dossier_sens)):
-            if nom.endswith(".txt"):
-                with open(os.path.join(dossier_sens, nom), encoding="utf-8") as fl:
-                    for l in fl:
-                        c = l.rstrip("\n").split("\t")
-                        if len(c) == 3 and not l.startswith("#"):
-                            r.setdefault((c[0], c[1]), c[2])
+    for vedette, modele, sens in lignes_de_sens(dossier_sens):
+        r.setdefault((vedette, modele), sens)
     return r
 
 
 def renvois_de_sens(dossier_sens):
     """{(headword, model): headword referred to} of the references of sens/."""
     r = {}
-    if os.path.isdir(dossier_sens):
-        for nom in sorted(os.listdir(dossier_sens)):
-            if nom.endswith(".txt"):
-                with open(os.path.join(dossier_sens, nom), encoding="utf-8") as fl:
-                    for l in fl:
-                        c = l.rstrip("\n").split("\t")
-                        if len(c) == 3 and c[2].startswith("cf. ") and not l.startswith("#"):
-                            r[(c[0], c[1])] = c[2][4:]
+    for vedette, modele, sens in lignes_de_sens(dossier_sens):
+        if sens.startswith("cf. "):
+            r[(vedette, modele)] = sens[4:]
     return r
 
 
