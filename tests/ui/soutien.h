@@ -158,7 +158,7 @@ struct TFenetreTest {
 inline std::string ReglagesDes(const std::vector<std::string>& chemins) {
   std::string s = "[textes]\r\n";
   for (size_t i = 0; i < chemins.size(); ++i)
-    s += "t" + std::to_string(i + 1) + "=" + chemins[i] + "\r\n";
+    s.append("t").append(std::to_string(i + 1)).append("=").append(chemins[i]).append("\r\n");
   return s;
 }
 
