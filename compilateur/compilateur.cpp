@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "compilateur/source.h"
+#include "lexique/casse.h"
 #include "lexique/cp1252.h"
 #include "lexique/fichier.h"
 #include "lexique/flux.h"
@@ -401,14 +402,23 @@ class TCompilateur {
     for (auto& [cle, lectures] : par_cle_)
       t.ListeDes->Ajoute(cle, std::make_unique<lexique::TListeDefs>(lectures));
     t.ListeIrreg = std::make_unique<lexique::TListeIrreg>();
+    std::vector<const TIrreg*> admises;
     for (const TIrreg& i : irreguliers_) {
       if (!vedettes.count({i.lemme, i.modele})) {
         Erreur(i.ligne, "lemme absent du lexique avec le modèle " + std::string(morpho::Modeles[i.modele]) +
                             " : «" + lexique::Utf8DeCp1252(i.lemme) + "»");
         continue;
       }
-      t.ListeIrreg->Ajoute(i.forme, i.lemme, i.code, i.modele);
+      admises.push_back(&i);
     }
+    // Added in key order, so that each new form goes at the end of the list
+    // instead of moving the ones after it; the sort is stable, so the forms
+    // of one key keep the order they were given in, which is the order of
+    // their readings.
+    std::stable_sort(admises.begin(), admises.end(), [](const TIrreg* a, const TIrreg* b) {
+      return lexique::CompareCles(a->forme, b->forme) < 0;
+    });
+    for (const TIrreg* i : admises) t.ListeIrreg->Ajoute(i->forme, i->lemme, i->code, i->modele);
     return t;
   }
 

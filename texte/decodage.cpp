@@ -105,12 +105,13 @@ std::string Cp1252DeUtf8Replie(std::string_view utf8) {
 }
 
 std::string DecodeTexte(std::string_view octets) {
-  switch (CodageDe(octets)) {
+  const TCodage codage = CodageDe(octets);
+  switch (codage) {
     case TCodage::Utf8:
       return Cp1252DeUtf8Replie(octets);
     case TCodage::Utf16LE:
     case TCodage::Utf16BE: {
-      const bool le = CodageDe(octets) == TCodage::Utf16LE;
+      const bool le = codage == TCodage::Utf16LE;
       const std::string_view corps = octets.substr(2);
       icu::UnicodeString u;
       for (size_t k = 0; k + 1 < corps.size(); k += 2) {
