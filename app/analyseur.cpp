@@ -120,10 +120,13 @@ bool EstAscii(std::string_view s) {
   return (haut & 0x8080808080808080u) == 0;
 }
 
-// What the terminal typed, as system text. ASCII is the same in both (the
-// folding has nothing to fold there).
-std::string DecodeEntree(std::string_view brut, bool octets) {
-  return octets || EstAscii(brut) ? std::string(brut) : texte::Cp1252DeUtf8Replie(brut);
+// What the terminal typed, as system text: brut itself when it is already
+// (bytes asked for, or ASCII, the same in both and with nothing to fold),
+// else its folding, kept in tampon.
+std::string_view DecodeEntree(std::string_view brut, bool octets, std::string& tampon) {
+  if (octets || EstAscii(brut)) return brut;
+  tampon = texte::Cp1252DeUtf8Replie(brut);
+  return tampon;
 }
 
 class TNotificationErreur : public lexique::TNotification {
@@ -314,12 +317,12 @@ int Execute(const TOptions& o, std::istream& entree, TSortie& sortie,
       sortie.Ligne("");
     }
   } else if (!o.Formes.empty()) {
-    std::string texte;
+    std::string texte, plie;
     for (const std::string& f : o.Formes)
-      AnalyseForme(DecodeEntree(f, o.Octets), o.Mode, sortie, tables, texte);
+      AnalyseForme(DecodeEntree(f, o.Octets, plie), o.Mode, sortie, tables, texte);
   } else if (std::streambuf* tampon = entree.rdbuf()) {
     TLignes lignes(*tampon, limite_ligne, sortie, !EstFichierStandard(entree));
-    std::string texte;
+    std::string texte, plie;
     std::string_view ligne;
     for (long numero = 1;; ++numero) {
       const TLecture l = lignes.Suivante(ligne);
@@ -331,10 +334,7 @@ int Execute(const TOptions& o, std::istream& entree, TSortie& sortie,
                 << " octets) : lecture arrêtée\n";
         return 2;
       }
-      if (o.Octets || EstAscii(ligne))
-        AnalyseForme(ligne, o.Mode, sortie, tables, texte);
-      else
-        AnalyseForme(texte::Cp1252DeUtf8Replie(ligne), o.Mode, sortie, tables, texte);
+      AnalyseForme(DecodeEntree(ligne, o.Octets, plie), o.Mode, sortie, tables, texte);
     }
   }
   return statut;
