@@ -602,7 +602,7 @@ class TCompilateur {
   bool LuAvecEnclitique(const TEntree& e) const {
     if (e.vedette.empty() || (e.vedette[0] >= 'A' && e.vedette[0] <= 'Z')) return false;
     const std::string& listes = e.radicaux.empty() ? e.radicaux_deplies : e.radicaux;
-    const auto desinences = DesinencesDe(e.origine, 1);
+    const auto& desinences = DesinencesDe(e.origine, 1);
     for (const char* enclitique : {"que", "ue", "ve", "ne"})
       for (const std::string& r : Champs(listes))
         for (const auto& d : desinences)
@@ -628,12 +628,15 @@ class TCompilateur {
 
   // The endings of model m on radical number r, each with its readings, in
   // the order of the table (ending spelled forwards).
-  std::vector<std::pair<std::string, uint32_t>> DesinencesDe(int m, int r) const {
-    std::vector<std::pair<std::string, uint32_t>> des;
-    for (const auto& [cle, lectures] : par_cle_)
-      for (const lexique::TDef& d : lectures)
-        if (d.Modele == m && d.Radical == r) des.emplace_back(std::string(cle.rbegin(), cle.rend()), d.Morpho);
-    return des;
+  // Made on first use for each (m, r): the endings are all read by then.
+  const std::vector<std::pair<std::string, uint32_t>>& DesinencesDe(int m, int r) const {
+    auto [place, nouvelle] = desinences_de_.try_emplace({m, r});
+    if (nouvelle)
+      for (const auto& [cle, lectures] : par_cle_)
+        for (const lexique::TDef& d : lectures)
+          if (d.Modele == m && d.Radical == r)
+            place->second.emplace_back(std::string(cle.rbegin(), cle.rend()), d.Morpho);
+    return place->second;
   }
 
   // The first sense of a meaning, up to the first " ; ".
@@ -806,14 +809,18 @@ class TCompilateur {
     // as irregular forms of the entry they come from, which show its headword.
     std::set<std::tuple<std::string, std::string, int, uint32_t>> deja;
     for (const TIrreg& i : irreguliers_) deja.emplace(i.forme, i.lemme, i.modele, i.code);
+    // The radicals of every entry, by headword and model.
+    std::map<std::pair<std::string, int>, std::set<std::string>> radicaux_de;
+    for (const TEntree& o : entrees_)
+      for (const std::string& r : Champs(o.radicaux + "," + o.supins))
+        radicaux_de[{o.vedette, o.modele}].insert(r);
+    const std::set<std::string> aucun;
     for (auto& [cle, liste] : nouvelles) {
       if (sources[cle].size() != 1) continue;
       TEntree& v = liste.front();
       // (a radical that no rule respelled is the origin's own)
-      std::set<std::string> siens;
-      for (const TEntree& o : entrees_)
-        if (o.vedette == v.origine_vedette && o.modele == v.modele)
-          for (const std::string& r : Champs(o.radicaux + "," + o.supins)) siens.insert(r);
+      const auto origine = radicaux_de.find({v.origine_vedette, v.modele});
+      const std::set<std::string>& siens = origine == radicaux_de.end() ? aucun : origine->second;
       auto deplie = [&](const std::string& radicaux, int numero) {
         for (const std::string& r : Champs(radicaux))
           for (const auto& [des, code] : DesinencesDe(v.modele, numero))
@@ -1217,6 +1224,8 @@ class TCompilateur {
   int erreurs_ = 0;
   int provisoires_ = 0;
   std::map<std::string, lexique::TListeDefs> par_cle_;
+  mutable std::map<std::pair<int, int>, std::vector<std::pair<std::string, uint32_t>>>
+      desinences_de_;
   std::vector<TEntree> entrees_;
   std::vector<TIrreg> irreguliers_;
 };
