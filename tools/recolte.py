@@ -574,6 +574,24 @@ def rang(f):
     return None
 
 
+def rang_complement(f):
+    """Rank of the rest of what a reader of classical and late Latin meets, None otherwise.
+
+    The words that only Pliny's Natural History uses (frequency K), and the
+    uncommon and very rare nouns, verbs and adjectives of archaic Latin and of
+    the areas of late Latin (law, medicine, the farm, grammar...) that rang()
+    leaves out.  They are very rare: they never join a commoner entry, and one
+    whose headword another entry has is left out.
+    """
+    if f.partie not in ("N", "V", "ADJ"):
+        return None
+    if f.freq == "K" and f.age in "XABCD":
+        return RANG_TRES_RARE       # acinaticius, aizoon
+    if f.freq in "EF" and (f.age == "A" or f.age == "D" and f.domaine not in "XE"):
+        return RANG_TRES_RARE       # the late words of the areas (the law's and the physicians')
+    return None
+
+
 def lit_liste_textes(chemin):
     """{record key: number of distinct words of the texts that use it}."""
     cles = {}
@@ -698,6 +716,8 @@ def recolte(fiches, cles_textes, journal):
         # beside the classical word (eo, eare "go").  Whitaker dates some
         # classical words late (pretium, iusiurandum, iracundus): those stay.
         du_texte = f.cle() in cles_textes and (f.age in "XABC" or f.freq != "F")
+        if rg is None and not du_texte and "F" not in FREQUENCES_RETENUES:
+            rg = rang_complement(f)
         if rg is None and not du_texte:
             continue
         if rg is None:
@@ -975,6 +995,33 @@ def parfaits_des_composes(entrees):
                 if not e.supins:
                     e.supins = [p + r for r in s.supins]
                 break
+    return entrees
+
+
+# First-conjugation roots whose perfect is in -ui (cubui, domui, sonui, tonui,
+# crepui, fricui, micui, secui, uetui, plicui) or in -i (iuui, laui).
+RACINES_EN_UI = ("cub", "dom", "son", "ton", "crep", "fric", "mic", "sec", "uet", "plic",
+                 "iuu", "lau")
+# Verbs that have no perfect at all (ferio, whose perfect is percussi), or that
+# the dictionary puts in a class that is not theirs (hisco, hiscere).
+SANS_PARFAIT = {"ferio", "referio", "hisco"}
+
+
+def parfaits_reguliers(entrees):
+    """A verb of the first or fourth conjugation that is still without perfect
+    (Whitaker's "zzz": baiulo, lippio) takes the regular one of its class
+    (baiulaui, lippiui), as dictionaries and grammars conjugate it; the other
+    classes have no perfect that the present foretells."""
+    for e in entrees:
+        if e.radicaux or ", " in e.vedette or e.sens.startswith(" cf. ") or "(impers.)" in e.sens:
+            continue
+        r1 = e.vedette[:-1]
+        if e.vedette in SANS_PARFAIT or r1.endswith("st") and r1[:-2] in PREFIXES:
+            continue                # and the compounds of sto: exstiti, substiti
+        if e.modele == "amo" and not r1.endswith(RACINES_EN_UI):
+            e.radicaux = parfaits(r1 + "au", r1)
+        elif e.modele == "audio" and r1.endswith("i"):
+            e.radicaux = parfaits(r1 + "u", r1)
     return entrees
 
 
@@ -1433,8 +1480,8 @@ def main():
     corrections = lit_corrections(a.corrections)
     a_la_main = {e.vedette.lower() for _, op, _, _, e in corrections if op == "+"} | \
         {v for v, _ in autres_entrees(a.sortie)}
-    entrees = parfaits_des_composes(
-        sans_doublons(unifie(tres_rares_seuls(entrees, a_la_main)), autres_entrees(a.sortie)))
+    entrees = parfaits_reguliers(parfaits_des_composes(
+        sans_doublons(unifie(tres_rares_seuls(entrees, a_la_main)), autres_entrees(a.sortie))))
     nouveau_corps = corps(lie(applique_corrections(entrees, lit_corrections(a.corrections)),
                                 cles_textes))
 
