@@ -269,6 +269,28 @@ class Choix(unittest.TestCase):
             f.domaine = domaine
             self.assertEqual(R.rang(f) is not None, garde, (partie, age, domaine, freq))
 
+    # (part of speech, age, area, frequency) -> kept by rang_complement, for
+    # the records that rang leaves out
+    COMPLEMENT = [
+        ("N", "C", "A", "K", True),      # only in Pliny
+        ("ADJ", "X", "X", "K", True),
+        ("N", "F", "X", "K", False),     # medieval
+        ("ADV", "C", "X", "K", False),
+        ("ADJ", "D", "A", "F", True),    # very rare late word of an area
+        ("N", "D", "L", "E", True),      # uncommon late word of the law
+        ("V", "A", "X", "F", True),      # archaic
+        ("N", "E", "A", "F", False),     # later Latin of an area
+        ("N", "G", "X", "E", False),     # scholars' Latin
+        ("N", "C", "X", "I", False),     # inscriptions only
+    ]
+
+    def test_complement(self):
+        for partie, age, domaine, freq, garde in self.COMPLEMENT:
+            f = fiche(("x", "x", "", ""), partie, 1, 1, freq=freq, age=age)
+            f.domaine = domaine
+            self.assertIsNone(R.rang(f), (partie, age, domaine, freq))
+            self.assertEqual(R.rang_complement(f) is not None, garde, (partie, age, domaine, freq))
+
     def test_tres_rare_seul(self):
         # A very rare record of a headword and model that a commoner record has
         # adds neither its radicals nor its gloss, whichever comes first.
@@ -311,6 +333,22 @@ class Composes(unittest.TestCase):
                          {"addenso": (["addensau"], ["addensat"]), "concado": ([], []),
                           "attollo": ([], []), "condenso": (["condensau"], ["condensat"]),
                           "adueto": ([], []), "suppudeo": ([], [])})
+
+
+    def test_parfait_regulier(self):
+        # A first- or fourth-conjugation verb still without perfect takes the
+        # regular one; not a root in -ui, a compound of sto, ferio, a
+        # reference, an impersonal, a verb that has one, nor another class.
+        e = lambda v, m, r=(), sens="x": R.Entree(v, m, "-", r, (), sens)
+        entrees = [e("baiulo", "amo"), e("lippio", "audio"), e("accubo", "amo"),
+                   e("exsto", "amo"), e("ferio", "audio"), e("adsto", "amo"),
+                   e("inpugno", "amo", sens=" cf. impugno"), e("pluo", "lego"),
+                   e("suppudeo", "moneo", sens="(impers.) x"), e("laudo", "amo", ["laudau"]),
+                   e("gusto", "amo")]
+        R.parfaits_reguliers(entrees)
+        self.assertEqual({x.vedette: x.radicaux for x in entrees if x.radicaux},
+                         {"baiulo": ["baiulau"], "lippio": ["lippiu", "lippi"],
+                          "laudo": ["laudau"], "gusto": ["gustau"]})
 
 
 @unittest.skipUnless(os.path.exists(os.path.join(R.WHITAKER, "DICTFILE.GEN")), "no whitakers-words")
