@@ -32,7 +32,8 @@ constexpr char kUsage[] =
     "  --sans-renvois     donne aux variantes (cf. ...) le sens de leur vedette\n"
     "                     au lieu du renvoi : elles restent leurs propres lemmes\n"
     "  --variantes F      \xC3\xA9" "crit dans F les variantes (variante TAB vedette) dont\n"
-    "                     les formes sont montr\xC3\xA9" "es sous une autre vedette\n"
+    "                     les formes sont montr\xC3\xA9" "es sous une autre vedette, et les\n"
+    "                     comparatifs et superlatifs avec leur positif\n"
     "  --version          version du programme\n";
 
 }  // namespace

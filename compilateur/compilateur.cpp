@@ -449,10 +449,61 @@ class TCompilateur {
     for (const TEntree& e : entrees_)
       if (const auto ref = lexique::TexteDeReference(e.sens); ref && !e.derivee && !e.fusionnee)
         v.emplace(tete(e.vedette), tete(std::string(*ref)));
+    Degres(v);
     std::vector<std::pair<std::string, std::string>> liste;
     for (const auto& p : v)
       if (p.first != p.second) liste.push_back(p);
     return liste;
+  }
+
+  // The comparatives and superlatives of the adjectives, as a dictionary
+  // that gives them a headword of their own cites them (the nominative
+  // masculine singular: dignior, dignissimus, acerrimus, facillimus,
+  // optimus), with the positive that the lexicon files them under. An ending
+  // that doubles the radical's last consonant (facil-limus, celer-rimus) is
+  // taken only after that consonant. A form that is a headword of its own
+  // (largior, the verb; prior) or a variant already is left as it is, and
+  // so is a form of two positives.
+  void Degres(std::set<std::pair<std::string, std::string>>& v) const {
+    using morpho::Masques;
+    const uint32_t cite = Masques[morpho::kBitCas] | Masques[morpho::kBitNombres] |
+                          Masques[morpho::kBitGenres];
+    const uint32_t degres = Masques[morpho::kBitDegres + 1] | Masques[morpho::kBitDegres + 2];
+    auto cite_un_degre = [&](uint32_t code) { return (code & cite) == cite && (code & degres); };
+    auto tete = [](const std::string& cle) { return cle.substr(0, cle.find(", ")); };
+    std::set<std::string> pris;
+    for (const TEntree& e : entrees_) pris.insert(tete(e.vedette));
+    for (const auto& p : v) pris.insert(p.first);
+    std::map<std::string, std::set<std::string>> positifs;
+    auto ajoute = [&](const std::string& forme, const std::string& vedette) {
+      if (!pris.count(forme)) positifs[forme].insert(vedette);
+    };
+    std::map<std::pair<std::string, int>, std::vector<const TIrreg*>> irreguliers;
+    for (const TIrreg& i : irreguliers_) irreguliers[{i.lemme, i.modele}].push_back(&i);
+    for (const TEntree& e : entrees_) {
+      if (e.fusionnee || e.derivee || lexique::TexteDeReference(e.sens)) continue;
+      const int m = e.origine >= 0 ? e.origine : e.modele;
+      if (m < 11 || m > 16) continue;
+      std::vector<std::string> radicaux;
+      const char* fin = lexique::TLexique::FinDuModele(e.modele);
+      if (fin && Finit(e.vedette, fin))
+        radicaux.push_back(e.vedette.substr(0, e.vedette.size() - std::string_view(fin).size()));
+      else if (ModeleNominalListe(e.modele))
+        radicaux = Champs(e.radicaux);
+      for (const std::string& r : radicaux)
+        for (const auto& [des, code] : DesinencesDe(e.modele, 1)) {
+          const bool double_consonne = des.size() == 5 && des.ends_with("imus") &&
+                                       std::string_view("aeiou").find(des[0]) == std::string_view::npos;
+          if (!cite_un_degre(code) || r.empty() || (double_consonne && r.back() != des[0])) continue;
+          ajoute(r + des, tete(e.vedette));
+        }
+      if (const auto i = irreguliers.find({e.vedette, e.modele}); i != irreguliers.end())
+        for (const TIrreg* f : i->second)
+          if (cite_un_degre(f->code)) ajoute(f->forme, tete(e.vedette));
+    }
+    // (a form of two positives, alacrior of alacer and alacris, names neither)
+    for (const auto& [forme, vedettes] : positifs)
+      if (vedettes.size() == 1) v.emplace(forme, *vedettes.begin());
   }
 
   // Meanings of sens/ that no entry took (the entry was renamed or dropped).

@@ -344,6 +344,39 @@ TEST_F(Compilateur, VariantesDePrefixeDerivees) {
   EXPECT_EQ(premiere, "ambulo\tamo");
 }
 
+// The variants file also names the comparatives and superlatives that some
+// dictionaries cite as headwords, with their positive: on the model radical,
+// on listed radicals, and from irregular forms; not a form that doubles a
+// consonant the radical lacks, nor one that is a headword or a form of two
+// positives.
+TEST_F(Compilateur, VariantesDeDegre) {
+  Ecris("desinences/bonus.txt",
+        "bonus\tior\t1\tnominatif vocatif masculin féminin singulier comparatif\n"
+        "bonus\tissimus\t1\tnominatif masculin singulier superlatif\n"
+        "bonus\tissimum\t1\taccusatif masculin singulier superlatif\n");
+  Ecris("desinences/fortis.txt",
+        "fortis\tior\t1\tnominatif vocatif masculin féminin singulier comparatif\n"
+        "fortis\tlimus\t1\tnominatif masculin singulier superlatif\n"
+        "fortis\tissimus\t1\tnominatif masculin singulier superlatif\n");
+  Ecris("irreguliers/degres.txt",
+        "optimus\tbonus\tbonus\tnominatif masculin singulier superlatif\n"
+        "optimum\tbonus\tbonus\taccusatif masculin singulier superlatif\n");
+  Ecris("lexique/x.txt",
+        "bonus\tbonus\t-\t\t\tbon\ndignus\tbonus\t-\t\t\tdigne\nlargus\tbonus\t-\t\t\tlarge\n"
+        "largior\timitor\t-\t\t\tdonner\nfacilis\tfortis\t-\tfacil\t\tfacile\n"
+        "alacrus\tbonus\t-\t\t\tvif\nalacris\tfortis\t-\talacr\t\tvif\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  compilateur::TBilan bilan;
+  std::ostringstream messages;
+  compilateur::Compile(dossier_, {}, bilan, messages);
+  const std::vector<std::pair<std::string, std::string>> attendues = {
+      {"ambulo", "amo"},          {"bonior", "bonus"},         {"bonissimus", "bonus"},
+      {"dignior", "dignus"},
+      {"dignissimus", "dignus"},  {"facilior", "facilis"},     {"facilissimus", "facilis"},
+      {"facillimus", "facilis"},  {"largissimus", "largus"},   {"optimus", "bonus"}};
+  EXPECT_EQ(bilan.Variantes, attendues);
+}
+
 TEST_F(Compilateur, DeclinaisonsGrecques) {
   fs::create_directories(dossier_ / "grec" / "paradigmes");
   fs::create_directories(dossier_ / "grec" / "entrees");
