@@ -577,10 +577,10 @@ def rang(f):
 def rang_complement(f):
     """Rank of the rest of what a reader of classical and late Latin meets, None otherwise.
 
-    The words that only Pliny's Natural History uses (frequency K), and the
-    uncommon and very rare nouns, verbs and adjectives of archaic Latin and of
-    the areas of late Latin (law, medicine, the farm, grammar...) that rang()
-    leaves out.  They are very rare: they never join a commoner entry, and one
+    The words that only Pliny's Natural History uses (frequency K) or only
+    inscriptions give (I), the uncommon and very rare nouns, verbs and
+    adjectives of archaic Latin and of the areas of late Latin (law, medicine,
+    the farm, grammar...), and those of later Latin, that rang() leaves out.  They are very rare: they never join a commoner entry, and one
     whose headword another entry has is left out.
     """
     if f.partie not in ("N", "V", "ADJ"):
@@ -589,6 +589,10 @@ def rang_complement(f):
         return RANG_TRES_RARE       # acinaticius, aizoon
     if f.freq in "EF" and (f.age == "A" or f.age == "D" and f.domaine not in "XE"):
         return RANG_TRES_RARE       # the late words of the areas (the law's and the physicians')
+    if f.freq == "I" and f.age in "XABCD":
+        return RANG_TRES_RARE       # the words only inscriptions give (Roman offices, trades, cults)
+    if f.age == "E" and f.freq in "DEF":
+        return RANG_TRES_RARE       # the rest of the uncommon and very rare words of later Latin
     return None
 
 
