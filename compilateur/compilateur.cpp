@@ -373,6 +373,7 @@ class TCompilateur {
     if (variantes_derivees_) DeriveVariantes();
     AppliqueExclusions();
     AjouteFormesGrecques();
+    PlurielsSeuls();
     DeplieHomographes();
     DeplieCitations();
     std::set<std::pair<std::string, int>> vedettes, irregulieres;
@@ -1143,6 +1144,33 @@ class TCompilateur {
         if (!x.prise)
           Erreur(x.ligne, "exclusion sans entrée «" + lexique::Utf8DeCp1252(cle.first) +
                               "» du modèle " + morpho::Modeles[cle.second]);
+  }
+
+  // An entry keyed as a plural ("moenia, -ium", "Quirites, -ium", "omnes,
+  // -ium") is used in the plural only, but the endings of its model would
+  // read its listed radicals in the singular too (moenis «génitif neutre
+  // singulier», Quiritis «génitif masculin singulier»). Its radicals are
+  // therefore spelled out as irregular forms of the plural readings only:
+  // a reading of both numbers keeps its plural, a reading of the singular
+  // alone or of a degree is dropped.
+  void PlurielsSeuls() {
+    const uint32_t singulier = morpho::Masques[morpho::kBitNombres];
+    const uint32_t pluriel = morpho::Masques[morpho::kBitNombres + 1];
+    const uint32_t degres = morpho::Masques[morpho::kBitDegres + 1] | morpho::Masques[morpho::kBitDegres + 2];
+    std::set<std::tuple<std::string, std::string, int, uint32_t>> deja;
+    for (const TIrreg& i : irreguliers_) deja.emplace(i.forme, i.lemme, i.modele, i.code);
+    for (TEntree& e : entrees_) {
+      if (!e.pluriel || e.fusionnee || !ModeleNominalListe(e.modele) || e.radicaux.empty()) continue;
+      for (const std::string& r : Champs(e.radicaux))
+        for (const auto& [des, code] : DesinencesDe(e.modele, 1)) {
+          if (!(code & pluriel) || (code & degres)) continue;
+          const uint32_t lecture = code & ~singulier;
+          if (deja.emplace(r + des, e.vedette, e.modele, lecture).second)
+            irreguliers_.push_back({e.ligne, r + des, e.vedette, e.modele, lecture});
+        }
+      e.radicaux_deplies = e.radicaux;
+      e.radicaux.clear();
+    }
   }
 
   // The analyser takes every radical of the indexes under every model that
