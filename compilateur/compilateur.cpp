@@ -376,6 +376,7 @@ class TCompilateur {
     PlurielsSeuls();
     DeplieHomographes();
     DeplieCitations();
+    RadicauxDeLaVedette();
     std::set<std::pair<std::string, int>> vedettes, irregulieres;
     for (const TIrreg& i : irreguliers_) irregulieres.emplace(i.lemme, i.modele);
     for (TEntree& e : entrees_) {
@@ -1144,6 +1145,36 @@ class TCompilateur {
         if (!x.prise)
           Erreur(x.ligne, "exclusion sans entrée «" + lexique::Utf8DeCp1252(cle.first) +
                               "» du modèle " + morpho::Modeles[cle.second]);
+  }
+
+  // A spelling variant that refers to its main headword of the same model
+  // (eiicio, cf. eicio) and lists a radical of it (eiec-) would give each
+  // form of that radical twice, once under each headword, with the same
+  // meaning and readings: eiecimus showed eicio and eiicio. The variant
+  // leaves such radicals to its main headword.
+  void RadicauxDeLaVedette() {
+    // (the listed or perfect radicals, then the supine radicals)
+    std::map<std::pair<std::string, int>, std::pair<std::set<std::string>, std::set<std::string>>> radicaux;
+    for (const TEntree& e : entrees_)
+      if (!e.fusionnee && !lexique::TexteDeReference(e.sens)) {
+        auto& [listes, supins] = radicaux[{e.vedette, e.modele}];
+        for (const std::string& r : Champs(e.radicaux)) listes.insert(r);
+        for (const std::string& r : Champs(e.supins)) supins.insert(r);
+      }
+    auto sans = [](const std::string& liste, const std::set<std::string>& pris) {
+      std::string reste;
+      for (const std::string& r : Champs(liste))
+        if (!pris.count(r)) reste += (reste.empty() ? "" : ",") + r;
+      return reste;
+    };
+    for (TEntree& e : entrees_) {
+      const auto ref = lexique::TexteDeReference(e.sens);
+      if (e.fusionnee || !ref) continue;
+      const auto principale = radicaux.find({std::string(*ref), e.modele});
+      if (principale == radicaux.end()) continue;
+      e.radicaux = sans(e.radicaux, principale->second.first);
+      e.supins = sans(e.supins, principale->second.second);
+    }
   }
 
   // An entry keyed as a plural ("moenia, -ium", "Quirites, -ium", "omnes,

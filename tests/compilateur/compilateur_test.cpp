@@ -292,6 +292,28 @@ TEST_F(Compilateur, VedettePlurielleCiteeAvecSonGenitif) {
   EXPECT_NE(Rapport(t, "moenium").find("moenia, -ium, remparts"), std::string::npos);
 }
 
+// A variant that refers to its main headword of the same model leaves it
+// the radicals they share: a form of them is shown once, under the main
+// headword; the variant keeps its own radicals.
+TEST_F(Compilateur, VarianteSansLesRadicauxDeSaVedette) {
+  Ecris("desinences/capio.txt",
+        "capio\tit\t1\t3ème personne singulier indicatif présent actif\n"
+        "capio\tit\t2\t3ème personne singulier indicatif parfait actif\n"
+        "capio\tus\t3\tnominatif masculin singulier participe parfait passif\n");
+  Ecris("lexique/x.txt",
+        "eicio\tcapio\t-\teiec\teiect\tjeter dehors\n"
+        "eiicio\tcapio\t-\teiec,eiiec\teiect\tcf. eicio\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  VerifieRapports(t, {
+      {"eiecit", "eiecit|  eicio, jeter dehors|     3ème personne singulier indicatif parfait actif|"},
+      {"eiectus", "eiectus|  eicio, jeter dehors|    nominatif masculin singulier participe parfait passif|"},
+      {"eiiecit", "eiiecit|  eiicio, jeter dehors|     3ème personne singulier indicatif parfait actif|"},
+      {"eiicit", "eiicit|  eicio, jeter dehors|     3ème personne singulier indicatif présent actif|"},
+  });
+}
+
 TEST_F(Compilateur, HomographesDeMemeSensFondus) {
   Ecris("desinences/amicus.txt", "amicus\tum\t1\taccusatif singulier\namicus\ti\t1\tgénitif singulier\n");
   Ecris("desinences/manus.txt", "manus\tum\t1\taccusatif singulier\nmanus\tus\t1\tgénitif singulier\n");
