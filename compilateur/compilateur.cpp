@@ -373,8 +373,10 @@ class TCompilateur {
     if (variantes_derivees_) DeriveVariantes();
     AppliqueExclusions();
     AjouteFormesGrecques();
+    PlurielsSeuls();
     DeplieHomographes();
     DeplieCitations();
+    RadicauxDeLaVedette();
     std::set<std::pair<std::string, int>> vedettes, irregulieres;
     for (const TIrreg& i : irreguliers_) irregulieres.emplace(i.lemme, i.modele);
     for (TEntree& e : entrees_) {
@@ -1143,6 +1145,63 @@ class TCompilateur {
         if (!x.prise)
           Erreur(x.ligne, "exclusion sans entrée «" + lexique::Utf8DeCp1252(cle.first) +
                               "» du modèle " + morpho::Modeles[cle.second]);
+  }
+
+  // A spelling variant that refers to its main headword of the same model
+  // (eiicio, cf. eicio) and lists a radical of it (eiec-) would give each
+  // form of that radical twice, once under each headword, with the same
+  // meaning and readings: eiecimus showed eicio and eiicio. The variant
+  // leaves such radicals to its main headword.
+  void RadicauxDeLaVedette() {
+    // (the listed or perfect radicals, then the supine radicals)
+    std::map<std::pair<std::string, int>, std::pair<std::set<std::string>, std::set<std::string>>> radicaux;
+    for (const TEntree& e : entrees_)
+      if (!e.fusionnee && !lexique::TexteDeReference(e.sens)) {
+        auto& [listes, supins] = radicaux[{e.vedette, e.modele}];
+        for (const std::string& r : Champs(e.radicaux)) listes.insert(r);
+        for (const std::string& r : Champs(e.supins)) supins.insert(r);
+      }
+    auto sans = [](const std::string& liste, const std::set<std::string>& pris) {
+      std::string reste;
+      for (const std::string& r : Champs(liste))
+        if (!pris.count(r)) reste += (reste.empty() ? "" : ",") + r;
+      return reste;
+    };
+    for (TEntree& e : entrees_) {
+      const auto ref = lexique::TexteDeReference(e.sens);
+      if (e.fusionnee || !ref) continue;
+      const auto principale = radicaux.find({std::string(*ref), e.modele});
+      if (principale == radicaux.end()) continue;
+      e.radicaux = sans(e.radicaux, principale->second.first);
+      e.supins = sans(e.supins, principale->second.second);
+    }
+  }
+
+  // An entry keyed as a plural ("moenia, -ium", "Quirites, -ium", "omnes,
+  // -ium") is used in the plural only, but the endings of its model would
+  // read its listed radicals in the singular too (moenis «génitif neutre
+  // singulier», Quiritis «génitif masculin singulier»). Its radicals are
+  // therefore spelled out as irregular forms of the plural readings only:
+  // a reading of both numbers keeps its plural, a reading of the singular
+  // alone or of a degree is dropped.
+  void PlurielsSeuls() {
+    const uint32_t singulier = morpho::Masques[morpho::kBitNombres];
+    const uint32_t pluriel = morpho::Masques[morpho::kBitNombres + 1];
+    const uint32_t degres = morpho::Masques[morpho::kBitDegres + 1] | morpho::Masques[morpho::kBitDegres + 2];
+    std::set<std::tuple<std::string, std::string, int, uint32_t>> deja;
+    for (const TIrreg& i : irreguliers_) deja.emplace(i.forme, i.lemme, i.modele, i.code);
+    for (TEntree& e : entrees_) {
+      if (!e.pluriel || e.fusionnee || !ModeleNominalListe(e.modele) || e.radicaux.empty()) continue;
+      for (const std::string& r : Champs(e.radicaux))
+        for (const auto& [des, code] : DesinencesDe(e.modele, 1)) {
+          if (!(code & pluriel) || (code & degres)) continue;
+          const uint32_t lecture = code & ~singulier;
+          if (deja.emplace(r + des, e.vedette, e.modele, lecture).second)
+            irreguliers_.push_back({e.ligne, r + des, e.vedette, e.modele, lecture});
+        }
+      e.radicaux_deplies = e.radicaux;
+      e.radicaux.clear();
+    }
   }
 
   // The analyser takes every radical of the indexes under every model that

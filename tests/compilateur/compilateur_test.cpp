@@ -260,7 +260,9 @@ TEST_F(Compilateur, VedettePlurielleCiteeAvecSonGenitif) {
   Ecris("desinences/mare.txt",
         "mare\tia\t1\tnominatif vocatif accusatif pluriel\nmare\tium\t1\tgénitif pluriel\n");
   Ecris("desinences/miles.txt",
-        "miles\tes\t1\tnominatif vocatif accusatif pluriel\nmiles\tum\t1\tgénitif pluriel\n");
+        "miles\tes\t1\tnominatif vocatif accusatif pluriel\nmiles\tum\t1\tgénitif pluriel\n"
+        "miles\tis\t1\tgénitif singulier\nmiles\tem\t1\taccusatif singulier\n"
+        "miles\tibus\t1\tdatif ablatif pluriel\nmiles\te\t1\tablatif singulier pluriel\n");
   Ecris("lexique/x.txt",
         "moenia\tmare\tn\tmoen\t\tremparts (pl.) ; ville\nmoenium\ttemplum\tn\t\t\tcf. moenia\n"
         "Senones\tmiles\tm\tSenon\t\tSénons (peuple de Gaule)\n"
@@ -275,11 +277,41 @@ TEST_F(Compilateur, VedettePlurielleCiteeAvecSonGenitif) {
   EXPECT_EQ(Rapport(t, "Senones"),
             "Senones|  Senones, -um, Sénons (peuple de Gaule)|"
             "    nominatif vocatif accusatif masculin pluriel|");
+  // Its radicals give the plural readings only: none of the singular, and
+  // a reading of both numbers keeps its plural.
+  EXPECT_EQ(Rapport(t, "Senonis"), "senonis|senonis ?|");
+  EXPECT_EQ(Rapport(t, "Senonem"), "senonem|senonem ?|");
+  EXPECT_EQ(Rapport(t, "Senonibus"),
+            "Senonibus|  Senones, -um, Sénons (peuple de Gaule)|    datif ablatif masculin pluriel|");
+  EXPECT_EQ(Rapport(t, "Senone"),
+            "Senone|  Senones, -um, Sénons (peuple de Gaule)|    ablatif masculin pluriel|");
   // A singular whose later sense is plural keeps its headword.
   EXPECT_NE(Rapport(t, "sedes").find("  sedes, siège ; (pl.) demeure|    nominatif féminin singulier|"),
             std::string::npos);
   // The reference follows the new key.
   EXPECT_NE(Rapport(t, "moenium").find("moenia, -ium, remparts"), std::string::npos);
+}
+
+// A variant that refers to its main headword of the same model leaves it
+// the radicals they share: a form of them is shown once, under the main
+// headword; the variant keeps its own radicals.
+TEST_F(Compilateur, VarianteSansLesRadicauxDeSaVedette) {
+  Ecris("desinences/capio.txt",
+        "capio\tit\t1\t3ème personne singulier indicatif présent actif\n"
+        "capio\tit\t2\t3ème personne singulier indicatif parfait actif\n"
+        "capio\tus\t3\tnominatif masculin singulier participe parfait passif\n");
+  Ecris("lexique/x.txt",
+        "eicio\tcapio\t-\teiec\teiect\tjeter dehors\n"
+        "eiicio\tcapio\t-\teiec,eiiec\teiect\tcf. eicio\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  VerifieRapports(t, {
+      {"eiecit", "eiecit|  eicio, jeter dehors|     3ème personne singulier indicatif parfait actif|"},
+      {"eiectus", "eiectus|  eicio, jeter dehors|    nominatif masculin singulier participe parfait passif|"},
+      {"eiiecit", "eiiecit|  eiicio, jeter dehors|     3ème personne singulier indicatif parfait actif|"},
+      {"eiicit", "eiicit|  eicio, jeter dehors|     3ème personne singulier indicatif présent actif|"},
+  });
 }
 
 TEST_F(Compilateur, HomographesDeMemeSensFondus) {
