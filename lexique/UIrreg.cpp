@@ -57,7 +57,7 @@ int TListeIrreg::Groupe(std::string_view forme) { return Groupe(std::string(form
 int TListeIrreg::Groupe(std::string&& forme) {
   const TPlace place = Cherche(forme);
   if (place.trouve) return place.position;
-  return Insere(place.position, std::move(forme), std::make_unique<TListeDonneesIrreg>());
+  return Insere(place.position, std::move(forme), Nouveau(&Arene()));
 }
 
 }  // namespace lexique

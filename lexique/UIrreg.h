@@ -2,6 +2,7 @@
 #define LEXIQUE_UIRREG_H_
 
 #include <cstdint>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,11 +23,15 @@ class TDonneesIrreg : public TDef {
   std::string Lemme;
 };
 
-using TListeDonneesIrreg = std::vector<TDonneesIrreg>;
+// The readings of one form. Those of a table's forms take their storage
+// from the table's arena (a list made on its own, from the default memory
+// resource).
+using TListeDonneesIrreg = std::pmr::vector<TDonneesIrreg>;
 
 // The irregular-forms table: each key a form as written, its object the
 // form's readings in the order added, never empty. Keys are unique: every
-// addition goes through Ajoute, which joins equal keys into one group.
+// addition goes through Ajoute, which joins equal keys into one group. The
+// groups and their readings lie in the table's arena.
 class TListeIrreg : public TListeTriee<TListeDonneesIrreg> {
  public:
   TListeIrreg() : TListeTriee(TDoublons::Ignores) {}

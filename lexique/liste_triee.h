@@ -5,11 +5,15 @@
 #include <cassert>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
+#include <new>
 #include <string>
+#include <type_traits>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "lexique/arene.h"
 #include "lexique/casse.h"
 #include "lexique/erreurs.h"
 
@@ -27,16 +31,72 @@ struct TPlace {
 // (key, object) pairs in ascending order of CompareCles (A-Z and a-z equal),
 // filled only by insertion, never re-sorted: the order of equal keys is fixed
 // by the order of insertion alone. Owns its objects; an object keeps its
-// address as long as it stays in the list. Invariant: under Refuses and
-// Ignores no two keys compare equal. Single-threaded.
+// address as long as it stays in the list. An object is either its own
+// heap allocation (handed in as a std::unique_ptr) or made by Nouveau in
+// the list's arena, where a loaded table puts its many small objects so
+// that they cost neither an allocation nor a release each. Invariant: under
+// Refuses and Ignores no two keys compare equal. Single-threaded.
 template <typename T>
 class TListeTriee {
  public:
+  // How an object of the list goes: deleted, or, made in the arena, only
+  // destroyed (its memory goes with the arena).
+  class TLiberation {
+   public:
+    TLiberation() = default;
+    // From a std::unique_ptr<T>: the object is deleted.
+    TLiberation(std::default_delete<T>) noexcept {}  // NOLINT: implicit on purpose
+    explicit TLiberation(const TArene* arene) noexcept : arene_(arene) {}
+    void operator()(T* objet) const noexcept {
+      if (arene_)
+        objet->~T();
+      else
+        delete objet;
+    }
+    const TArene* Arene() const { return arene_; }
+
+   private:
+    const TArene* arene_ = nullptr;
+  };
+  // An object owned by the list, or on its way there.
+  using TObjet = std::unique_ptr<T, TLiberation>;
+
   explicit TListeTriee(TDoublons regle) : regle_(regle) {}
   TListeTriee(const TListeTriee&) = delete;
   TListeTriee& operator=(const TListeTriee&) = delete;
   TListeTriee(TListeTriee&&) noexcept = default;
-  TListeTriee& operator=(TListeTriee&&) noexcept = default;
+  // The objects of this list go before the arena they may live in.
+  TListeTriee& operator=(TListeTriee&& autre) noexcept {
+    if (this != &autre) {
+      paires_.clear();
+      paires_ = std::move(autre.paires_);
+      prefixes_ = std::move(autre.prefixes_);
+      arene_ = std::move(autre.arene_);
+      regle_ = autre.regle_;
+      version_ = autre.version_++;
+    }
+    return *this;
+  }
+
+  // A new object built from args in the list's arena, for this list only
+  // (Ajoute, Insere or AjouteTous of another list refuse it).
+  template <typename... A>
+  [[nodiscard]] TObjet Nouveau(A&&... args) {
+    // Extrait hands such objects out by moving them to the heap.
+    static_assert(std::is_move_constructible_v<T>);
+    TArene& arene = Arene();
+    void* place = arene.allocate(sizeof(T), alignof(T));
+    // If the constructor throws, the bytes stay unused in the arena.
+    return TObjet(::new (place) T(std::forward<A>(args)...), TLiberation(&arene));
+  }
+
+  // The list's arena, made on first use: memory for what its objects hold
+  // (a readings list of a table, say). Lives as long as the list, or until
+  // the list is emptied.
+  TArene& Arene() {
+    if (!arene_) arene_ = std::make_unique<TArene>();
+    return *arene_;
+  }
 
   // Binary search. Found: the first key that compares equal. Not found: the
   // first greater key, or Compte().
@@ -87,7 +147,7 @@ class TListeTriee {
   // equal. Ignores: an equal key leaves the list unchanged and objet is
   // dropped. Refuses: an equal key throws EDoublon, the list unchanged.
   // Returns the position of the new pair, or -1 when it was ignored.
-  int Ajoute(std::string cle, std::unique_ptr<T> objet) {
+  int Ajoute(std::string cle, TObjet objet) {
     const TPlace place = Cherche(cle);
     if (place.trouve) {
       if (regle_ == TDoublons::Ignores) return -1;
@@ -99,8 +159,9 @@ class TListeTriee {
   // Inserts the pair at position, which a lookup of cle has just given (the
   // rule for equal keys applied); returns it. Spares Ajoute's lookup.
   // Requires: 0 <= position <= Compte(), the list unchanged since.
-  int Insere(int position, std::string cle, std::unique_ptr<T> objet) {
+  int Insere(int position, std::string cle, TObjet objet) {
     assert(position >= 0 && position <= Compte());
+    assert(DeCetteListe(objet));
     prefixes_.insert(prefixes_.begin() + position, Prefixe(cle));
     paires_.emplace(paires_.begin() + position, std::move(cle), std::move(objet));
     ++version_;
@@ -110,7 +171,7 @@ class TListeTriee {
   // The same as Ajoute of each pair in turn. On an empty list under
   // Acceptes, one sort instead of as many insertions: keys in order, equal
   // keys in the reverse of their order in paires.
-  void AjouteTous(std::vector<std::pair<std::string, std::unique_ptr<T>>> paires) {
+  void AjouteTous(std::vector<std::pair<std::string, TObjet>> paires) {
     if (regle_ != TDoublons::Acceptes || !paires_.empty()) {
       for (auto& [cle, objet] : paires) Ajoute(std::move(cle), std::move(objet));
       return;
@@ -120,6 +181,7 @@ class TListeTriee {
     for (size_t k = 0; k < paires.size(); ++k) {
       prefixes[k] = Prefixe(paires[k].first);
       ordre[k] = static_cast<uint32_t>(k);
+      assert(DeCetteListe(paires[k].second));
     }
     std::sort(ordre.begin(), ordre.end(), [&](uint32_t a, uint32_t b) {
       if (prefixes[a] != prefixes[b]) return prefixes[a] < prefixes[b];
@@ -177,16 +239,23 @@ class TListeTriee {
     return *paires_[i].second;
   }
 
-  // Takes every pair out, in order; the list is left empty.
-  std::vector<std::pair<std::string, std::unique_ptr<T>>> Extrait() {
-    prefixes_.clear();
-    ++version_;
-    return std::exchange(paires_, {});
+  // Takes every pair out, in order; the list is left empty. Objects made
+  // in the arena are first moved into objects of their own on the heap
+  // (with the default memory resource, for one that takes an allocator),
+  // so that every object handed out can go into any list.
+  std::vector<std::pair<std::string, TObjet>> Extrait() {
+    if (arene_)
+      for (auto& paire : paires_) paire.second = SurLeTas(std::move(paire.second));
+    std::vector<std::pair<std::string, TObjet>> paires = std::exchange(paires_, {});
+    Efface();
+    return paires;
   }
 
+  // Removes every pair; the arena's memory goes with them.
   void Efface() {
     paires_.clear();
     prefixes_.clear();
+    if (arene_) arene_->Libere();
     ++version_;
   }
   TDoublons Regle() const { return regle_; }
@@ -213,8 +282,26 @@ class TListeTriee {
 #pragma GCC diagnostic pop
 #endif
 
+  bool DeCetteListe(const TObjet& objet) const {
+    return !objet.get_deleter().Arene() || objet.get_deleter().Arene() == arene_.get();
+  }
+
+  static TObjet SurLeTas(TObjet objet) {
+    if constexpr (std::is_move_constructible_v<T>) {
+      if (objet.get_deleter().Arene()) {
+        if constexpr (std::uses_allocator_v<T, std::pmr::polymorphic_allocator<std::byte>>)
+          return std::make_unique<T>(std::move(*objet), std::pmr::polymorphic_allocator<std::byte>());
+        else
+          return std::make_unique<T>(std::move(*objet));
+      }
+    }
+    return objet;
+  }
+
   TDoublons regle_;
-  std::vector<std::pair<std::string, std::unique_ptr<T>>> paires_;
+  // Declared before the pairs, so that it goes after their objects.
+  std::unique_ptr<TArene> arene_;
+  std::vector<std::pair<std::string, TObjet>> paires_;
   std::vector<uint64_t> prefixes_;  // Prefixe of each key, in list order
   uint64_t version_ = 0;
 };
