@@ -52,12 +52,18 @@ void TListeIrreg::Ajoute(std::string_view forme, std::string lemme,
   Objet(Groupe(forme)).emplace_back(morpho, modele, std::move(lemme));
 }
 
-int TListeIrreg::Groupe(std::string_view forme) { return Groupe(std::string(forme)); }
+int TListeIrreg::Groupe(std::string_view forme) {
+  const uint64_t p = Prefixe(forme);
+  const TPlace place = Cherche(forme, p);
+  if (place.trouve) return place.position;
+  return Insere(place.position, std::string(forme), Nouveau(&Arene()), p);
+}
 
 int TListeIrreg::Groupe(std::string&& forme) {
-  const TPlace place = Cherche(forme);
+  const uint64_t p = Prefixe(forme);
+  const TPlace place = Cherche(forme, p);
   if (place.trouve) return place.position;
-  return Insere(place.position, std::move(forme), Nouveau(&Arene()));
+  return Insere(place.position, std::move(forme), Nouveau(&Arene()), p);
 }
 
 }  // namespace lexique

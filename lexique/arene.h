@@ -2,8 +2,10 @@
 #define LEXIQUE_ARENE_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <memory_resource>
+#include <new>
 #include <vector>
 
 namespace lexique {
@@ -27,6 +29,20 @@ class TArene final : public std::pmr::memory_resource {
   TArene& operator=(const TArene&) = delete;
   ~TArene() override = default;
 
+  // The same as allocate, without the virtual call: what the current block
+  // can give is taken at once. Requires: alignement a power of two.
+  void* Alloue(size_t octets, size_t alignement) {
+    if (octets == 0) octets = 1;  // distinct addresses
+    const size_t decalage = (0 - reinterpret_cast<std::uintptr_t>(libre_)) & (alignement - 1);
+    if (libre_ && decalage <= reste_ && octets <= reste_ - decalage) {
+      std::byte* p = libre_ + decalage;
+      libre_ = p + octets;
+      reste_ -= decalage + octets;
+      return p;
+    }
+    return AlloueBloc(octets, alignement);
+  }
+
   // Gives back every block. Requires: no object lives in them any more.
   void Libere() noexcept;
 
@@ -34,7 +50,12 @@ class TArene final : public std::pmr::memory_resource {
   size_t Reserve() const { return reserve_; }
 
  private:
-  void* do_allocate(size_t octets, size_t alignement) override;
+  void* do_allocate(size_t octets, size_t alignement) override {
+    if (alignement == 0 || (alignement & (alignement - 1)) != 0) throw std::bad_alloc();
+    return Alloue(octets, alignement);
+  }
+  // What Alloue cannot take from the current block: a new block.
+  void* AlloueBloc(size_t octets, size_t alignement);
   void do_deallocate(void*, size_t, size_t) noexcept override {}
   bool do_is_equal(const std::pmr::memory_resource& autre) const noexcept override {
     return this == &autre;

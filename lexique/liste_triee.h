@@ -2,8 +2,10 @@
 #define LEXIQUE_LISTE_TRIEE_H_
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <memory_resource>
 #include <new>
@@ -85,7 +87,7 @@ class TListeTriee {
     // Extrait hands such objects out by moving them to the heap.
     static_assert(std::is_move_constructible_v<T>);
     TArene& arene = Arene();
-    void* place = arene.allocate(sizeof(T), alignof(T));
+    void* place = arene.Alloue(sizeof(T), alignof(T));
     // If the constructor throws, the bytes stay unused in the arena.
     return TObjet(::new (place) T(std::forward<A>(args)...), TLiberation(&arene));
   }
@@ -100,10 +102,11 @@ class TListeTriee {
 
   // Binary search. Found: the first key that compares equal. Not found: the
   // first greater key, or Compte().
-  [[nodiscard]] TPlace Cherche(std::string_view cle) const {
+  [[nodiscard]] TPlace Cherche(std::string_view cle) const { return Cherche(cle, Prefixe(cle)); }
+  // The same, given p = Prefixe(cle).
+  [[nodiscard]] TPlace Cherche(std::string_view cle, uint64_t p) const {
     // The search runs on the packed prefixes, which lie close together in
     // memory; the keys themselves are read only when prefixes tie.
-    const uint64_t p = Prefixe(cle);
     // A key above the last one, as each key of a table read in its stored
     // order is, needs no search.
     if (paires_.empty() || prefixes_.back() < p ||
@@ -160,9 +163,15 @@ class TListeTriee {
   // rule for equal keys applied); returns it. Spares Ajoute's lookup.
   // Requires: 0 <= position <= Compte(), the list unchanged since.
   int Insere(int position, std::string cle, TObjet objet) {
+    const uint64_t p = Prefixe(cle);
+    return Insere(position, std::move(cle), std::move(objet), p);
+  }
+  // The same, given p = Prefixe(cle).
+  int Insere(int position, std::string cle, TObjet objet, uint64_t p) {
     assert(position >= 0 && position <= Compte());
     assert(DeCetteListe(objet));
-    prefixes_.insert(prefixes_.begin() + position, Prefixe(cle));
+    assert(p == Prefixe(cle));
+    prefixes_.insert(prefixes_.begin() + position, p);
     paires_.emplace(paires_.begin() + position, std::move(cle), std::move(objet));
     ++version_;
     return position;
@@ -260,28 +269,36 @@ class TListeTriee {
   }
   TDoublons Regle() const { return regle_; }
 
- private:
-  // GCC 12 at -O3 takes the bytes of a freshly built short string for
-  // uninitialised when this is inlined into Ajoute; they are not.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
+  // Prefixe of the key at i. Requires: 0 <= i < Compte().
+  uint64_t PrefixeA(int i) const {
+    assert(i >= 0 && i < Compte());
+    return prefixes_[static_cast<size_t>(i)];
+  }
+
   // The first eight bytes of a key, lower-cased (A-Z only), packed big-end
   // first and padded with zeros. A smaller prefix means a smaller key under
-  // CompareCles; equal prefixes say nothing.
-  static uint64_t Prefixe(std::string_view cle) {
-    uint64_t p = 0;
-    for (size_t i = 0; i < 8; ++i) {
-      p <<= 8;
-      if (i < cle.size()) p |= static_cast<unsigned char>(MinusculeAscii(cle[i]));
+  // CompareCles; equal prefixes say nothing. The eight bytes are changed
+  // at once: a byte gains 0x20 when its low seven bits lie in 'A'..'Z' and
+  // its high bit is clear.
+  [[nodiscard]] static uint64_t Prefixe(std::string_view cle) {
+    uint64_t octets = 0;  // byte k of the key in bits 8k..8k+7
+    if (cle.size() >= 8) {
+      std::memcpy(&octets, cle.data(), 8);
+      if constexpr (std::endian::native == std::endian::big) octets = __builtin_bswap64(octets);
+    } else {
+      for (size_t i = 0; i < cle.size(); ++i)
+        octets |= uint64_t{static_cast<unsigned char>(cle[i])} << (8 * i);
     }
-    return p;
+    constexpr uint64_t kUns = 0x0101010101010101u;
+    constexpr uint64_t kHauts = 0x8080808080808080u;
+    const uint64_t bas = octets & ~kHauts;
+    const uint64_t des_a = bas + (0x80 - 'A') * kUns;      // high bit: low bits >= 'A'
+    const uint64_t apres_z = bas + (0x80 - 'Z' - 1) * kUns;  // high bit: low bits > 'Z'
+    octets |= (des_a & ~apres_z & ~octets & kHauts) >> 2;
+    return __builtin_bswap64(octets);
   }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
+ private:
   bool DeCetteListe(const TObjet& objet) const {
     return !objet.get_deleter().Arene() || objet.get_deleter().Arene() == arene_.get();
   }
