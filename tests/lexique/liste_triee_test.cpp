@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <memory_resource>
+#include <string>
+#include <vector>
+
+#include "lexique/UIrreg.h"
 
 namespace lexique {
 namespace {
@@ -51,6 +56,78 @@ TEST(CompareCles, CasseIgnoreeSurAsciiSeulement) {
   EXPECT_LT(CompareCles("amo", "amor"), 0);
   EXPECT_LT(CompareCles("a", "B"), 0);
   EXPECT_NE(CompareCles("\xC9", "\xE9"), 0);  // accented letters keep their case
+}
+
+// The eight bytes at once give what one byte after another gives: A-Z
+// lowered, every other byte (the accented letters, the neighbours of A and
+// Z, the bytes with the high bit) kept, zeros after a short key.
+TEST(TListeTriee, PrefixeOctetParOctet) {
+  auto un_a_un = [](std::string_view cle) {
+    uint64_t p = 0;
+    for (size_t i = 0; i < 8; ++i)
+      p = (p << 8) | (i < cle.size() ? static_cast<unsigned char>(MinusculeAscii(cle[i])) : 0);
+    return p;
+  };
+  const std::string cles[] = {"", "a", "Z", "@[`{", "AMO", "amo", "MILITIBUS", "aBcDeFgH",
+                              std::string("\xC0\xC9\xDA\xE9\x80\xFF\xC1Z", 8),
+                              std::string("\xC1\x41\xDA\x5A\x40\x5B", 6),
+                              std::string("a\0b", 3), "abcdefghijklmnop"};
+  for (const std::string& c : cles)
+    EXPECT_EQ(TListeTriee<int>::Prefixe(c), un_a_un(c)) << c;
+}
+
+// Objects made in the arena go with the list, under every way it is
+// emptied or replaced; the sanitizer build sees any double release or use
+// after release.
+TEST(TListeTriee, ObjetsDeLArene) {
+  auto remplie = [] {
+    TListeTriee<std::string> l(TDoublons::Acceptes);
+    for (int i = 0; i < 500; ++i)
+      l.Ajoute("cle" + std::to_string(i % 50), l.Nouveau("une valeur assez longue pour le tas " + std::to_string(i)));
+    l.Ajoute("hors", std::make_unique<std::string>("sur le tas"));  // mixed with a heap object
+    return l;
+  };
+  TListeTriee<std::string> a = remplie();
+  EXPECT_EQ(a.Compte(), 501);
+  const std::string* adresse = &a.Objet(0);
+  a.Ajoute("a", a.Nouveau("devant"));
+  EXPECT_EQ(&a.Objet(1), adresse);  // insertions move pairs, not objects
+
+  TListeTriee<std::string> b = remplie();
+  b = std::move(a);  // b's own objects go before its arena
+  EXPECT_EQ(b.Compte(), 502);
+  EXPECT_EQ(b.Objet(0), "devant");
+
+  auto extraites = b.Extrait();  // handed out on the heap, b emptied
+  EXPECT_EQ(b.Compte(), 0);
+  b.Ajoute("z", b.Nouveau("encore"));
+  b = remplie();
+  TListeTriee<std::string> c(TDoublons::Ignores);
+  for (auto& [cle, objet] : extraites) c.Ajoute(std::move(cle), std::move(objet));
+  EXPECT_EQ(c.Compte(), 52);  // "a", "cle0".."cle49", "hors"
+  EXPECT_EQ(c.Objet(c.Cherche("hors").position), "sur le tas");
+  EXPECT_EQ(c.Objet(c.Cherche("a").position), "devant");
+}
+
+// A form's readings live in its table's arena; taken out of the table they
+// move to memory of their own, and outlive it.
+TEST(TListeTriee, LecturesExtraitesSurvivent) {
+  std::vector<std::pair<std::string, TListeTriee<TListeDonneesIrreg>::TObjet>> extraites;
+  {
+    TListeIrreg t;
+    for (int i = 0; i < 200; ++i)
+      t.Ajoute("forme" + std::to_string(i % 20), "lemme assez long pour le tas " + std::to_string(i),
+               static_cast<uint32_t>(i), 17);
+    ASSERT_EQ(t.Compte(), 20);
+    EXPECT_EQ(t.Definitions(0).get_allocator().resource(), &t.Arene());
+    extraites = t.Extrait();
+  }
+  ASSERT_EQ(extraites.size(), 20u);
+  EXPECT_EQ(extraites[0].first, "forme0");
+  ASSERT_EQ(extraites[0].second->size(), 10u);
+  EXPECT_EQ(extraites[0].second->get_allocator().resource(), std::pmr::get_default_resource());
+  EXPECT_EQ((*extraites[0].second)[9].Lemme, "lemme assez long pour le tas 180");
+  EXPECT_EQ((*extraites[0].second)[9].Morpho, 180u);
 }
 
 }  // namespace
