@@ -17,7 +17,9 @@ namespace lexique {
 // lexicon entry it belongs to, and the form's code. Radical is always 0.
 class TDonneesIrreg : public TDef {
  public:
-  TDonneesIrreg(uint32_t morpho, int32_t modele, std::string lemme)
+  TDonneesIrreg(uint32_t morpho, int32_t modele, const std::string& lemme)
+      : TDef(modele, 0, morpho), Lemme(lemme) {}
+  TDonneesIrreg(uint32_t morpho, int32_t modele, std::string&& lemme)
       : TDef(modele, 0, morpho), Lemme(std::move(lemme)) {}
 
   std::string Lemme;

@@ -68,7 +68,9 @@ TLexique::TLexique(TReader& lecteur) : TLexique() {
   for (int32_t k = 0; k < nb; ++k) {
     std::string vedette = lecteur.LitChaine();
     TObjet donnees = Nouveau(lecteur);
-    Ajoute(std::move(vedette), std::move(donnees));
+    // Ajoute under Acceptes, without moving the headword twice.
+    const uint64_t p = Prefixe(vedette);
+    Insere(Cherche(vedette, p).position, std::move(vedette), std::move(donnees), p);
   }
   PeupleRadicaux();
 }

@@ -86,9 +86,9 @@ std::string TReader::LitTexte(uint64_t longueur) {
   if (longueur > Restant()) throw EErreurLecture();
   const auto n = static_cast<size_t>(longueur);
   if (static_cast<size_t>(fin_ - lu_) >= n) {  // made straight from the bytes
-    std::string texte(reinterpret_cast<const char*>(lu_), n);
+    const char* octets = reinterpret_cast<const char*>(lu_);
     lu_ += n;
-    return texte;
+    return std::string(octets, n);
   }
   std::string texte(n, '\0');
   LitOctets(texte.data(), n);

@@ -62,9 +62,11 @@ class TReader {
     if (fin_ - lu_ >= 2 && lu_[0] == kTagChaineCourte) {
       const size_t longueur = lu_[1];
       if (static_cast<size_t>(fin_ - lu_) - 2 >= longueur) {
-        std::string texte(reinterpret_cast<const char*>(lu_) + 2, longueur);
+        // Made where the caller wants it: a named string would be moved
+        // out, which for a short one is a second copy.
+        const char* texte = reinterpret_cast<const char*>(lu_) + 2;
         lu_ += 2 + longueur;
-        return texte;
+        return std::string(texte, longueur);
       }
     }
     return LitChaineLente();

@@ -151,23 +151,26 @@ class TListeTriee {
   // dropped. Refuses: an equal key throws EDoublon, the list unchanged.
   // Returns the position of the new pair, or -1 when it was ignored.
   int Ajoute(std::string cle, TObjet objet) {
-    const TPlace place = Cherche(cle);
+    const uint64_t p = Prefixe(cle);
+    const TPlace place = Cherche(cle, p);
     if (place.trouve) {
       if (regle_ == TDoublons::Ignores) return -1;
       if (regle_ == TDoublons::Refuses) throw EDoublon();
     }
-    return Insere(place.position, std::move(cle), std::move(objet));
+    return Insere(place.position, std::move(cle), std::move(objet), p);
   }
 
   // Inserts the pair at position, which a lookup of cle has just given (the
   // rule for equal keys applied); returns it. Spares Ajoute's lookup.
   // Requires: 0 <= position <= Compte(), the list unchanged since.
-  int Insere(int position, std::string cle, TObjet objet) {
+  // The key is taken from cle (a short key's move is a copy: it is made
+  // once, into the list).
+  int Insere(int position, std::string&& cle, TObjet objet) {
     const uint64_t p = Prefixe(cle);
     return Insere(position, std::move(cle), std::move(objet), p);
   }
   // The same, given p = Prefixe(cle).
-  int Insere(int position, std::string cle, TObjet objet, uint64_t p) {
+  int Insere(int position, std::string&& cle, TObjet objet, uint64_t p) {
     assert(position >= 0 && position <= Compte());
     assert(DeCetteListe(objet));
     assert(p == Prefixe(cle));
