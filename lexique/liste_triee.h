@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -41,27 +42,46 @@ struct TPlace {
 template <typename T>
 class TListeTriee {
  public:
+  // The address of an object of the list and, in its lowest bit (objects
+  // are aligned on two bytes at least), whether it was made in the arena:
+  // a pointer's size, where a deleter holding the arena would double it.
+  class TPointeur {
+   public:
+    TPointeur() = default;
+    TPointeur(std::nullptr_t) noexcept {}  // NOLINT: implicit, as for T*
+    // An object of its own (from a std::unique_ptr<T>).
+    TPointeur(T* objet) noexcept : valeur_(reinterpret_cast<std::uintptr_t>(objet)) {}  // NOLINT
+    TPointeur(T* objet, bool dans_arene) noexcept
+        : valeur_(reinterpret_cast<std::uintptr_t>(objet) | (dans_arene ? 1u : 0u)) {}
+
+    T* get() const noexcept { return reinterpret_cast<T*>(valeur_ & ~std::uintptr_t{1}); }
+    bool DansLArene() const noexcept { return (valeur_ & 1u) != 0; }
+    T& operator*() const noexcept { return *get(); }
+    T* operator->() const noexcept { return get(); }
+    explicit operator bool() const noexcept { return valeur_ != 0; }
+    friend bool operator==(TPointeur a, TPointeur b) noexcept { return a.valeur_ == b.valeur_; }
+    friend bool operator==(TPointeur a, std::nullptr_t) noexcept { return a.valeur_ == 0; }
+
+   private:
+    std::uintptr_t valeur_ = 0;
+  };
   // How an object of the list goes: deleted, or, made in the arena, only
   // destroyed (its memory goes with the arena).
-  class TLiberation {
-   public:
+  struct TLiberation {
+    using pointer = TPointeur;
     TLiberation() = default;
     // From a std::unique_ptr<T>: the object is deleted.
     TLiberation(std::default_delete<T>) noexcept {}  // NOLINT: implicit on purpose
-    explicit TLiberation(const TArene* arene) noexcept : arene_(arene) {}
-    void operator()(T* objet) const noexcept {
-      if (arene_)
+    void operator()(TPointeur objet) const noexcept {
+      if (objet.DansLArene())
         objet->~T();
       else
-        delete objet;
+        delete objet.get();
     }
-    const TArene* Arene() const { return arene_; }
-
-   private:
-    const TArene* arene_ = nullptr;
   };
   // An object owned by the list, or on its way there.
   using TObjet = std::unique_ptr<T, TLiberation>;
+  static_assert(alignof(T) >= 2, "the arena bit needs the lowest bit of addresses");
 
   explicit TListeTriee(TDoublons regle) : regle_(regle) {}
   TListeTriee(const TListeTriee&) = delete;
@@ -80,8 +100,8 @@ class TListeTriee {
     return *this;
   }
 
-  // A new object built from args in the list's arena, for this list only
-  // (Ajoute, Insere or AjouteTous of another list refuse it).
+  // A new object built from args in the list's arena, for this list only:
+  // it must not go into another list.
   template <typename... A>
   [[nodiscard]] TObjet Nouveau(A&&... args) {
     // Extrait hands such objects out by moving them to the heap.
@@ -89,7 +109,7 @@ class TListeTriee {
     TArene& arene = Arene();
     void* place = arene.Alloue(sizeof(T), alignof(T));
     // If the constructor throws, the bytes stay unused in the arena.
-    return TObjet(::new (place) T(std::forward<A>(args)...), TLiberation(&arene));
+    return TObjet(TPointeur(::new (place) T(std::forward<A>(args)...), true));
   }
 
   // The list's arena, made on first use: memory for what its objects hold
@@ -302,13 +322,15 @@ class TListeTriee {
   }
 
  private:
+  // Whether an object can be this list's: of its own, or made in an arena
+  // when this list has one (whose, the address does not tell).
   bool DeCetteListe(const TObjet& objet) const {
-    return !objet.get_deleter().Arene() || objet.get_deleter().Arene() == arene_.get();
+    return !objet.get().DansLArene() || arene_ != nullptr;
   }
 
   static TObjet SurLeTas(TObjet objet) {
     if constexpr (std::is_move_constructible_v<T>) {
-      if (objet.get_deleter().Arene()) {
+      if (objet.get().DansLArene()) {
         if constexpr (std::uses_allocator_v<T, std::pmr::polymorphic_allocator<std::byte>>)
           return std::make_unique<T>(std::move(*objet), std::pmr::polymorphic_allocator<std::byte>());
         else

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -119,15 +118,37 @@ TEST(TListeTriee, LecturesExtraitesSurvivent) {
       t.Ajoute("forme" + std::to_string(i % 20), "lemme assez long pour le tas " + std::to_string(i),
                static_cast<uint32_t>(i), 17);
     ASSERT_EQ(t.Compte(), 20);
-    EXPECT_EQ(t.Definitions(0).get_allocator().resource(), &t.Arene());
+    EXPECT_GT(t.Arene().Reserve(), 0u);  // the groups and readings lie there
     extraites = t.Extrait();
   }
   ASSERT_EQ(extraites.size(), 20u);
   EXPECT_EQ(extraites[0].first, "forme0");
   ASSERT_EQ(extraites[0].second->size(), 10u);
-  EXPECT_EQ(extraites[0].second->get_allocator().resource(), std::pmr::get_default_resource());
   EXPECT_EQ((*extraites[0].second)[9].Lemme, "lemme assez long pour le tas 180");
   EXPECT_EQ((*extraites[0].second)[9].Morpho, 180u);
+}
+
+// Readings kept on the heap (no arena) grow, move and go like those of a
+// table; a move out of an arena copies them out of it.
+TEST(TListeTriee, LecturesSansArene) {
+  TListeDonneesIrreg l;
+  for (int i = 0; i < 100; ++i) l.Ajoute(nullptr, static_cast<uint32_t>(i), 3, "un lemme bien plus long que seize octets");
+  l.Reserve(nullptr, 300);
+  ASSERT_EQ(l.size(), 100u);
+  TListeDonneesIrreg m(std::move(l));  // takes the storage
+  EXPECT_TRUE(l.empty());
+  ASSERT_EQ(m.size(), 100u);
+  EXPECT_EQ(m[99].Morpho, 99u);
+  m.Ajoute(nullptr, 7u, 3, std::string("court"));
+  EXPECT_EQ(m[100].Lemme, "court");
+  TArene arene;
+  TListeDonneesIrreg a;
+  for (const TDonneesIrreg& d : m) a.Ajoute(&arene, d.Morpho, d.Modele, d.Lemme);
+  TListeDonneesIrreg b(std::move(a));
+  arene.Libere();  // a is empty now, b holds its own copy
+  ASSERT_EQ(b.size(), 101u);
+  EXPECT_EQ(b[50].Lemme, "un lemme bien plus long que seize octets");
+  EXPECT_EQ(b[100].Lemme, "court");
 }
 
 }  // namespace
