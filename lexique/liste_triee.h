@@ -300,25 +300,13 @@ class TListeTriee {
 
   // The first eight bytes of a key, lower-cased (A-Z only), packed big-end
   // first and padded with zeros. A smaller prefix means a smaller key under
-  // CompareCles; equal prefixes say nothing. The eight bytes are changed
-  // at once: a byte gains 0x20 when its low seven bits lie in 'A'..'Z' and
-  // its high bit is clear.
+  // CompareCles; equal prefixes say nothing.
   [[nodiscard]] static uint64_t Prefixe(std::string_view cle) {
-    uint64_t octets = 0;  // byte k of the key in bits 8k..8k+7
-    if (cle.size() >= 8) {
-      std::memcpy(&octets, cle.data(), 8);
-      if constexpr (std::endian::native == std::endian::big) octets = __builtin_bswap64(octets);
-    } else {
-      for (size_t i = 0; i < cle.size(); ++i)
-        octets |= uint64_t{static_cast<unsigned char>(cle[i])} << (8 * i);
-    }
-    constexpr uint64_t kUns = 0x0101010101010101u;
-    constexpr uint64_t kHauts = 0x8080808080808080u;
-    const uint64_t bas = octets & ~kHauts;
-    const uint64_t des_a = bas + (0x80 - 'A') * kUns;      // high bit: low bits >= 'A'
-    const uint64_t apres_z = bas + (0x80 - 'Z' - 1) * kUns;  // high bit: low bits > 'Z'
-    octets |= (des_a & ~apres_z & ~octets & kHauts) >> 2;
-    return __builtin_bswap64(octets);
+    if (cle.size() >= 8) return MinusculesHuit(HuitOctets(cle.data()));
+    uint64_t octets = 0;
+    for (size_t i = 0; i < cle.size(); ++i)
+      octets |= uint64_t{static_cast<unsigned char>(cle[i])} << (56 - 8 * i);
+    return MinusculesHuit(octets);
   }
 
  private:

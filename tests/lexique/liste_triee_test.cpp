@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,33 @@ TEST(CompareCles, CasseIgnoreeSurAsciiSeulement) {
   EXPECT_LT(CompareCles("amo", "amor"), 0);
   EXPECT_LT(CompareCles("a", "B"), 0);
   EXPECT_NE(CompareCles("\xC9", "\xE9"), 0);  // accented letters keep their case
+}
+
+// Eight bytes at a time, the order is the one byte after another gives,
+// whatever the lengths and wherever the first difference falls: random
+// keys from letters of both cases, their neighbours and high bytes.
+TEST(CompareCles, CommeOctetParOctet) {
+  auto un_a_un = [](std::string_view a, std::string_view b) {
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+      const auto u = static_cast<unsigned char>(MinusculeAscii(a[i]));
+      const auto v = static_cast<unsigned char>(MinusculeAscii(b[i]));
+      if (u != v) return u < v ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+  };
+  const std::string alphabet("aAzZbB@[`{\x80\xC9\xE9\xFF\0 ", 16);
+  std::mt19937 alea(7);
+  auto cle = [&] {
+    std::string c(alea() % 21, 'a');
+    for (char& o : c) o = alphabet[alea() % 4 == 0 ? alea() % alphabet.size() : alea() % 2];
+    return c;
+  };
+  for (int k = 0; k < 20000; ++k) {
+    const std::string a = cle();
+    std::string b = alea() % 2 ? cle() : a;
+    if (!b.empty() && alea() % 2) b[alea() % b.size()] = alphabet[alea() % alphabet.size()];
+    ASSERT_EQ(CompareCles(a, b), un_a_un(a, b)) << a << " / " << b;
+  }
 }
 
 // The eight bytes at once give what one byte after another gives: A-Z
