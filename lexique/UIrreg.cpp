@@ -1,11 +1,61 @@
 #include "lexique/UIrreg.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "lexique/flux.h"
 
 namespace lexique {
+
+TListeDonneesIrreg::TListeDonneesIrreg(TListeDonneesIrreg&& autre) {
+  if (autre.propres_) {
+    donnees_ = std::exchange(autre.donnees_, nullptr);
+    taille_ = std::exchange(autre.taille_, 0);
+    capacite_ = autre.capacite_;
+    propres_ = 1;
+    autre.capacite_ = 0;
+    autre.propres_ = 0;
+    return;
+  }
+  if (autre.taille_ == 0) return;
+  donnees_ = Alloue(nullptr, autre.taille_);
+  capacite_ = autre.taille_;
+  propres_ = 1;
+  for (uint32_t j = 0; j < autre.taille_; ++j) {
+    ::new (donnees_ + j) TDonneesIrreg(std::move(autre.donnees_[j]));
+    ++taille_;
+  }
+  autre.Libere();
+}
+
+TDonneesIrreg* TListeDonneesIrreg::Alloue(TArene* arene, size_t n) {
+  if (n >= (size_t{1} << 31) || n > SIZE_MAX / sizeof(TDonneesIrreg)) throw std::bad_alloc();
+  void* p = arene ? arene->Alloue(n * sizeof(TDonneesIrreg), alignof(TDonneesIrreg))
+                  : ::operator new(n * sizeof(TDonneesIrreg), std::align_val_t{alignof(TDonneesIrreg)});
+  return static_cast<TDonneesIrreg*>(p);
+}
+
+void TListeDonneesIrreg::Remplace(TDonneesIrreg* neuves, bool propres, size_t n) noexcept {
+  for (uint32_t j = 0; j < taille_; ++j) {
+    ::new (neuves + j) TDonneesIrreg(std::move(donnees_[j]));
+    donnees_[j].~TDonneesIrreg();
+  }
+  if (propres_) ::operator delete(donnees_, std::align_val_t{alignof(TDonneesIrreg)});
+  donnees_ = neuves;
+  capacite_ = static_cast<uint32_t>(n) & 0x7FFFFFFFu;
+  propres_ = propres ? 1 : 0;
+}
+
+void TListeDonneesIrreg::Libere() noexcept {
+  for (uint32_t j = 0; j < taille_; ++j) donnees_[j].~TDonneesIrreg();
+  if (propres_) ::operator delete(donnees_, std::align_val_t{alignof(TDonneesIrreg)});
+  donnees_ = nullptr;
+  taille_ = 0;
+  capacite_ = 0;
+  propres_ = 0;
+}
 
 TListeIrreg::TListeIrreg(TReader& lecteur) : TListeIrreg() {
   const int32_t nb_formes = lecteur.LitEntier();
@@ -25,10 +75,10 @@ TListeIrreg::TListeIrreg(TReader& lecteur) : TListeIrreg() {
         // Each reading takes six bytes at least: a larger count is cut
         // short by the reads, and reserves no more than the file could fill.
         if (Objet(groupe).empty())
-          Objet(groupe).reserve(static_cast<size_t>(
-              std::min<uint64_t>(static_cast<uint64_t>(n), lecteur.Restant() / 6 + 1)));
+          Objet(groupe).Reserve(&Arene(), static_cast<size_t>(std::min<uint64_t>(
+                                              static_cast<uint64_t>(n), lecteur.Restant() / 6 + 1)));
       }
-      Objet(groupe).emplace_back(morpho, modele, std::move(lemme));
+      Objet(groupe).Ajoute(&Arene(), morpho, modele, std::move(lemme));
     }
   }
   Indexe();
@@ -49,15 +99,21 @@ void TListeIrreg::Ecris(TWriter& ecrivain) const {
 
 void TListeIrreg::Ajoute(std::string_view forme, std::string lemme,
                          uint32_t morpho, int32_t modele) {
-  Objet(Groupe(forme)).emplace_back(morpho, modele, std::move(lemme));
+  Objet(Groupe(forme)).Ajoute(&Arene(), morpho, modele, std::move(lemme));
 }
 
-int TListeIrreg::Groupe(std::string_view forme) { return Groupe(std::string(forme)); }
+int TListeIrreg::Groupe(std::string_view forme) {
+  const uint64_t p = Prefixe(forme);
+  const TPlace place = Cherche(forme, p);
+  if (place.trouve) return place.position;
+  return Insere(place.position, std::string(forme), Nouveau(), p);
+}
 
 int TListeIrreg::Groupe(std::string&& forme) {
-  const TPlace place = Cherche(forme);
+  const uint64_t p = Prefixe(forme);
+  const TPlace place = Cherche(forme, p);
   if (place.trouve) return place.position;
-  return Insere(place.position, std::move(forme), std::make_unique<TListeDonneesIrreg>());
+  return Insere(place.position, std::move(forme), Nouveau(), p);
 }
 
 }  // namespace lexique

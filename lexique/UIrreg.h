@@ -1,12 +1,17 @@
 #ifndef LEXIQUE_UIRREG_H_
 #define LEXIQUE_UIRREG_H_
 
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "lexique/UDes.h"
+#include "lexique/arene.h"
 #include "lexique/index_exact.h"
 #include "lexique/liste_triee.h"
 
@@ -16,17 +21,88 @@ namespace lexique {
 // lexicon entry it belongs to, and the form's code. Radical is always 0.
 class TDonneesIrreg : public TDef {
  public:
-  TDonneesIrreg(uint32_t morpho, int32_t modele, std::string lemme)
+  TDonneesIrreg(uint32_t morpho, int32_t modele, const std::string& lemme)
+      : TDef(modele, 0, morpho), Lemme(lemme) {}
+  TDonneesIrreg(uint32_t morpho, int32_t modele, std::string&& lemme)
       : TDef(modele, 0, morpho), Lemme(std::move(lemme)) {}
 
   std::string Lemme;
 };
 
-using TListeDonneesIrreg = std::vector<TDonneesIrreg>;
+// The readings of one form, in the order added, read by position. Their
+// storage is taken from the arena that the owner passes to each addition
+// (the table's), or from the heap without one; it grows by doubling, an
+// arena keeping the old storage until it goes. A pointer and two counts,
+// where a std::pmr::vector would be twice that. Moving a list gives the
+// new one storage of its own on the heap, so that it outlives the arena.
+class TListeDonneesIrreg {
+ public:
+  TListeDonneesIrreg() = default;
+  TListeDonneesIrreg(const TListeDonneesIrreg&) = delete;
+  TListeDonneesIrreg& operator=(const TListeDonneesIrreg&) = delete;
+  TListeDonneesIrreg(TListeDonneesIrreg&& autre);
+  TListeDonneesIrreg& operator=(TListeDonneesIrreg&&) = delete;
+  ~TListeDonneesIrreg() { Libere(); }
+
+  size_t size() const { return taille_; }
+  bool empty() const { return taille_ == 0; }
+  // Requires: j < size().
+  const TDonneesIrreg& operator[](size_t j) const {
+    assert(j < taille_);
+    return donnees_[j];
+  }
+  const TDonneesIrreg* begin() const { return donnees_; }
+  const TDonneesIrreg* end() const { return donnees_ + taille_; }
+
+  // Appends the reading TDonneesIrreg(args...). arene: where new storage
+  // comes from (nullptr: the heap), the same at every call.
+  template <typename... A>
+  void Ajoute(TArene* arene, A&&... args) {
+    if (taille_ == capacite_) {
+      Agrandit(arene, capacite_ == 0 ? 1 : 2 * static_cast<size_t>(capacite_),
+               std::forward<A>(args)...);
+      return;
+    }
+    ::new (donnees_ + taille_) TDonneesIrreg(std::forward<A>(args)...);
+    ++taille_;
+  }
+  // Room for n readings in all. Requires: n < 2^31.
+  void Reserve(TArene* arene, size_t n) {
+    if (n > capacite_) Deplace(arene, n);
+  }
+
+ private:
+  // Moves the readings to storage for n of them, then appends
+  // TDonneesIrreg(args...) when args are given.
+  template <typename... A>
+  void Agrandit(TArene* arene, size_t n, A&&... args) {
+    TDonneesIrreg* neuves = Alloue(arene, n);
+    try {
+      ::new (neuves + taille_) TDonneesIrreg(std::forward<A>(args)...);
+    } catch (...) {
+      if (!arene) ::operator delete(neuves, std::align_val_t{alignof(TDonneesIrreg)});
+      throw;
+    }
+    Remplace(neuves, arene == nullptr, n);
+    ++taille_;
+  }
+  void Deplace(TArene* arene, size_t n) { Remplace(Alloue(arene, n), arene == nullptr, n); }
+  static TDonneesIrreg* Alloue(TArene* arene, size_t n);
+  // Moves the readings into neuves (room for n), which become the storage.
+  void Remplace(TDonneesIrreg* neuves, bool propres, size_t n) noexcept;
+  void Libere() noexcept;
+
+  TDonneesIrreg* donnees_ = nullptr;
+  uint32_t taille_ = 0;
+  uint32_t capacite_ : 31 = 0;
+  uint32_t propres_ : 1 = 0;  // the storage is on the heap, owned here
+};
+static_assert(sizeof(TListeDonneesIrreg) == 16);
 
 // The irregular-forms table: each key a form as written, its object the
 // form's readings in the order added, never empty. Keys are unique: every
-// addition goes through Ajoute, which joins equal keys into one group.
+// addition goes through Ajoute, which joins equal keys into one group. The
+// groups and their readings lie in the table's arena.
 class TListeIrreg : public TListeTriee<TListeDonneesIrreg> {
  public:
   TListeIrreg() : TListeTriee(TDoublons::Ignores) {}

@@ -40,8 +40,7 @@ void TDonneesLexicales::Ecris(TWriter& ecrivain) const {
 void TRadicaux::Ajoute(std::string_view radical, std::string canon,
                        int32_t numero) {
   if (radical.empty()) return;
-  TListeTriee::Ajoute(std::string(radical),
-                      std::make_unique<TK>(numero, std::move(canon)));
+  TListeTriee::Ajoute(std::string(radical), Nouveau(numero, std::move(canon)));
 }
 
 TListeK TRadicaux::CanonDe(std::string_view radical) const {
@@ -68,8 +67,10 @@ TLexique::TLexique(TReader& lecteur) : TLexique() {
   if (nb > 0 && static_cast<uint64_t>(nb) <= lecteur.Restant() / 8) Reserve(nb);
   for (int32_t k = 0; k < nb; ++k) {
     std::string vedette = lecteur.LitChaine();
-    auto donnees = std::make_unique<TDonneesLexicales>(lecteur);
-    Ajoute(std::move(vedette), std::move(donnees));
+    TObjet donnees = Nouveau(lecteur);
+    // Ajoute under Acceptes, without moving the headword twice.
+    const uint64_t p = Prefixe(vedette);
+    Insere(Cherche(vedette, p).position, std::move(vedette), std::move(donnees), p);
   }
   PeupleRadicaux();
 }
@@ -116,7 +117,7 @@ void TLexique::PeupleRadicaux() {
   parfaits_.Vide();
   supins_.Vide();
   // Gathered in the order of the Ajoute calls, then added at once.
-  using TPaires = std::vector<std::pair<std::string, std::unique_ptr<TK>>>;
+  using TPaires = std::vector<std::pair<std::string, TRadicaux::TObjet>>;
   TPaires radices, parfaits, supins;
   auto champs = [](std::string_view s) { return s.empty() ? 0 : 1 + std::count(s.begin(), s.end(), ','); };
   size_t nb[3] = {0, 0, 0};
@@ -135,14 +136,14 @@ void TLexique::PeupleRadicaux() {
   supins.reserve(nb[2]);
   // The fields k = 1 .. NbChamps of champs, as Champ gives them, in order;
   // the empty ones name no radical.
-  auto ajoute = [](TPaires& paires, std::string_view champs, const std::string& h, int i) {
+  auto ajoute = [](TRadicaux& index, TPaires& paires, std::string_view champs,
+                   const std::string& h, int i) {
     size_t debut = 0;
     while (debut <= champs.size() && !champs.empty()) {
       size_t fin = champs.find(',', debut);
       if (fin == std::string_view::npos) fin = champs.size();
       if (fin > debut)
-        paires.emplace_back(std::string(champs.substr(debut, fin - debut)),
-                            std::make_unique<TK>(i, h));
+        paires.emplace_back(std::string(champs.substr(debut, fin - debut)), index.Nouveau(i, h));
       debut = fin + 1;
     }
   };
@@ -151,10 +152,10 @@ void TLexique::PeupleRadicaux() {
     const std::string& h = Cle(i);
     const int m = d.Modele;
     if ((m >= 5 && m <= 9) || m == 14 || m == 15) {
-      ajoute(radices, d.Radicaux, h, i);
+      ajoute(radices_, radices, d.Radicaux, h, i);
     } else if (m >= 17 && m <= 28) {
-      ajoute(parfaits, d.Radicaux, h, i);
-      ajoute(supins, d.RadicauxSupin, h, i);
+      ajoute(parfaits_, parfaits, d.Radicaux, h, i);
+      ajoute(supins_, supins, d.RadicauxSupin, h, i);
     }
   }
   radices_.AjouteTous(std::move(radices));

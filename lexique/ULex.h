@@ -47,8 +47,8 @@ class TDonneesLexicales {
 // radical (-1 for a headword rebuilt from a radical) and the headword.
 class TK {
  public:
-  TK(int32_t numero, std::string canon)
-      : Numero(numero), Canon(std::move(canon)) {}
+  TK(int32_t numero, const std::string& canon) : Numero(numero), Canon(canon) {}
+  TK(int32_t numero, std::string&& canon) : Numero(numero), Canon(std::move(canon)) {}
 
   int32_t Numero;
   std::string Canon;

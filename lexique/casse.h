@@ -1,6 +1,9 @@
 #ifndef LEXIQUE_CASSE_H_
 #define LEXIQUE_CASSE_H_
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -22,14 +25,45 @@ inline bool EstMajusculeAscii(char c) { return c >= 'A' && c <= 'Z'; }
 std::string MinusculesAscii(std::string_view s);
 std::string MajusculesAscii(std::string_view s);
 
+// Eight bytes at once, each lowered as MinusculeAscii lowers it: a byte
+// gains 0x20 when its low seven bits lie in 'A'..'Z' and its high bit is
+// clear.
+inline uint64_t MinusculesHuit(uint64_t octets) {
+  constexpr uint64_t kUns = 0x0101010101010101u;
+  constexpr uint64_t kHauts = 0x8080808080808080u;
+  const uint64_t bas = octets & ~kHauts;
+  const uint64_t des_a = bas + (0x80 - 'A') * kUns;        // high bit: low bits >= 'A'
+  const uint64_t apres_z = bas + (0x80 - 'Z' - 1) * kUns;  // high bit: low bits > 'Z'
+  return octets | ((des_a & ~apres_z & ~octets & kHauts) >> 2);
+}
+
+// Eight bytes from p, the first in the highest bits: compared as numbers,
+// two such words compare as their bytes do, one after the other.
+inline uint64_t HuitOctets(const char* p) {
+  uint64_t mot;
+  std::memcpy(&mot, p, 8);
+  if constexpr (std::endian::native == std::endian::little) mot = __builtin_bswap64(mot);
+  return mot;
+}
+
 // The collation of every sorted keyed list: bytes compared after mapping
 // A-Z onto a-z. Negative, zero or positive like strcmp. Inline: every lookup
-// of the analyser runs it about fifteen times.
+// of the analyser runs it about fifteen times. Eight bytes at a time, then
+// one at a time.
 inline int CompareCles(std::string_view a, std::string_view b) {
   const size_t n = a.size() < b.size() ? a.size() : b.size();
   const char* x = a.data();
   const char* y = b.data();
-  for (size_t i = 0; i < n; ++i) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const uint64_t u = HuitOctets(x + i);
+    const uint64_t v = HuitOctets(y + i);
+    if (u == v) continue;
+    const uint64_t mu = MinusculesHuit(u);
+    const uint64_t mv = MinusculesHuit(v);
+    if (mu != mv) return mu < mv ? -1 : 1;
+  }
+  for (; i < n; ++i) {
     if (x[i] == y[i]) continue;
     const auto u = static_cast<unsigned char>(MinusculeAscii(x[i]));
     const auto v = static_cast<unsigned char>(MinusculeAscii(y[i]));

@@ -56,22 +56,6 @@ char Cp1252De(char32_t point) {
   return '?';
 }
 
-namespace {
-
-// Length of the run of ASCII bytes at s[i], which both encodings share.
-size_t Ascii(std::string_view s, size_t i) {
-  size_t j = i;
-  // Eight bytes at a time while none has its high bit set.
-  for (uint64_t mot; j + 8 <= s.size(); j += 8) {
-    std::memcpy(&mot, s.data() + j, 8);
-    if (mot & 0x8080808080808080u) break;
-  }
-  while (j < s.size() && static_cast<unsigned char>(s[j]) < 0x80) ++j;
-  return j - i;
-}
-
-}  // namespace
-
 std::string Utf8DeCp1252(std::string_view texte) {
   std::string sortie;
   sortie.reserve(texte.size() + texte.size() / 8);
@@ -133,18 +117,35 @@ void AjouteUtf8DeCp1252(std::string& sortie, std::string_view texte) {
 }
 
 std::optional<std::string> Cp1252DeUtf8Strict(std::string_view utf8) {
-  std::string sortie;
-  sortie.reserve(utf8.size());
+  // Never longer than the UTF-8: written in place, then cut back.
+  std::string sortie(utf8.size(), '\0');
+  char* o = sortie.data();
+  const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
+  const size_t n = utf8.size();
   size_t i = 0;
-  while (i < utf8.size()) {
-    const size_t n = Ascii(utf8, i);
-    sortie.append(utf8.substr(i, n));
-    i += n;
-    if (i == utf8.size()) break;
-    char32_t p;
-    if (!DecodeUn(utf8, i, p)) return std::nullopt;
-    sortie += Cp1252De(p);
+  while (i < n) {
+    uint64_t mot;
+    if (i + 8 <= n && (std::memcpy(&mot, s + i, 8), (mot & 0x8080808080808080u) == 0)) {
+      std::memcpy(o, s + i, 8);  // eight ASCII bytes
+      o += 8;
+      i += 8;
+      continue;
+    }
+    const unsigned char c = s[i];
+    if (c < 0x80) {
+      *o++ = static_cast<char>(c);
+      ++i;
+    } else if ((c & 0xE0) == 0xC0 && i + 1 < n && (s[i + 1] & 0xC0) == 0x80) {
+      // Two bytes, as every accented letter of Windows-1252 takes.
+      *o++ = Cp1252De(static_cast<char32_t>((c & 0x1F) << 6 | (s[i + 1] & 0x3F)));
+      i += 2;
+    } else {
+      char32_t p;
+      if (!DecodeUn(utf8, i, p)) return std::nullopt;
+      *o++ = Cp1252De(p);
+    }
   }
+  sortie.resize(static_cast<size_t>(o - sortie.data()));
   return sortie;
 }
 

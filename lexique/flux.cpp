@@ -16,47 +16,44 @@ TReader::TReader(int fd, size_t taille_tampon)
   struct stat etat;
   if (fstat(fd, &etat) != 0) throw EErreurLecture();
   taille_ = etat.st_size > 0 ? static_cast<uint64_t>(etat.st_size) : 0;
+  lu_ = fin_ = reinterpret_cast<const unsigned char*>(tampon_.data());
 }
 
 TReader::TReader(std::string_view memoire)
-    : memoire_(memoire), taille_(memoire.size()) {}
+    : lu_(reinterpret_cast<const unsigned char*>(memoire.data())),
+      fin_(lu_ + memoire.size()),
+      position_fin_(memoire.size()),
+      taille_(memoire.size()) {}
+
+void TReader::Remplit() {
+  // Over memory the window is the whole source: nothing more to read.
+  const uint64_t reste = taille_ - position_fin_;
+  if (fd_ < 0 || reste == 0) throw EErreurLecture();
+  const size_t voulus = reste < tampon_.size() ? static_cast<size_t>(reste) : tampon_.size();
+  ssize_t lus;
+  do {
+    lus = read(fd_, tampon_.data(), voulus);
+  } while (lus < 0 && errno == EINTR);
+  if (lus <= 0) throw EErreurLecture();
+  lu_ = reinterpret_cast<const unsigned char*>(tampon_.data());
+  fin_ = lu_ + lus;
+  position_fin_ += static_cast<uint64_t>(lus);
+}
 
 void TReader::LitOctets(char* dest, size_t n) {
-  if (n > taille_ - position_) throw EErreurLecture();
-  if (fd_ < 0) {
-    std::memcpy(dest, memoire_.data() + position_, n);
-    position_ += n;
-    return;
-  }
+  if (n > Restant()) throw EErreurLecture();
   while (n > 0) {
-    if (debut_ == fin_) {
-      ssize_t lus;
-      do {
-        lus = read(fd_, tampon_.data(), tampon_.size());
-      } while (lus < 0 && errno == EINTR);
-      if (lus <= 0) throw EErreurLecture();
-      debut_ = 0;
-      fin_ = static_cast<size_t>(lus);
-    }
-    const size_t k = std::min(n, fin_ - debut_);
-    std::memcpy(dest, tampon_.data() + debut_, k);
-    debut_ += k;
+    if (lu_ == fin_) Remplit();
+    const size_t k = std::min(n, static_cast<size_t>(fin_ - lu_));
+    std::memcpy(dest, lu_, k);
+    lu_ += k;
     dest += k;
     n -= k;
-    position_ += k;
   }
 }
 
 unsigned char TReader::LitOctet() {
-  // Most values are a few bytes: one byte is taken straight from the
-  // buffer or the memory when it is there.
-  if (position_ < taille_) {
-    if (fd_ < 0) return static_cast<unsigned char>(memoire_[position_++]);
-    if (debut_ < fin_) {
-      ++position_;
-      return static_cast<unsigned char>(tampon_[debut_++]);
-    }
-  }
+  if (lu_ < fin_) return *lu_++;
   char c;
   LitOctets(&c, 1);
   return static_cast<unsigned char>(c);
@@ -86,27 +83,24 @@ int32_t TReader::LitEntierLent() {
 
 std::string TReader::LitTexte(uint64_t longueur) {
   // Checked before allocating: a length beyond the data left is a failure.
-  if (longueur > taille_ - position_) throw EErreurLecture();
+  if (longueur > Restant()) throw EErreurLecture();
   const auto n = static_cast<size_t>(longueur);
-  if (fd_ < 0 || fin_ - debut_ >= n) {  // made straight from the bytes
-    const char* octets = fd_ < 0 ? memoire_.data() + position_ : tampon_.data() + debut_;
-    std::string texte(octets, n);
-    if (fd_ >= 0) debut_ += n;
-    position_ += n;
-    return texte;
+  if (static_cast<size_t>(fin_ - lu_) >= n) {  // made straight from the bytes
+    const char* octets = reinterpret_cast<const char*>(lu_);
+    lu_ += n;
+    return std::string(octets, n);
   }
-  std::string texte(longueur, '\0');
-  LitOctets(texte.data(), longueur);
+  std::string texte(n, '\0');
+  LitOctets(texte.data(), n);
   return texte;
 }
 
 std::string_view TReader::LitVue(uint64_t longueur, std::string& secours) {
-  if (longueur > taille_ - position_) throw EErreurLecture();
+  if (longueur > Restant()) throw EErreurLecture();
   const auto n = static_cast<size_t>(longueur);
-  if (fd_ < 0 || fin_ - debut_ >= n) {
-    const char* octets = fd_ < 0 ? memoire_.data() + position_ : tampon_.data() + debut_;
-    if (fd_ >= 0) debut_ += n;
-    position_ += n;
+  if (static_cast<size_t>(fin_ - lu_) >= n) {
+    const char* octets = reinterpret_cast<const char*>(lu_);
+    lu_ += n;
     return {octets, n};
   }
   secours = LitTexte(longueur);

@@ -37,19 +37,18 @@ class TReader {
 
   // Tags 2, 3, 4, sign-extended to 32 bits.
   int32_t LitEntier() {
-    // Values lying whole in the buffer or the memory are decoded there.
-    size_t n;
-    const unsigned char* o = Fenetre(n);
-    if (n >= 5) {
+    // Values lying whole in the window are decoded there.
+    if (fin_ - lu_ >= 5) {
+      const unsigned char* o = lu_;
       switch (o[0]) {
         case kTagEntier8:
-          Avance(2);
+          lu_ += 2;
           return static_cast<int8_t>(o[1]);
         case kTagEntier16:
-          Avance(3);
+          lu_ += 3;
           return static_cast<int16_t>(o[1] | (o[2] << 8));
         case kTagEntier32:
-          Avance(5);
+          lu_ += 5;
           return static_cast<int32_t>(o[1] | (o[2] << 8) | (o[3] << 16) |
                                       (static_cast<uint32_t>(o[4]) << 24));
         default:
@@ -60,50 +59,45 @@ class TReader {
   }
   // Tags 6, 12, 18, 20, as Windows-1252 text.
   std::string LitChaine() {
-    size_t n;
-    const unsigned char* o = Fenetre(n);
-    if (n >= 2 && o[0] == kTagChaineCourte && n - 2 >= o[1]) {
-      std::string texte(reinterpret_cast<const char*>(o) + 2, o[1]);
-      Avance(2 + static_cast<size_t>(o[1]));
-      return texte;
+    if (fin_ - lu_ >= 2 && lu_[0] == kTagChaineCourte) {
+      const size_t longueur = lu_[1];
+      if (static_cast<size_t>(fin_ - lu_) - 2 >= longueur) {
+        // Made where the caller wants it: a named string would be moved
+        // out, which for a short one is a second copy.
+        const char* texte = reinterpret_cast<const char*>(lu_) + 2;
+        lu_ += 2 + longueur;
+        return std::string(texte, longueur);
+      }
     }
     return LitChaineLente();
   }
 
   // Bytes consumed so far, and bytes left to read.
-  uint64_t Position() const { return position_; }
-  uint64_t Restant() const { return taille_ - position_; }
+  uint64_t Position() const { return position_fin_ - static_cast<uint64_t>(fin_ - lu_); }
+  uint64_t Restant() const { return taille_ - Position(); }
 
  private:
   unsigned char LitOctet();
-  // The bytes that can be taken at once, without a read: where they lie,
-  // and how many in n.
-  const unsigned char* Fenetre(size_t& n) const {
-    const uint64_t reste = taille_ - position_;
-    const char* d = fd_ < 0 ? memoire_.data() + position_ : tampon_.data() + debut_;
-    const size_t dans = fd_ < 0 ? static_cast<size_t>(reste) : fin_ - debut_;
-    n = dans < reste ? dans : static_cast<size_t>(reste);
-    return reinterpret_cast<const unsigned char*>(d);
-  }
-  void Avance(size_t k) {
-    position_ += k;
-    if (fd_ >= 0) debut_ += k;
-  }
+  // Reads the next bytes of the file into the buffer, which must be all
+  // consumed, as far as the size seen at the start. Throws at the end.
+  void Remplit();
   int32_t LitEntierLent();
   std::string LitChaineLente();
   void LitOctets(char* dest, size_t n);
   uint32_t LitMot32();
   std::string LitTexte(uint64_t longueur);
-  // The next bytes, seen where they lie when the buffer or the memory holds
-  // them all, else read into secours. Valid until the next read.
+  // The next bytes, seen where they lie when the window holds them all,
+  // else read into secours. Valid until the next read.
   std::string_view LitVue(uint64_t longueur, std::string& secours);
 
   int fd_ = -1;
-  std::string_view memoire_;
   std::vector<char> tampon_;
-  size_t debut_ = 0;  // next unread byte of the buffer
-  size_t fin_ = 0;    // end of the valid bytes of the buffer
-  uint64_t position_ = 0;
+  // The window: the bytes at hand, the whole memory or what the buffer
+  // holds of the file. lu_ is the next unread one, fin_ the end of the
+  // window, which lies at position_fin_ in the source.
+  const unsigned char* lu_ = nullptr;
+  const unsigned char* fin_ = nullptr;
+  uint64_t position_fin_ = 0;
   uint64_t taille_ = 0;  // total size of the source
 };
 

@@ -25,7 +25,7 @@ class TIndexExact {
   explicit TIndexExact(bool sans_casse = false) : sans_casse_(sans_casse) {}
 
   // The hash of a key made of debut followed by fin, letter case counting
-  // (the index with case ignored hashes keys lower-cased). Continue extends
+  // (the index with case ignored hashes keys otherwise, HacheSansCasse). Continue extends
   // the hash of debut by the bytes of a suite, so that keys sharing a
   // beginning cost only their ends.
   [[nodiscard]] static uint32_t Hache(std::string_view debut, std::string_view fin = {}) {
@@ -45,9 +45,24 @@ class TIndexExact {
     size_t bits = 512;
     while (bits < 6 * static_cast<size_t>(n)) bits *= 2;  // 6 to 12 bits a key
     filtre_.assign(bits / 64, 0);
-    for (uint32_t i = 0; i < n; ++i) {
+    // The slots and filter words of the keys are spread at random: each is
+    // fetched kAvance keys ahead, the hashes kept meanwhile in a ring.
+    constexpr uint32_t kAvance = 16;
+    uint32_t haches[kAvance];
+    auto hache = [&](uint32_t i) {
       const std::string_view cle = liste.Cle(static_cast<int>(i));
-      const uint32_t h = HacheCle(cle);
+      return sans_casse_ ? HacheSansCasse(liste.PrefixeA(static_cast<int>(i)), cle) : Hache(cle);
+    };
+    for (uint32_t i = 0; i < n && i < kAvance; ++i) haches[i] = hache(i);
+    for (uint32_t i = 0; i < n; ++i) {
+      const uint32_t h = haches[i % kAvance];
+      if (i + kAvance < n) {
+        const uint32_t suivant = hache(i + kAvance);
+        haches[i % kAvance] = suivant;
+        __builtin_prefetch(&cases_[Case(suivant)], 1);
+        __builtin_prefetch(&filtre_[Bit(suivant) / 64], 1);
+      }
+      const std::string_view cle = liste.Cle(static_cast<int>(i));
       const size_t b = Bit(h);
       filtre_[b / 64] |= uint64_t{1} << (b % 64);
       const uint32_t marque = Marque(h);
@@ -86,17 +101,26 @@ class TIndexExact {
   // for letter case).
   template <typename T>
   [[nodiscard]] int Premier(const TListeTriee<T>& liste, std::string_view cle) const {
-    return Premier(liste, cle, {}, HacheCle(cle));
+    return Premier(liste, cle, {},
+                   sans_casse_ ? HacheSansCasse(TListeTriee<T>::Prefixe(cle), cle) : Hache(cle));
   }
 
  private:
   static constexpr uint32_t kGraine = 2166136261u;  // FNV-1a
 
-  uint32_t HacheCle(std::string_view cle) const {
-    if (!sans_casse_) return Hache(cle);
-    uint32_t h = kGraine;
-    for (char c : cle) h = (h ^ static_cast<unsigned char>(MinusculeAscii(c))) * 16777619u;
-    return h;
+  // The hash of a key with letter case ignored, from its prefix (the list's
+  // Prefixe: its first eight bytes lower-cased), its length and the bytes
+  // after the eighth: most keys cost one multiplication, and the list
+  // keeps their prefixes at hand.
+  static uint32_t HacheSansCasse(uint64_t prefixe, std::string_view cle) {
+    uint64_t h = (prefixe ^ (static_cast<uint64_t>(cle.size()) * 0x9E3779B97F4A7C15u)) *
+                 0xBF58476D1CE4E5B9u;
+    for (size_t i = 8; i < cle.size(); ++i)
+      h = (h ^ static_cast<unsigned char>(MinusculeAscii(cle[i]))) * 0x100000001B3u;
+    h ^= h >> 31;
+    h *= 0x94D049BB133111EBu;
+    h ^= h >> 32;
+    return static_cast<uint32_t>(h);
   }
 
   // A slot holds position + 1 (0: empty) in its low bits_position_ bits and

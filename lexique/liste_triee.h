@@ -3,13 +3,18 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
+#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "lexique/arene.h"
 #include "lexique/casse.h"
 #include "lexique/erreurs.h"
 
@@ -27,23 +32,99 @@ struct TPlace {
 // (key, object) pairs in ascending order of CompareCles (A-Z and a-z equal),
 // filled only by insertion, never re-sorted: the order of equal keys is fixed
 // by the order of insertion alone. Owns its objects; an object keeps its
-// address as long as it stays in the list. Invariant: under Refuses and
-// Ignores no two keys compare equal. Single-threaded.
+// address as long as it stays in the list. An object is either its own
+// heap allocation (handed in as a std::unique_ptr) or made by Nouveau in
+// the list's arena, where a loaded table puts its many small objects so
+// that they cost neither an allocation nor a release each. Invariant: under
+// Refuses and Ignores no two keys compare equal. Single-threaded.
 template <typename T>
 class TListeTriee {
  public:
+  // The address of an object of the list and, in its lowest bit (objects
+  // are aligned on two bytes at least), whether it was made in the arena:
+  // a pointer's size, where a deleter holding the arena would double it.
+  class TPointeur {
+   public:
+    TPointeur() = default;
+    TPointeur(std::nullptr_t) noexcept {}  // NOLINT: implicit, as for T*
+    // An object of its own (from a std::unique_ptr<T>).
+    TPointeur(T* objet) noexcept : valeur_(reinterpret_cast<std::uintptr_t>(objet)) {}  // NOLINT
+    TPointeur(T* objet, bool dans_arene) noexcept
+        : valeur_(reinterpret_cast<std::uintptr_t>(objet) | (dans_arene ? 1u : 0u)) {}
+
+    T* get() const noexcept { return reinterpret_cast<T*>(valeur_ & ~std::uintptr_t{1}); }
+    bool DansLArene() const noexcept { return (valeur_ & 1u) != 0; }
+    T& operator*() const noexcept { return *get(); }
+    T* operator->() const noexcept { return get(); }
+    explicit operator bool() const noexcept { return valeur_ != 0; }
+    friend bool operator==(TPointeur a, TPointeur b) noexcept { return a.valeur_ == b.valeur_; }
+    friend bool operator==(TPointeur a, std::nullptr_t) noexcept { return a.valeur_ == 0; }
+
+   private:
+    std::uintptr_t valeur_ = 0;
+  };
+  // How an object of the list goes: deleted, or, made in the arena, only
+  // destroyed (its memory goes with the arena).
+  struct TLiberation {
+    using pointer = TPointeur;
+    TLiberation() = default;
+    // From a std::unique_ptr<T>: the object is deleted.
+    TLiberation(std::default_delete<T>) noexcept {}  // NOLINT: implicit on purpose
+    void operator()(TPointeur objet) const noexcept {
+      if (objet.DansLArene())
+        objet->~T();
+      else
+        delete objet.get();
+    }
+  };
+  // An object owned by the list, or on its way there.
+  using TObjet = std::unique_ptr<T, TLiberation>;
+  static_assert(alignof(T) >= 2, "the arena bit needs the lowest bit of addresses");
+
   explicit TListeTriee(TDoublons regle) : regle_(regle) {}
   TListeTriee(const TListeTriee&) = delete;
   TListeTriee& operator=(const TListeTriee&) = delete;
   TListeTriee(TListeTriee&&) noexcept = default;
-  TListeTriee& operator=(TListeTriee&&) noexcept = default;
+  // The objects of this list go before the arena they may live in.
+  TListeTriee& operator=(TListeTriee&& autre) noexcept {
+    if (this != &autre) {
+      paires_.clear();
+      paires_ = std::move(autre.paires_);
+      prefixes_ = std::move(autre.prefixes_);
+      arene_ = std::move(autre.arene_);
+      regle_ = autre.regle_;
+      version_ = autre.version_++;
+    }
+    return *this;
+  }
+
+  // A new object built from args in the list's arena, for this list only:
+  // it must not go into another list.
+  template <typename... A>
+  [[nodiscard]] TObjet Nouveau(A&&... args) {
+    // Extrait hands such objects out by moving them to the heap.
+    static_assert(std::is_move_constructible_v<T>);
+    TArene& arene = Arene();
+    void* place = arene.Alloue(sizeof(T), alignof(T));
+    // If the constructor throws, the bytes stay unused in the arena.
+    return TObjet(TPointeur(::new (place) T(std::forward<A>(args)...), true));
+  }
+
+  // The list's arena, made on first use: memory for what its objects hold
+  // (a readings list of a table, say). Lives as long as the list, or until
+  // the list is emptied.
+  TArene& Arene() {
+    if (!arene_) arene_ = std::make_unique<TArene>();
+    return *arene_;
+  }
 
   // Binary search. Found: the first key that compares equal. Not found: the
   // first greater key, or Compte().
-  [[nodiscard]] TPlace Cherche(std::string_view cle) const {
+  [[nodiscard]] TPlace Cherche(std::string_view cle) const { return Cherche(cle, Prefixe(cle)); }
+  // The same, given p = Prefixe(cle).
+  [[nodiscard]] TPlace Cherche(std::string_view cle, uint64_t p) const {
     // The search runs on the packed prefixes, which lie close together in
     // memory; the keys themselves are read only when prefixes tie.
-    const uint64_t p = Prefixe(cle);
     // A key above the last one, as each key of a table read in its stored
     // order is, needs no search.
     if (paires_.empty() || prefixes_.back() < p ||
@@ -87,21 +168,31 @@ class TListeTriee {
   // equal. Ignores: an equal key leaves the list unchanged and objet is
   // dropped. Refuses: an equal key throws EDoublon, the list unchanged.
   // Returns the position of the new pair, or -1 when it was ignored.
-  int Ajoute(std::string cle, std::unique_ptr<T> objet) {
-    const TPlace place = Cherche(cle);
+  int Ajoute(std::string cle, TObjet objet) {
+    const uint64_t p = Prefixe(cle);
+    const TPlace place = Cherche(cle, p);
     if (place.trouve) {
       if (regle_ == TDoublons::Ignores) return -1;
       if (regle_ == TDoublons::Refuses) throw EDoublon();
     }
-    return Insere(place.position, std::move(cle), std::move(objet));
+    return Insere(place.position, std::move(cle), std::move(objet), p);
   }
 
   // Inserts the pair at position, which a lookup of cle has just given (the
   // rule for equal keys applied); returns it. Spares Ajoute's lookup.
   // Requires: 0 <= position <= Compte(), the list unchanged since.
-  int Insere(int position, std::string cle, std::unique_ptr<T> objet) {
+  // The key is taken from cle (a short key's move is a copy: it is made
+  // once, into the list).
+  int Insere(int position, std::string&& cle, TObjet objet) {
+    const uint64_t p = Prefixe(cle);
+    return Insere(position, std::move(cle), std::move(objet), p);
+  }
+  // The same, given p = Prefixe(cle).
+  int Insere(int position, std::string&& cle, TObjet objet, uint64_t p) {
     assert(position >= 0 && position <= Compte());
-    prefixes_.insert(prefixes_.begin() + position, Prefixe(cle));
+    assert(DeCetteListe(objet));
+    assert(p == Prefixe(cle));
+    prefixes_.insert(prefixes_.begin() + position, p);
     paires_.emplace(paires_.begin() + position, std::move(cle), std::move(objet));
     ++version_;
     return position;
@@ -110,7 +201,7 @@ class TListeTriee {
   // The same as Ajoute of each pair in turn. On an empty list under
   // Acceptes, one sort instead of as many insertions: keys in order, equal
   // keys in the reverse of their order in paires.
-  void AjouteTous(std::vector<std::pair<std::string, std::unique_ptr<T>>> paires) {
+  void AjouteTous(std::vector<std::pair<std::string, TObjet>> paires) {
     if (regle_ != TDoublons::Acceptes || !paires_.empty()) {
       for (auto& [cle, objet] : paires) Ajoute(std::move(cle), std::move(objet));
       return;
@@ -120,6 +211,7 @@ class TListeTriee {
     for (size_t k = 0; k < paires.size(); ++k) {
       prefixes[k] = Prefixe(paires[k].first);
       ordre[k] = static_cast<uint32_t>(k);
+      assert(DeCetteListe(paires[k].second));
     }
     std::sort(ordre.begin(), ordre.end(), [&](uint32_t a, uint32_t b) {
       if (prefixes[a] != prefixes[b]) return prefixes[a] < prefixes[b];
@@ -177,44 +269,67 @@ class TListeTriee {
     return *paires_[i].second;
   }
 
-  // Takes every pair out, in order; the list is left empty.
-  std::vector<std::pair<std::string, std::unique_ptr<T>>> Extrait() {
-    prefixes_.clear();
-    ++version_;
-    return std::exchange(paires_, {});
+  // Takes every pair out, in order; the list is left empty. Objects made
+  // in the arena are first moved into objects of their own on the heap
+  // (with the default memory resource, for one that takes an allocator),
+  // so that every object handed out can go into any list.
+  std::vector<std::pair<std::string, TObjet>> Extrait() {
+    if (arene_)
+      for (auto& paire : paires_) paire.second = SurLeTas(std::move(paire.second));
+    std::vector<std::pair<std::string, TObjet>> paires = std::exchange(paires_, {});
+    Efface();
+    return paires;
   }
 
+  // Removes every pair; the arena's memory goes with them.
   void Efface() {
     paires_.clear();
     prefixes_.clear();
+    if (arene_) arene_->Libere();
     ++version_;
   }
   TDoublons Regle() const { return regle_; }
 
- private:
-  // GCC 12 at -O3 takes the bytes of a freshly built short string for
-  // uninitialised when this is inlined into Ajoute; they are not.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
+  // Prefixe of the key at i. Requires: 0 <= i < Compte().
+  uint64_t PrefixeA(int i) const {
+    assert(i >= 0 && i < Compte());
+    return prefixes_[static_cast<size_t>(i)];
+  }
+
   // The first eight bytes of a key, lower-cased (A-Z only), packed big-end
   // first and padded with zeros. A smaller prefix means a smaller key under
   // CompareCles; equal prefixes say nothing.
-  static uint64_t Prefixe(std::string_view cle) {
-    uint64_t p = 0;
-    for (size_t i = 0; i < 8; ++i) {
-      p <<= 8;
-      if (i < cle.size()) p |= static_cast<unsigned char>(MinusculeAscii(cle[i]));
-    }
-    return p;
+  [[nodiscard]] static uint64_t Prefixe(std::string_view cle) {
+    if (cle.size() >= 8) return MinusculesHuit(HuitOctets(cle.data()));
+    uint64_t octets = 0;
+    for (size_t i = 0; i < cle.size(); ++i)
+      octets |= uint64_t{static_cast<unsigned char>(cle[i])} << (56 - 8 * i);
+    return MinusculesHuit(octets);
   }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+
+ private:
+  // Whether an object can be this list's: of its own, or made in an arena
+  // when this list has one (whose, the address does not tell).
+  bool DeCetteListe(const TObjet& objet) const {
+    return !objet.get().DansLArene() || arene_ != nullptr;
+  }
+
+  static TObjet SurLeTas(TObjet objet) {
+    if constexpr (std::is_move_constructible_v<T>) {
+      if (objet.get().DansLArene()) {
+        if constexpr (std::uses_allocator_v<T, std::pmr::polymorphic_allocator<std::byte>>)
+          return std::make_unique<T>(std::move(*objet), std::pmr::polymorphic_allocator<std::byte>());
+        else
+          return std::make_unique<T>(std::move(*objet));
+      }
+    }
+    return objet;
+  }
 
   TDoublons regle_;
-  std::vector<std::pair<std::string, std::unique_ptr<T>>> paires_;
+  // Declared before the pairs, so that it goes after their objects.
+  std::unique_ptr<TArene> arene_;
+  std::vector<std::pair<std::string, TObjet>> paires_;
   std::vector<uint64_t> prefixes_;  // Prefixe of each key, in list order
   uint64_t version_ = 0;
 };

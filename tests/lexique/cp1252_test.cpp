@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace lexique {
 namespace {
 
@@ -47,6 +50,29 @@ TEST(Cp1252, TexteEnUtf8ParBlocs) {
 
 TEST(Cp1252, DecodageTolerantPourLeTerminal) {
   EXPECT_EQ(Cp1252DeUtf8("r\xC3\xA9g\xFFx\xC3"), "r\xE9g?x?");
+}
+
+// Strict decoding: a sequence cut short or broken anywhere, before, inside
+// or after a block of eight ASCII bytes, makes the whole string fail.
+TEST(Cp1252, DecodageStrict) {
+  struct Cas {
+    std::string utf8;
+    std::optional<std::string> attendu;
+  } cas[] = {
+      {"", std::string()},
+      {"abcdefgh\xC3\xA9", std::string("abcdefgh\xE9")},
+      {"\xC3\xA9" "abcdefghij", std::string("\xE9" "abcdefghij")},
+      {"\xE2\x82\xAC", std::string("\x80")},
+      {"x\xF0\x9F\x98\x80y", std::string("x?y")},
+      {"\xC2\x85", std::string("?")},
+      {"abcdefg\xC3", std::nullopt},
+      {"abcdefgh\xC3(", std::nullopt},
+      {"\xE2\x82", std::nullopt},
+      {"\xE2\x82z", std::nullopt},
+      {"abc\x80", std::nullopt},
+      {"\xFF", std::nullopt},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Cp1252DeUtf8Strict(c.utf8), c.attendu) << c.utf8;
 }
 
 }  // namespace

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "lexique/erreurs.h"
 
@@ -135,6 +142,65 @@ TEST(TReader, Echecs) {
     else
       EXPECT_THROW(lit(), EErreurLecture) << c.nom;
   }
+}
+
+// Read from a file through buffers of every small size, values that end,
+// start or straddle the buffer's end read as from memory, at the same
+// positions, and a file cut anywhere fails where the data stops.
+TEST(TReader, FichierParPetitsTampons) {
+  using TValeur = std::variant<int32_t, std::string>;
+  const std::vector<TValeur> valeurs = {
+      5, -1, 300, -40000, 65536, std::string("est"), std::string(""),
+      std::string(300, 'x'), std::string("cr\xE9" "ation"), 127, std::string("un sens assez long, cf. amo"),
+      -128, std::string(17, 'q'), INT32_MIN, std::string("\xE0\xE9\xFF")};
+  TWriter w;
+  for (const TValeur& v : valeurs) {
+    if (const auto* n = std::get_if<int32_t>(&v))
+      w.EcritEntier(*n);
+    else
+      w.EcritChaine(std::get<std::string>(v));
+  }
+  const std::string octets = w.Octets();
+  const std::string chemin = ::testing::TempDir() + "tabrin_flux_" + std::to_string(getpid()) + ".bin";
+  auto lit_tout = [&](TReader& r, std::vector<uint64_t>& positions) {
+    for (const TValeur& v : valeurs) {
+      if (const auto* n = std::get_if<int32_t>(&v))
+        EXPECT_EQ(r.LitEntier(), *n);
+      else
+        EXPECT_EQ(r.LitChaine(), std::get<std::string>(v));
+      positions.push_back(r.Position());
+    }
+  };
+  std::vector<uint64_t> attendues;
+  {
+    TReader m(octets);
+    lit_tout(m, attendues);
+    EXPECT_EQ(m.Restant(), 0u);
+  }
+  for (size_t coupe = 0; coupe <= octets.size(); coupe += (coupe < octets.size() && coupe + 7 > octets.size()) ? 1 : 7) {
+    std::ofstream(chemin, std::ios::binary | std::ios::trunc) << octets.substr(0, coupe);
+    for (size_t taille : {1, 2, 3, 4, 5, 7, 16, 1024}) {
+      const int fd = open(chemin.c_str(), O_RDONLY);
+      ASSERT_GE(fd, 0);
+      {
+        TReader r(fd, taille);
+        std::vector<uint64_t> positions;
+        if (coupe == octets.size()) {
+          lit_tout(r, positions);
+          EXPECT_EQ(positions, attendues) << "tampon " << taille;
+          EXPECT_EQ(r.Restant(), 0u);
+          EXPECT_THROW((void)r.LitEntier(), EErreurLecture);
+        } else {
+          // The values before the cut read; the one it falls in fails.
+          EXPECT_THROW(lit_tout(r, positions), EErreurLecture) << "coupe " << coupe << " tampon " << taille;
+          for (size_t k = 0; k < positions.size(); ++k) EXPECT_EQ(positions[k], attendues[k]);
+          EXPECT_TRUE(positions.size() == attendues.size() || attendues[positions.size()] > coupe);
+        }
+      }
+      close(fd);
+    }
+  }
+  std::remove(chemin.c_str());
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "lexique/UIrreg.h"
 
 namespace lexique {
 namespace {
@@ -51,6 +56,127 @@ TEST(CompareCles, CasseIgnoreeSurAsciiSeulement) {
   EXPECT_LT(CompareCles("amo", "amor"), 0);
   EXPECT_LT(CompareCles("a", "B"), 0);
   EXPECT_NE(CompareCles("\xC9", "\xE9"), 0);  // accented letters keep their case
+}
+
+// Eight bytes at a time, the order is the one byte after another gives,
+// whatever the lengths and wherever the first difference falls: random
+// keys from letters of both cases, their neighbours and high bytes.
+TEST(CompareCles, CommeOctetParOctet) {
+  auto un_a_un = [](std::string_view a, std::string_view b) {
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+      const auto u = static_cast<unsigned char>(MinusculeAscii(a[i]));
+      const auto v = static_cast<unsigned char>(MinusculeAscii(b[i]));
+      if (u != v) return u < v ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+  };
+  const std::string alphabet("aAzZbB@[`{\x80\xC9\xE9\xFF\0 ", 16);
+  std::mt19937 alea(7);
+  auto cle = [&] {
+    std::string c(alea() % 21, 'a');
+    for (char& o : c) o = alphabet[alea() % 4 == 0 ? alea() % alphabet.size() : alea() % 2];
+    return c;
+  };
+  for (int k = 0; k < 20000; ++k) {
+    const std::string a = cle();
+    std::string b = alea() % 2 ? cle() : a;
+    if (!b.empty() && alea() % 2) b[alea() % b.size()] = alphabet[alea() % alphabet.size()];
+    ASSERT_EQ(CompareCles(a, b), un_a_un(a, b)) << a << " / " << b;
+  }
+}
+
+// The eight bytes at once give what one byte after another gives: A-Z
+// lowered, every other byte (the accented letters, the neighbours of A and
+// Z, the bytes with the high bit) kept, zeros after a short key.
+TEST(TListeTriee, PrefixeOctetParOctet) {
+  auto un_a_un = [](std::string_view cle) {
+    uint64_t p = 0;
+    for (size_t i = 0; i < 8; ++i)
+      p = (p << 8) | (i < cle.size() ? static_cast<unsigned char>(MinusculeAscii(cle[i])) : 0);
+    return p;
+  };
+  const std::string cles[] = {"", "a", "Z", "@[`{", "AMO", "amo", "MILITIBUS", "aBcDeFgH",
+                              std::string("\xC0\xC9\xDA\xE9\x80\xFF\xC1Z", 8),
+                              std::string("\xC1\x41\xDA\x5A\x40\x5B", 6),
+                              std::string("a\0b", 3), "abcdefghijklmnop"};
+  for (const std::string& c : cles)
+    EXPECT_EQ(TListeTriee<int>::Prefixe(c), un_a_un(c)) << c;
+}
+
+// Objects made in the arena go with the list, under every way it is
+// emptied or replaced; the sanitizer build sees any double release or use
+// after release.
+TEST(TListeTriee, ObjetsDeLArene) {
+  auto remplie = [] {
+    TListeTriee<std::string> l(TDoublons::Acceptes);
+    for (int i = 0; i < 500; ++i)
+      l.Ajoute("cle" + std::to_string(i % 50), l.Nouveau("une valeur assez longue pour le tas " + std::to_string(i)));
+    l.Ajoute("hors", std::make_unique<std::string>("sur le tas"));  // mixed with a heap object
+    return l;
+  };
+  TListeTriee<std::string> a = remplie();
+  EXPECT_EQ(a.Compte(), 501);
+  const std::string* adresse = &a.Objet(0);
+  a.Ajoute("a", a.Nouveau("devant"));
+  EXPECT_EQ(&a.Objet(1), adresse);  // insertions move pairs, not objects
+
+  TListeTriee<std::string> b = remplie();
+  b = std::move(a);  // b's own objects go before its arena
+  EXPECT_EQ(b.Compte(), 502);
+  EXPECT_EQ(b.Objet(0), "devant");
+
+  auto extraites = b.Extrait();  // handed out on the heap, b emptied
+  EXPECT_EQ(b.Compte(), 0);
+  b.Ajoute("z", b.Nouveau("encore"));
+  b = remplie();
+  TListeTriee<std::string> c(TDoublons::Ignores);
+  for (auto& [cle, objet] : extraites) c.Ajoute(std::move(cle), std::move(objet));
+  EXPECT_EQ(c.Compte(), 52);  // "a", "cle0".."cle49", "hors"
+  EXPECT_EQ(c.Objet(c.Cherche("hors").position), "sur le tas");
+  EXPECT_EQ(c.Objet(c.Cherche("a").position), "devant");
+}
+
+// A form's readings live in its table's arena; taken out of the table they
+// move to memory of their own, and outlive it.
+TEST(TListeTriee, LecturesExtraitesSurvivent) {
+  std::vector<std::pair<std::string, TListeTriee<TListeDonneesIrreg>::TObjet>> extraites;
+  {
+    TListeIrreg t;
+    for (int i = 0; i < 200; ++i)
+      t.Ajoute("forme" + std::to_string(i % 20), "lemme assez long pour le tas " + std::to_string(i),
+               static_cast<uint32_t>(i), 17);
+    ASSERT_EQ(t.Compte(), 20);
+    EXPECT_GT(t.Arene().Reserve(), 0u);  // the groups and readings lie there
+    extraites = t.Extrait();
+  }
+  ASSERT_EQ(extraites.size(), 20u);
+  EXPECT_EQ(extraites[0].first, "forme0");
+  ASSERT_EQ(extraites[0].second->size(), 10u);
+  EXPECT_EQ((*extraites[0].second)[9].Lemme, "lemme assez long pour le tas 180");
+  EXPECT_EQ((*extraites[0].second)[9].Morpho, 180u);
+}
+
+// Readings kept on the heap (no arena) grow, move and go like those of a
+// table; a move out of an arena copies them out of it.
+TEST(TListeTriee, LecturesSansArene) {
+  TListeDonneesIrreg l;
+  for (int i = 0; i < 100; ++i) l.Ajoute(nullptr, static_cast<uint32_t>(i), 3, "un lemme bien plus long que seize octets");
+  l.Reserve(nullptr, 300);
+  ASSERT_EQ(l.size(), 100u);
+  TListeDonneesIrreg m(std::move(l));  // takes the storage
+  EXPECT_TRUE(l.empty());
+  ASSERT_EQ(m.size(), 100u);
+  EXPECT_EQ(m[99].Morpho, 99u);
+  m.Ajoute(nullptr, 7u, 3, std::string("court"));
+  EXPECT_EQ(m[100].Lemme, "court");
+  TArene arene;
+  TListeDonneesIrreg a;
+  for (const TDonneesIrreg& d : m) a.Ajoute(&arene, d.Morpho, d.Modele, d.Lemme);
+  TListeDonneesIrreg b(std::move(a));
+  arene.Libere();  // a is empty now, b holds its own copy
+  ASSERT_EQ(b.size(), 101u);
+  EXPECT_EQ(b[50].Lemme, "un lemme bien plus long que seize octets");
+  EXPECT_EQ(b[100].Lemme, "court");
 }
 
 }  // namespace
