@@ -486,13 +486,7 @@ class TCompilateur {
       if (e.fusionnee || e.derivee || lexique::TexteDeReference(e.sens)) continue;
       const int m = e.origine >= 0 ? e.origine : e.modele;
       if (m < 11 || m > 16) continue;
-      std::vector<std::string> radicaux;
-      const char* fin = lexique::TLexique::FinDuModele(e.modele);
-      if (fin && Finit(e.vedette, fin))
-        radicaux.push_back(e.vedette.substr(0, e.vedette.size() - std::string_view(fin).size()));
-      else if (ModeleNominalListe(e.modele))
-        radicaux = Champs(e.radicaux);
-      for (const std::string& r : radicaux)
+      for (const std::string& r : RadicauxDuModele(e))
         for (const auto& [des, code] : DesinencesDe(e.modele, 1)) {
           const bool double_consonne = des.size() == 5 && des.ends_with("imus") &&
                                        std::string_view("aeiou").find(des[0]) == std::string_view::npos;
@@ -1024,6 +1018,17 @@ class TCompilateur {
     return genre >= 0 && genre <= 2 ? morpho::Masques[morpho::kBitGenres + genre] : 0u;
   }
 
+  // The radicals that the endings of radical 1 attach to: the headword less
+  // its model's ending, or, for a model whose headword is only a label, the
+  // listed radicals.
+  static std::vector<std::string> RadicauxDuModele(const TEntree& e) {
+    const char* fin = lexique::TLexique::FinDuModele(e.modele);
+    if (fin && Finit(e.vedette, fin))
+      return {e.vedette.substr(0, e.vedette.size() - std::string_view(fin).size())};
+    if (ModeleNominalListe(e.modele)) return Champs(e.radicaux);
+    return {};
+  }
+
   // Every form of an entry with its code: the headword, the endings of its
   // model on its radicals, the irregular forms that name it.
   std::vector<std::pair<std::string, uint32_t>> FormesDe(const TEntree& e) const {
@@ -1033,11 +1038,7 @@ class TCompilateur {
       for (const std::string& r : radicaux)
         for (const auto& [des, code] : DesinencesDe(e.modele, numero)) formes.emplace_back(r + des, code);
     };
-    const char* fin = lexique::TLexique::FinDuModele(e.modele);
-    if (fin && Finit(e.vedette, fin))
-      sur({e.vedette.substr(0, e.vedette.size() - std::string_view(fin).size())}, 1);
-    else if (ModeleNominalListe(e.modele))
-      sur(Champs(e.radicaux), 1);
+    sur(RadicauxDuModele(e), 1);
     if (ModeleVerbal(e.modele)) {
       sur(Champs(e.radicaux), 2);
       sur(Champs(e.supins), 3);
@@ -1113,10 +1114,7 @@ class TCompilateur {
         for (const std::string& r : radicaux)
           for (const auto& [des, code] : DesinencesDe(e.modele, numero)) ajoute(r + des, code);
       };
-      if (fin && Finit(e.vedette, fin))
-        deplie({e.vedette.substr(0, e.vedette.size() - std::string_view(fin).size())}, 1);
-      else if (ModeleNominalListe(e.modele))
-        deplie(Champs(e.radicaux), 1);
+      deplie(RadicauxDuModele(e), 1);
       if (ModeleVerbal(e.modele)) {
         deplie(Champs(e.radicaux), 2);
         deplie(Champs(e.supins), 3);
