@@ -45,24 +45,10 @@ class TIndexExact {
     size_t bits = 512;
     while (bits < 6 * static_cast<size_t>(n)) bits *= 2;  // 6 to 12 bits a key
     filtre_.assign(bits / 64, 0);
-    // The slots and filter words of the keys are spread at random: each is
-    // fetched kAvance keys ahead, the hashes kept meanwhile in a ring.
-    constexpr uint32_t kAvance = 16;
-    uint32_t haches[kAvance];
-    auto hache = [&](uint32_t i) {
-      const std::string_view cle = liste.Cle(static_cast<int>(i));
-      return sans_casse_ ? HacheSansCasse(liste.PrefixeA(static_cast<int>(i)), cle) : Hache(cle);
-    };
-    for (uint32_t i = 0; i < n && i < kAvance; ++i) haches[i] = hache(i);
     for (uint32_t i = 0; i < n; ++i) {
-      const uint32_t h = haches[i % kAvance];
-      if (i + kAvance < n) {
-        const uint32_t suivant = hache(i + kAvance);
-        haches[i % kAvance] = suivant;
-        __builtin_prefetch(&cases_[Case(suivant)], 1);
-        __builtin_prefetch(&filtre_[Bit(suivant) / 64], 1);
-      }
       const std::string_view cle = liste.Cle(static_cast<int>(i));
+      const uint32_t h =
+          sans_casse_ ? HacheSansCasse(liste.PrefixeA(static_cast<int>(i)), cle) : Hache(cle);
       const size_t b = Bit(h);
       filtre_[b / 64] |= uint64_t{1} << (b % 64);
       const uint32_t marque = Marque(h);
