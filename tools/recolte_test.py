@@ -279,9 +279,10 @@ class Choix(unittest.TestCase):
         ("ADJ", "D", "A", "F", True),    # very rare late word of an area
         ("N", "D", "L", "E", True),      # uncommon late word of the law
         ("V", "A", "X", "F", True),      # archaic
-        ("N", "E", "A", "F", False),     # later Latin of an area
+        ("N", "E", "A", "F", True),      # later Latin of an area
         ("N", "G", "X", "E", False),     # scholars' Latin
-        ("N", "C", "X", "I", False),     # inscriptions only
+        ("N", "C", "X", "I", True),      # only in inscriptions
+        ("N", "F", "X", "I", False),     # ... medieval
     ]
 
     def test_complement(self):
