@@ -948,18 +948,8 @@ LIE_VARIANTES = False
 def autres_entrees(sortie):
     """(headword in lower case, model) of the other lexicon files beside the
     output (base.txt: the irregular words written by hand)."""
-    cles = set()
     dossier = os.path.dirname(os.path.abspath(sortie))
-    if os.path.isdir(dossier):
-        for nom in sorted(os.listdir(dossier)):
-            chemin = os.path.join(dossier, nom)
-            if nom.endswith(".txt") and os.path.abspath(chemin) != os.path.abspath(sortie):
-                with open(chemin, encoding="utf-8") as fl:
-                    for l in fl:
-                        c = l.rstrip("\n").split("\t")
-                        if len(c) == 6 and not l.startswith("#"):
-                            cles.add((c[0].lower(), c[1]))
-    return cles
+    return {(c[0].lower(), c[1]) for _, _, c in lignes_de_sources(dossier, 6, sauf=sortie)}
 
 
 def sans_doublons(entrees, autres):
@@ -1111,17 +1101,27 @@ def cite(entrees, renvois_de_sens={}, francais={}):
     return entrees + ajout
 
 
+def lignes_de_sources(dossier, champs, sauf=None):
+    """(path, line number, fields) of the source lines of the .txt files of a
+    data folder that have that many fields, file by file in name order; not
+    the comments, nor the file sauf."""
+    if not os.path.isdir(dossier):
+        return
+    for nom in sorted(os.listdir(dossier)):
+        chemin = os.path.join(dossier, nom)
+        if not nom.endswith(".txt") or (sauf and os.path.abspath(chemin) == os.path.abspath(sauf)):
+            continue
+        with open(chemin, encoding="utf-8") as fl:
+            for k, l in enumerate(fl, 1):
+                c = l.rstrip("\n").split("\t")
+                if len(c) == champs and not l.startswith("#"):
+                    yield chemin, k, c
+
+
 def lignes_de_sens(dossier_sens):
     """The (headword, model, meaning) lines of sens/, file by file in name order."""
-    if not os.path.isdir(dossier_sens):
-        return
-    for nom in sorted(os.listdir(dossier_sens)):
-        if nom.endswith(".txt"):
-            with open(os.path.join(dossier_sens, nom), encoding="utf-8") as fl:
-                for l in fl:
-                    c = l.rstrip("\n").split("\t")
-                    if len(c) == 3 and not l.startswith("#"):
-                        yield c
+    for _, _, c in lignes_de_sources(dossier_sens, 3):
+        yield c
 
 
 def sens_francais(dossier_sens):
@@ -1312,34 +1312,22 @@ def avertissements_sens(dossier_sens, dossier_lexique):
     if not os.path.isdir(dossier_sens):
         return
     modeles = collections.defaultdict(list)
-    for nom in sorted(os.listdir(dossier_lexique)):
-        if nom.endswith(".txt"):
-            with open(os.path.join(dossier_lexique, nom), encoding="utf-8") as fl:
-                for l in fl:
-                    c = l.rstrip("\n").split("\t")
-                    if len(c) == 6 and not l.startswith("#"):
-                        modeles[c[0].lower()].append(c[1])
+    for _, _, c in lignes_de_sources(dossier_lexique, 6):
+        modeles[c[0].lower()].append(c[1])
     n = 0
-    for nom in sorted(os.listdir(dossier_sens)):
-        if not nom.endswith(".txt"):
+    for chemin, k, c in lignes_de_sources(dossier_sens, 3):
+        sens = c[2]
+        cible = sens[4:] if sens.startswith("cf. ") else sens[5:] if sens[1:5] == "cf. " else None
+        if cible is None or c[1] in ("invaria", "pronoms"):
             continue
-        with open(os.path.join(dossier_sens, nom), encoding="utf-8") as fl:
-            for k, l in enumerate(fl, 1):
-                c = l.rstrip("\n").split("\t")
-                if len(c) != 3 or l.startswith("#"):
-                    continue
-                sens = c[2]
-                cible = sens[4:] if sens.startswith("cf. ") else sens[5:] if sens[1:5] == "cf. " else None
-                if cible is None or c[1] in ("invaria", "pronoms"):
-                    continue
-                m = modeles.get(cible.lower(), [])
-                if c[1] not in m or len(set(m)) > 1:
-                    n += 1
-                    print("%s:%d: warning: %s (%s) refers to %s, whose entries are of model %s: %s" % (
-                        os.path.relpath(os.path.join(dossier_sens, nom), RACINE), k, c[0], c[1], cible,
-                        "/".join(m) or "none",
-                        "its forms built from radicals are lost" if c[1] not in m else
-                        "its forms are found only if the entry of that model comes first"))
+        m = modeles.get(cible.lower(), [])
+        if c[1] not in m or len(set(m)) > 1:
+            n += 1
+            print("%s:%d: warning: %s (%s) refers to %s, whose entries are of model %s: %s" % (
+                os.path.relpath(chemin, RACINE), k, c[0], c[1], cible,
+                "/".join(m) or "none",
+                "its forms built from radicals are lost" if c[1] not in m else
+                "its forms are found only if the entry of that model comes first"))
     if n:
         print("meanings referring to a headword of another model: %d" % n)
 
