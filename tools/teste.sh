@@ -7,6 +7,10 @@ cd "$racine"
 bash tools/installe-dependances.sh
 jobs=$(( $(nproc) > 8 ? 8 : $(nproc) ))
 
+# The harvest script's own tests (the one reading Whitaker's dictionary is
+# skipped where whitakers-words is not installed).
+python3 tools/recolte_test.py
+
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-tests -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-tests --output-on-failure -j "$jobs"
