@@ -552,7 +552,7 @@ class TCompilateur {
         d.Sens = but.Sens;
         ++sans_renvoi_;
       } else if (but.Modele != d.Modele) {
-        std::string sens = but.Sens;
+        std::string sens = but.Sens.Chaine();
         for (int j = cible.position;
              j < lex.Compte() && lexique::CompareCles(lex.Cle(j), lex.Cle(cible.position)) == 0; ++j)
           if (lex.Objet(j).Modele == d.Modele && !lexique::TexteDeReference(lex.Objet(j).Sens)) {

@@ -15,23 +15,27 @@ TListeDonneesIrreg::TListeDonneesIrreg(TListeDonneesIrreg&& autre) {
     taille_ = std::exchange(autre.taille_, 0);
     capacite_ = autre.capacite_;
     propres_ = 1;
+    textes_propres_ = autre.textes_propres_;
     autre.capacite_ = 0;
     autre.propres_ = 0;
+    autre.textes_propres_ = 0;
     return;
   }
   if (autre.taille_ == 0) return;
   donnees_ = Alloue(nullptr, autre.taille_);
   capacite_ = autre.taille_;
   propres_ = 1;
+  // Copied: the texts of a reading may be views of the arena's bytes.
   for (uint32_t j = 0; j < autre.taille_; ++j) {
-    ::new (donnees_ + j) TDonneesIrreg(std::move(autre.donnees_[j]));
+    ::new (donnees_ + j) TDonneesIrreg(std::as_const(autre.donnees_[j]));
+    Note(donnees_[j]);
     ++taille_;
   }
   autre.Libere();
 }
 
 TDonneesIrreg* TListeDonneesIrreg::Alloue(TArene* arene, size_t n) {
-  if (n >= (size_t{1} << 31) || n > SIZE_MAX / sizeof(TDonneesIrreg)) throw std::bad_alloc();
+  if (n >= (size_t{1} << 30) || n > SIZE_MAX / sizeof(TDonneesIrreg)) throw std::bad_alloc();
   void* p = arene ? arene->Alloue(n * sizeof(TDonneesIrreg), alignof(TDonneesIrreg))
                   : ::operator new(n * sizeof(TDonneesIrreg), std::align_val_t{alignof(TDonneesIrreg)});
   return static_cast<TDonneesIrreg*>(p);
@@ -44,17 +48,19 @@ void TListeDonneesIrreg::Remplace(TDonneesIrreg* neuves, bool propres, size_t n)
   }
   if (propres_) ::operator delete(donnees_, std::align_val_t{alignof(TDonneesIrreg)});
   donnees_ = neuves;
-  capacite_ = static_cast<uint32_t>(n) & 0x7FFFFFFFu;
+  capacite_ = static_cast<uint32_t>(n) & 0x3FFFFFFFu;
   propres_ = propres ? 1 : 0;
 }
 
 void TListeDonneesIrreg::Libere() noexcept {
-  for (uint32_t j = 0; j < taille_; ++j) donnees_[j].~TDonneesIrreg();
+  if (textes_propres_)
+    for (uint32_t j = 0; j < taille_; ++j) donnees_[j].~TDonneesIrreg();
   if (propres_) ::operator delete(donnees_, std::align_val_t{alignof(TDonneesIrreg)});
   donnees_ = nullptr;
   taille_ = 0;
   capacite_ = 0;
   propres_ = 0;
+  textes_propres_ = 0;
 }
 
 TListeIrreg::TListeIrreg(TReader& lecteur) : TListeIrreg() {
@@ -63,11 +69,11 @@ TListeIrreg::TListeIrreg(TReader& lecteur) : TListeIrreg() {
   if (nb_formes > 0 && static_cast<uint64_t>(nb_formes) <= lecteur.Restant() / 4)
     Reserve(nb_formes);
   for (int32_t k = 0; k < nb_formes; ++k) {
-    std::string forme = lecteur.LitChaine();
+    TChaine forme = TChaine::Vue(lecteur.LitChaine(Arene()));
     const int32_t n = lecteur.LitEntier();
     int groupe = -1;  // made or found by the first reading, as Ajoute does
     for (int32_t j = 0; j < n; ++j) {
-      std::string lemme = lecteur.LitChaine();
+      TChaine lemme = TChaine::Vue(lecteur.LitChaine(Arene()));
       const auto morpho = static_cast<uint32_t>(lecteur.LitEntier());
       const int32_t modele = lecteur.LitEntier();
       if (groupe < 0) {
@@ -97,19 +103,20 @@ void TListeIrreg::Ecris(TWriter& ecrivain) const {
   }
 }
 
-void TListeIrreg::Ajoute(std::string_view forme, std::string lemme,
+void TListeIrreg::Ajoute(std::string_view forme, std::string_view lemme,
                          uint32_t morpho, int32_t modele) {
-  Objet(Groupe(forme)).Ajoute(&Arene(), morpho, modele, std::move(lemme));
+  const int groupe = Groupe(forme);
+  Objet(groupe).Ajoute(&Arene(), morpho, modele, Texte(lemme));
 }
 
 int TListeIrreg::Groupe(std::string_view forme) {
   const uint64_t p = Prefixe(forme);
   const TPlace place = Cherche(forme, p);
   if (place.trouve) return place.position;
-  return Insere(place.position, std::string(forme), Nouveau(), p);
+  return Insere(place.position, Texte(forme), Nouveau(), p);
 }
 
-int TListeIrreg::Groupe(std::string&& forme) {
+int TListeIrreg::Groupe(TChaine&& forme) {
   const uint64_t p = Prefixe(forme);
   const TPlace place = Cherche(forme, p);
   if (place.trouve) return place.position;

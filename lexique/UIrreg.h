@@ -21,20 +21,19 @@ namespace lexique {
 // lexicon entry it belongs to, and the form's code. Radical is always 0.
 class TDonneesIrreg : public TDef {
  public:
-  TDonneesIrreg(uint32_t morpho, int32_t modele, const std::string& lemme)
-      : TDef(modele, 0, morpho), Lemme(lemme) {}
-  TDonneesIrreg(uint32_t morpho, int32_t modele, std::string&& lemme)
+  TDonneesIrreg(uint32_t morpho, int32_t modele, TChaine lemme)
       : TDef(modele, 0, morpho), Lemme(std::move(lemme)) {}
 
-  std::string Lemme;
+  TChaine Lemme;
 };
 
 // The readings of one form, in the order added, read by position. Their
 // storage is taken from the arena that the owner passes to each addition
 // (the table's), or from the heap without one; it grows by doubling, an
 // arena keeping the old storage until it goes. A pointer and two counts,
-// where a std::pmr::vector would be twice that. Moving a list gives the
-// new one storage of its own on the heap, so that it outlives the arena.
+// where a std::pmr::vector would be twice that. Moving a list out of an
+// arena gives the new one storage and texts of its own on the heap, so
+// that it outlives the arena.
 class TListeDonneesIrreg {
  public:
   TListeDonneesIrreg() = default;
@@ -64,9 +63,10 @@ class TListeDonneesIrreg {
       return;
     }
     ::new (donnees_ + taille_) TDonneesIrreg(std::forward<A>(args)...);
+    Note(donnees_[taille_]);
     ++taille_;
   }
-  // Room for n readings in all. Requires: n < 2^31.
+  // Room for n readings in all. Requires: n < 2^30.
   void Reserve(TArene* arene, size_t n) {
     if (n > capacite_) Deplace(arene, n);
   }
@@ -84,7 +84,13 @@ class TListeDonneesIrreg {
       throw;
     }
     Remplace(neuves, arene == nullptr, n);
+    Note(donnees_[taille_]);
     ++taille_;
+  }
+  // Whether a reading holds a text of its own, which its destruction frees
+  // (a loaded table's readings hold views only: nothing to destroy).
+  void Note(const TDonneesIrreg& d) noexcept {
+    if (d.Lemme.EstPropre()) textes_propres_ = 1;
   }
   void Deplace(TArene* arene, size_t n) { Remplace(Alloue(arene, n), arene == nullptr, n); }
   static TDonneesIrreg* Alloue(TArene* arene, size_t n);
@@ -94,8 +100,9 @@ class TListeDonneesIrreg {
 
   TDonneesIrreg* donnees_ = nullptr;
   uint32_t taille_ = 0;
-  uint32_t capacite_ : 31 = 0;
+  uint32_t capacite_ : 30 = 0;
   uint32_t propres_ : 1 = 0;  // the storage is on the heap, owned here
+  uint32_t textes_propres_ : 1 = 0;  // a reading may hold a text of its own
 };
 static_assert(sizeof(TListeDonneesIrreg) == 16);
 
@@ -103,7 +110,7 @@ static_assert(sizeof(TListeDonneesIrreg) == 16);
 // form's readings in the order added, never empty. Keys are unique: every
 // addition goes through Ajoute, which joins equal keys into one group. The
 // groups and their readings lie in the table's arena.
-class TListeIrreg : public TListeTriee<TListeDonneesIrreg> {
+class TListeIrreg : public TListeTriee<TListeDonneesIrreg, TChaine> {
  public:
   TListeIrreg() : TListeTriee(TDoublons::Ignores) {}
   // Reads the irregular-forms section. Throws on a read failure.
@@ -113,7 +120,7 @@ class TListeIrreg : public TListeTriee<TListeDonneesIrreg> {
   // Adds one reading of Forme. The first reading of a form creates its group
   // at its sorted place, under the key as written then; later readings of a
   // key that compares equal join the end of that group.
-  void Ajoute(std::string_view forme, std::string lemme, uint32_t morpho,
+  void Ajoute(std::string_view forme, std::string_view lemme, uint32_t morpho,
               int32_t modele);
 
   // Requires: 0 <= i < Compte(), 0 <= j < Definitions(i).size().
@@ -137,7 +144,7 @@ class TListeIrreg : public TListeTriee<TListeDonneesIrreg> {
   // The position of the group of forme, made empty at its sorted place when
   // no key compares equal.
   int Groupe(std::string_view forme);
-  int Groupe(std::string&& forme);  // the key taken from forme when new
+  int Groupe(TChaine&& forme);  // the key taken from forme when new
 };
 
 }  // namespace lexique

@@ -29,6 +29,13 @@ TDonneesLexicales::TDonneesLexicales(TReader& lecteur)
       RadicauxSupin(lecteur.LitChaine()),
       Sens(lecteur.LitChaine()) {}
 
+TDonneesLexicales::TDonneesLexicales(TReader& lecteur, TArene& textes)
+    : Modele(lecteur.LitEntier()),
+      Genre(lecteur.LitEntier()),
+      Radicaux(TChaine::Vue(lecteur.LitChaine(textes))),
+      RadicauxSupin(TChaine::Vue(lecteur.LitChaine(textes))),
+      Sens(TChaine::Vue(lecteur.LitChaine(textes))) {}
+
 void TDonneesLexicales::Ecris(TWriter& ecrivain) const {
   ecrivain.EcritEntier(Modele);
   ecrivain.EcritEntier(Genre);
@@ -37,10 +44,10 @@ void TDonneesLexicales::Ecris(TWriter& ecrivain) const {
   ecrivain.EcritChaine(Sens);
 }
 
-void TRadicaux::Ajoute(std::string_view radical, std::string canon,
+void TRadicaux::Ajoute(std::string_view radical, std::string_view canon,
                        int32_t numero) {
   if (radical.empty()) return;
-  TListeTriee::Ajoute(std::string(radical), Nouveau(numero, std::move(canon)));
+  TListeTriee::Ajoute(Texte(radical), Nouveau(numero, Texte(canon)));
 }
 
 TListeK TRadicaux::CanonDe(std::string_view radical) const {
@@ -66,8 +73,8 @@ TLexique::TLexique(TReader& lecteur) : TLexique() {
   // that the reads below meet, so it reserves nothing.
   if (nb > 0 && static_cast<uint64_t>(nb) <= lecteur.Restant() / 8) Reserve(nb);
   for (int32_t k = 0; k < nb; ++k) {
-    std::string vedette = lecteur.LitChaine();
-    TObjet donnees = Nouveau(lecteur);
+    TChaine vedette = TChaine::Vue(lecteur.LitChaine(Arene()));
+    TObjet donnees = Nouveau(lecteur, Arene());
     // Ajoute under Acceptes, without moving the headword twice.
     const uint64_t p = Prefixe(vedette);
     Insere(Cherche(vedette, p).position, std::move(vedette), std::move(donnees), p);
@@ -117,7 +124,7 @@ void TLexique::PeupleRadicaux() {
   parfaits_.Vide();
   supins_.Vide();
   // Gathered in the order of the Ajoute calls, then added at once.
-  using TPaires = std::vector<std::pair<std::string, TRadicaux::TObjet>>;
+  using TPaires = std::vector<std::pair<TChaine, TRadicaux::TObjet>>;
   TPaires radices, parfaits, supins;
   auto champs = [](std::string_view s) { return s.empty() ? 0 : 1 + std::count(s.begin(), s.end(), ','); };
   size_t nb[3] = {0, 0, 0};
@@ -136,20 +143,22 @@ void TLexique::PeupleRadicaux() {
   supins.reserve(nb[2]);
   // The fields k = 1 .. NbChamps of champs, as Champ gives them, in order;
   // the empty ones name no radical.
+  // Radicals and headwords are copied into the index's arena.
   auto ajoute = [](TRadicaux& index, TPaires& paires, std::string_view champs,
-                   const std::string& h, int i) {
+                   std::string_view h, int i) {
     size_t debut = 0;
     while (debut <= champs.size() && !champs.empty()) {
       size_t fin = champs.find(',', debut);
       if (fin == std::string_view::npos) fin = champs.size();
       if (fin > debut)
-        paires.emplace_back(std::string(champs.substr(debut, fin - debut)), index.Nouveau(i, h));
+        paires.emplace_back(index.Texte(champs.substr(debut, fin - debut)),
+                            index.Nouveau(i, index.Texte(h)));
       debut = fin + 1;
     }
   };
   for (int i = 0; i < Compte(); ++i) {
     const TDonneesLexicales& d = std::as_const(*this).Objet(i);
-    const std::string& h = Cle(i);
+    const std::string_view h = Cle(i);
     const int m = d.Modele;
     if ((m >= 5 && m <= 9) || m == 14 || m == 15) {
       ajoute(radices_, radices, d.Radicaux, h, i);
@@ -193,7 +202,7 @@ TListeK TLexique::CanonDe(std::string_view radical, int32_t modele) const {
   std::string canon;
   canon.reserve(radical.size() + 3);
   canon.append(radical).append(fin);
-  liste.AjouteConstruit(TK(-1, std::move(canon)));
+  liste.AjouteConstruit(TK(-1, TChaine(canon)));
   return liste;
 }
 
@@ -209,7 +218,7 @@ std::vector<std::string> TLexique::Canons(std::string_view forme) const {
 
 std::string TLexique::CanonNumero(int i) const {
   const int r = Reference(i);
-  return Cle(r >= 0 ? r : i);
+  return Cle(r >= 0 ? r : i).Chaine();
 }
 
 bool TLexique::Trouve(std::string_view forme, int& index,

@@ -25,8 +25,8 @@ class TWriter;
 // outside 0..2 means no gender.
 class TDonneesLexicales {
  public:
-  TDonneesLexicales(int32_t modele, int32_t genre, std::string sens,
-                    std::string radicaux, std::string radicaux_supin)
+  TDonneesLexicales(int32_t modele, int32_t genre, TChaine sens,
+                    TChaine radicaux, TChaine radicaux_supin)
       : Modele(modele),
         Genre(genre),
         Radicaux(std::move(radicaux)),
@@ -34,24 +34,26 @@ class TDonneesLexicales {
         Sens(std::move(sens)) {}
   // Reads Modele, Genre, Radicaux, RadicauxSupin, Sens, in this order.
   explicit TDonneesLexicales(TReader& lecteur);
+  // The same, the texts views of bytes put in textes (the arena of the
+  // lexicon that is to hold the entry).
+  TDonneesLexicales(TReader& lecteur, TArene& textes);
   void Ecris(TWriter& ecrivain) const;
 
   int32_t Modele;
   int32_t Genre;
-  std::string Radicaux;
-  std::string RadicauxSupin;
-  std::string Sens;
+  TChaine Radicaux;
+  TChaine RadicauxSupin;
+  TChaine Sens;
 };
 
 // One candidate headword for a radical: the entry number that listed the
 // radical (-1 for a headword rebuilt from a radical) and the headword.
 class TK {
  public:
-  TK(int32_t numero, const std::string& canon) : Numero(numero), Canon(canon) {}
-  TK(int32_t numero, std::string&& canon) : Numero(numero), Canon(std::move(canon)) {}
+  TK(int32_t numero, TChaine canon) : Numero(numero), Canon(std::move(canon)) {}
 
   int32_t Numero;
-  std::string Canon;
+  TChaine Canon;
 };
 
 // The candidates that CanonDe gives: items of an index, which stay owned by
@@ -74,13 +76,13 @@ class TListeK {
 
 // A radical index: radical -> TK, duplicates accepted (the item added last
 // stands first among equal radicals). Owns its items.
-class TRadicaux : public TListeTriee<TK> {
+class TRadicaux : public TListeTriee<TK, TChaine> {
  public:
   TRadicaux() : TListeTriee(TDoublons::Acceptes) {}
 
   void Vide() { Efface(); }
   // Adds (radical, TK(numero, canon)); adds nothing for an empty radical.
-  void Ajoute(std::string_view radical, std::string canon, int32_t numero);
+  void Ajoute(std::string_view radical, std::string_view canon, int32_t numero);
   // The items whose radical is byte for byte the given one, in index order.
   [[nodiscard]] TListeK CanonDe(std::string_view radical) const;
 
@@ -109,7 +111,7 @@ class TRadicaux : public TListeTriee<TK> {
 // entries with equal headwords stand in the reverse order of insertion. An
 // entry number is a position in the list. Owns its entries and its three
 // radical indexes, whose entry numbers are those of the last PeupleRadicaux.
-class TLexique : public TListeTriee<TDonneesLexicales> {
+class TLexique : public TListeTriee<TDonneesLexicales, TChaine> {
  public:
   TLexique() : TListeTriee(TDoublons::Acceptes) {}
   // Reads the entries section and builds the radical indexes.

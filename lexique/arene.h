@@ -43,6 +43,32 @@ class TArene final : public std::pmr::memory_resource {
     return AlloueBloc(octets, alignement);
   }
 
+  // Bytes for text (no alignment), with marge more bytes after them that
+  // may be written over (they stay free): lets a short text be copied a
+  // word at a time.
+  char* AlloueTexte(size_t octets, size_t marge) {
+    if (libre_ && octets + marge <= reste_) {
+      char* p = reinterpret_cast<char*>(libre_);
+      libre_ += octets;
+      reste_ -= octets;
+      return p;
+    }
+    // A new block has room for the margin as well; only octets are taken.
+    char* p = static_cast<char*>(AlloueBloc(octets + marge, 1));
+    Rend(p + octets, p + octets + marge);
+    return p;
+  }
+
+  // Gives back the end of the last request, from fin_utilisee up to
+  // fin_allouee where it ended, when nothing was asked for since (else
+  // keeps it). For a request made at the longest, then used in part.
+  void Rend(void* fin_utilisee, void* fin_allouee) noexcept {
+    if (fin_allouee != libre_ || !libre_) return;
+    auto* fin = static_cast<std::byte*>(fin_utilisee);
+    reste_ += static_cast<size_t>(libre_ - fin);
+    libre_ = fin;
+  }
+
   // Gives back every block. Requires: no object lives in them any more.
   void Libere() noexcept;
 

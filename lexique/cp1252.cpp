@@ -119,7 +119,14 @@ void AjouteUtf8DeCp1252(std::string& sortie, std::string_view texte) {
 std::optional<std::string> Cp1252DeUtf8Strict(std::string_view utf8) {
   // Never longer than the UTF-8: written in place, then cut back.
   std::string sortie(utf8.size(), '\0');
-  char* o = sortie.data();
+  const std::optional<size_t> n = Cp1252DeUtf8Strict(utf8, sortie.data());
+  if (!n) return std::nullopt;
+  sortie.resize(*n);
+  return sortie;
+}
+
+std::optional<size_t> Cp1252DeUtf8Strict(std::string_view utf8, char* sortie) {
+  char* o = sortie;
   const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
   const size_t n = utf8.size();
   size_t i = 0;
@@ -145,8 +152,7 @@ std::optional<std::string> Cp1252DeUtf8Strict(std::string_view utf8) {
       *o++ = Cp1252De(p);
     }
   }
-  sortie.resize(static_cast<size_t>(o - sortie.data()));
-  return sortie;
+  return static_cast<size_t>(o - sortie);
 }
 
 std::string Cp1252DeUtf8(std::string_view utf8) {

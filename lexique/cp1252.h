@@ -1,6 +1,7 @@
 #ifndef LEXIQUE_CP1252_H_
 #define LEXIQUE_CP1252_H_
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,10 @@ void AjouteUtf8DeCp1252(std::string& sortie, std::string_view texte);
 // (0x80-0xBF, 0xF8-0xFF) gives nullopt. Code points without a Windows-1252
 // form (surrogates and values above U+10FFFF included) become '?'.
 std::optional<std::string> Cp1252DeUtf8Strict(std::string_view utf8);
+// The same, written to sortie, which has room for utf8.size() bytes and
+// does not overlap utf8: the length written, or nullopt (sortie then holds
+// anything).
+std::optional<size_t> Cp1252DeUtf8Strict(std::string_view utf8, char* sortie);
 
 // Lenient decoding for terminal input: each byte that cannot be decoded
 // becomes '?', like each character without a Windows-1252 form.

@@ -36,8 +36,8 @@ class TIndexExact {
     return h;
   }
 
-  template <typename T>
-  void Construit(const TListeTriee<T>& liste) {
+  template <typename T, typename K>
+  void Construit(const TListeTriee<T, K>& liste) {
     const auto n = static_cast<uint32_t>(liste.Compte());
     bits_position_ = 1;
     while (bits_position_ < 32 && (uint64_t{1} << bits_position_) <= n) ++bits_position_;
@@ -68,8 +68,8 @@ class TIndexExact {
 
   // The first position whose key is debut followed by fin, or -1; h is
   // Hache(debut, fin). Requires: letter case counts.
-  template <typename T>
-  [[nodiscard]] int Premier(const TListeTriee<T>& liste, std::string_view debut,
+  template <typename T, typename K>
+  [[nodiscard]] int Premier(const TListeTriee<T, K>& liste, std::string_view debut,
                             std::string_view fin, uint32_t h) const {
     if (cases_.empty()) return -1;
     const size_t b = Bit(h);
@@ -85,10 +85,10 @@ class TIndexExact {
   }
   // The same for the key cle, hashed as the index hashes (whatever its rule
   // for letter case).
-  template <typename T>
-  [[nodiscard]] int Premier(const TListeTriee<T>& liste, std::string_view cle) const {
+  template <typename T, typename K>
+  [[nodiscard]] int Premier(const TListeTriee<T, K>& liste, std::string_view cle) const {
     return Premier(liste, cle, {},
-                   sans_casse_ ? HacheSansCasse(TListeTriee<T>::Prefixe(cle), cle) : Hache(cle));
+                   sans_casse_ ? HacheSansCasse(TListeTriee<T, K>::Prefixe(cle), cle) : Hache(cle));
   }
 
  private:
@@ -144,8 +144,8 @@ class TIndexALaDemande {
  public:
   explicit TIndexALaDemande(bool sans_casse = false) : index_(sans_casse) {}
 
-  template <typename T>
-  const TIndexExact& De(const TListeTriee<T>& liste) const {
+  template <typename T, typename K>
+  const TIndexExact& De(const TListeTriee<T, K>& liste) const {
     if (version_ != liste.Version()) {
       index_.Construit(liste);
       version_ = liste.Version();

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <memory_resource>
 #include <new>
@@ -16,6 +17,7 @@
 
 #include "lexique/arene.h"
 #include "lexique/casse.h"
+#include "lexique/chaine.h"
 #include "lexique/erreurs.h"
 
 namespace lexique {
@@ -37,7 +39,12 @@ struct TPlace {
 // the list's arena, where a loaded table puts its many small objects so
 // that they cost neither an allocation nor a release each. Invariant: under
 // Refuses and Ignores no two keys compare equal. Single-threaded.
-template <typename T>
+//
+// Keys are std::string, or TChaine for a loaded table, whose keys and
+// texts are views of bytes kept in its arena (Texte makes them). Such a
+// view must not leave the list: Extrait gives keys and objects texts of
+// their own.
+template <typename T, typename K = std::string>
 class TListeTriee {
  public:
   // The address of an object of the list and, in its lowest bit (objects
@@ -118,6 +125,15 @@ class TListeTriee {
     return *arene_;
   }
 
+  // A view of a copy of texte in the list's arena, for a key or a text of
+  // an object of this list only (the copy goes with the arena).
+  [[nodiscard]] TChaine Texte(std::string_view texte) {
+    if (texte.empty()) return {};
+    char* place = static_cast<char*>(Arene().Alloue(texte.size(), 1));
+    std::memcpy(place, texte.data(), texte.size());
+    return TChaine::Vue({place, texte.size()});
+  }
+
   // Binary search. Found: the first key that compares equal. Not found: the
   // first greater key, or Compte().
   [[nodiscard]] TPlace Cherche(std::string_view cle) const { return Cherche(cle, Prefixe(cle)); }
@@ -156,7 +172,7 @@ class TListeTriee {
   // key at i, whose key is byte for byte that key; -1 when none is.
   // Requires: 0 <= i < Compte().
   [[nodiscard]] int SuivanteExacte(int i) const {
-    const std::string& cle = paires_[static_cast<size_t>(i)].first;
+    const K& cle = paires_[static_cast<size_t>(i)].first;
     const uint64_t p = prefixes_[static_cast<size_t>(i)];
     for (size_t j = static_cast<size_t>(i) + 1;
          j < paires_.size() && prefixes_[j] == p && CompareCles(paires_[j].first, cle) == 0; ++j)
@@ -168,7 +184,7 @@ class TListeTriee {
   // equal. Ignores: an equal key leaves the list unchanged and objet is
   // dropped. Refuses: an equal key throws EDoublon, the list unchanged.
   // Returns the position of the new pair, or -1 when it was ignored.
-  int Ajoute(std::string cle, TObjet objet) {
+  int Ajoute(K cle, TObjet objet) {
     const uint64_t p = Prefixe(cle);
     const TPlace place = Cherche(cle, p);
     if (place.trouve) {
@@ -183,12 +199,12 @@ class TListeTriee {
   // Requires: 0 <= position <= Compte(), the list unchanged since.
   // The key is taken from cle (a short key's move is a copy: it is made
   // once, into the list).
-  int Insere(int position, std::string&& cle, TObjet objet) {
+  int Insere(int position, K&& cle, TObjet objet) {
     const uint64_t p = Prefixe(cle);
     return Insere(position, std::move(cle), std::move(objet), p);
   }
   // The same, given p = Prefixe(cle).
-  int Insere(int position, std::string&& cle, TObjet objet, uint64_t p) {
+  int Insere(int position, K&& cle, TObjet objet, uint64_t p) {
     assert(position >= 0 && position <= Compte());
     assert(DeCetteListe(objet));
     assert(p == Prefixe(cle));
@@ -201,7 +217,7 @@ class TListeTriee {
   // The same as Ajoute of each pair in turn. On an empty list under
   // Acceptes, one sort instead of as many insertions: keys in order, equal
   // keys in the reverse of their order in paires.
-  void AjouteTous(std::vector<std::pair<std::string, TObjet>> paires) {
+  void AjouteTous(std::vector<std::pair<K, TObjet>> paires) {
     if (regle_ != TDoublons::Acceptes || !paires_.empty()) {
       for (auto& [cle, objet] : paires) Ajoute(std::move(cle), std::move(objet));
       return;
@@ -255,7 +271,7 @@ class TListeTriee {
   bool Vide() const { return paires_.empty(); }
 
   // Requires: 0 <= i < Compte(). The list keeps ownership.
-  const std::string& Cle(int i) const {
+  const K& Cle(int i) const {
     assert(i >= 0 && i < Compte());
     return paires_[i].first;
   }
@@ -272,11 +288,16 @@ class TListeTriee {
   // Takes every pair out, in order; the list is left empty. Objects made
   // in the arena are first moved into objects of their own on the heap
   // (with the default memory resource, for one that takes an allocator),
-  // so that every object handed out can go into any list.
-  std::vector<std::pair<std::string, TObjet>> Extrait() {
-    if (arene_)
-      for (auto& paire : paires_) paire.second = SurLeTas(std::move(paire.second));
-    std::vector<std::pair<std::string, TObjet>> paires = std::exchange(paires_, {});
+  // so that every object handed out can go into any list; keys that are
+  // views become keys of their own.
+  std::vector<std::pair<K, TObjet>> Extrait() {
+    if (arene_) {
+      for (auto& paire : paires_) {
+        paire.second = SurLeTas(std::move(paire.second));
+        if constexpr (std::is_same_v<K, TChaine>) paire.first.Detache();
+      }
+    }
+    std::vector<std::pair<K, TObjet>> paires = std::exchange(paires_, {});
     Efface();
     return paires;
   }
@@ -314,8 +335,12 @@ class TListeTriee {
     return !objet.get().DansLArene() || arene_ != nullptr;
   }
 
+  // An object of the arena, copied when it can be (a copy's texts are its
+  // own), else moved (a moved object that holds texts makes them its own).
   static TObjet SurLeTas(TObjet objet) {
-    if constexpr (std::is_move_constructible_v<T>) {
+    if constexpr (std::is_copy_constructible_v<T>) {
+      if (objet.get().DansLArene()) return std::make_unique<T>(std::as_const(*objet));
+    } else if constexpr (std::is_move_constructible_v<T>) {
       if (objet.get().DansLArene()) {
         if constexpr (std::uses_allocator_v<T, std::pmr::polymorphic_allocator<std::byte>>)
           return std::make_unique<T>(std::move(*objet), std::pmr::polymorphic_allocator<std::byte>());
@@ -329,7 +354,7 @@ class TListeTriee {
   TDoublons regle_;
   // Declared before the pairs, so that it goes after their objects.
   std::unique_ptr<TArene> arene_;
-  std::vector<std::pair<std::string, TObjet>> paires_;
+  std::vector<std::pair<K, TObjet>> paires_;
   std::vector<uint64_t> prefixes_;  // Prefixe of each key, in list order
   uint64_t version_ = 0;
 };

@@ -267,8 +267,8 @@ class TListeAnalyses::TAnalyseur {
   }
 
   std::string Texte(int vedette, int sens) const {
-    const std::string& v = lex_.Cle(vedette);
-    const std::string& s = lex_.Objet(sens).Sens;
+    const std::string_view v = lex_.Cle(vedette);
+    const std::string_view s = lex_.Objet(sens).Sens;
     std::string texte;
     texte.reserve(v.size() + 2 + s.size());
     texte.append(v).append(", ").append(s);

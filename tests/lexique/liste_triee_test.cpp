@@ -139,7 +139,7 @@ TEST(TListeTriee, ObjetsDeLArene) {
 // A form's readings live in its table's arena; taken out of the table they
 // move to memory of their own, and outlive it.
 TEST(TListeTriee, LecturesExtraitesSurvivent) {
-  std::vector<std::pair<std::string, TListeTriee<TListeDonneesIrreg>::TObjet>> extraites;
+  std::vector<std::pair<TChaine, TListeIrreg::TObjet>> extraites;
   {
     TListeIrreg t;
     for (int i = 0; i < 200; ++i)
