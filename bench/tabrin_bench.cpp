@@ -141,22 +141,31 @@ lexique::TTablesLexicales Charge(const std::string& chemin) {
   return t;
 }
 
+// What the program does at start-up and when it opens another lexicon:
+// the file loaded into new tables, which then replace the three global
+// ones, the previous tables freed. Each run after the first replaces the
+// tables of the run before.
 void BM_ChargeLexique(benchmark::State& etat, const std::string& chemin) {
+  TSilence s;
   for (auto _ : etat) {
-    lexique::TTablesLexicales t = Charge(chemin);
-    benchmark::DoNotOptimize(t.Lexique->Compte());
-    etat.counters["entrees"] = t.Lexique->Compte();
+    if (!lexique::ChargeLexique(chemin, s)) etat.SkipWithError("lexique illisible");
+    benchmark::DoNotOptimize(lexique::Lexique->Compte());
+    etat.counters["entrees"] = lexique::Lexique->Compte();
   }
+  lexique::Lexique.reset();
+  lexique::ListeDes.reset();
+  lexique::ListeIrreg.reset();
 }
 
-// The load alone: the program loads its tables once and releases them at
-// exit, so their release is left out of the time here.
+// The load alone, the previous tables living on meanwhile as in the
+// program: their release is left out of the time.
 void BM_ChargeLexiqueSansLiberation(benchmark::State& etat, const std::string& chemin) {
+  std::unique_ptr<lexique::TTablesLexicales> precedentes;
   for (auto _ : etat) {
     auto t = std::make_unique<lexique::TTablesLexicales>(Charge(chemin));
     benchmark::DoNotOptimize(t->Lexique->Compte());
     etat.PauseTiming();
-    t.reset();
+    precedentes = std::move(t);
     etat.ResumeTiming();
   }
 }

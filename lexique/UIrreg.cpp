@@ -68,23 +68,33 @@ TListeIrreg::TListeIrreg(TReader& lecteur) : TListeIrreg() {
   // Each form takes some bytes of the file; a larger count reserves nothing.
   if (nb_formes > 0 && static_cast<uint64_t>(nb_formes) <= lecteur.Restant() / 4)
     Reserve(nb_formes);
+  TArene& arene = Arene();
   for (int32_t k = 0; k < nb_formes; ++k) {
-    TChaine forme = TChaine::Vue(lecteur.LitChaine(Arene()));
+    TChaine forme = TChaine::Vue(lecteur.LitChaine(arene));
     const int32_t n = lecteur.LitEntier();
-    int groupe = -1;  // made or found by the first reading, as Ajoute does
+    TListeDonneesIrreg* groupe = nullptr;  // made or found by the first reading, as Ajoute does
     for (int32_t j = 0; j < n; ++j) {
-      TChaine lemme = TChaine::Vue(lecteur.LitChaine(Arene()));
+      TChaine lemme = TChaine::Vue(lecteur.LitChaine(arene));
       const auto morpho = static_cast<uint32_t>(lecteur.LitEntier());
       const int32_t modele = lecteur.LitEntier();
-      if (groupe < 0) {
-        groupe = Groupe(std::move(forme));
-        // Each reading takes six bytes at least: a larger count is cut
-        // short by the reads, and reserves no more than the file could fill.
-        if (Objet(groupe).empty())
-          Objet(groupe).Reserve(&Arene(), static_cast<size_t>(std::min<uint64_t>(
-                                              static_cast<uint64_t>(n), lecteur.Restant() / 6 + 1)));
+      if (!groupe) {
+        // The group of the form, made at its sorted place under the key as
+        // written when no key compares equal. Its address holds: the list
+        // keeps its objects in place.
+        const uint64_t p = Prefixe(forme);
+        const TPlace place = Cherche(forme, p);
+        if (place.trouve) {
+          groupe = &Objet(place.position);
+        } else {
+          // Each reading takes six bytes at least: a larger count is cut
+          // short by the reads, and reserves no more than the file could fill.
+          const auto place_lectures = static_cast<size_t>(
+              std::min<uint64_t>(static_cast<uint64_t>(n), lecteur.Restant() / 6 + 1));
+          groupe = &Objet(
+              Insere(place.position, std::move(forme), Nouveau(&arene, place_lectures), p));
+        }
       }
-      Objet(groupe).Ajoute(&Arene(), morpho, modele, std::move(lemme));
+      groupe->Ajoute(&arene, morpho, modele, std::move(lemme));
     }
   }
   Indexe();
@@ -114,13 +124,6 @@ int TListeIrreg::Groupe(std::string_view forme) {
   const TPlace place = Cherche(forme, p);
   if (place.trouve) return place.position;
   return Insere(place.position, Texte(forme), Nouveau(), p);
-}
-
-int TListeIrreg::Groupe(TChaine&& forme) {
-  const uint64_t p = Prefixe(forme);
-  const TPlace place = Cherche(forme, p);
-  if (place.trouve) return place.position;
-  return Insere(place.position, std::move(forme), Nouveau(), p);
 }
 
 }  // namespace lexique

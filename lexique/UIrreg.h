@@ -37,6 +37,14 @@ class TDonneesIrreg : public TDef {
 class TListeDonneesIrreg {
  public:
   TListeDonneesIrreg() = default;
+  // Empty, with room for n readings from arene (nullptr: the heap).
+  // Requires: n < 2^30.
+  TListeDonneesIrreg(TArene* arene, size_t n) {
+    if (n == 0) return;
+    donnees_ = Alloue(arene, n);
+    capacite_ = static_cast<uint32_t>(n) & 0x3FFFFFFFu;
+    propres_ = arene == nullptr ? 1 : 0;
+  }
   TListeDonneesIrreg(const TListeDonneesIrreg&) = delete;
   TListeDonneesIrreg& operator=(const TListeDonneesIrreg&) = delete;
   TListeDonneesIrreg(TListeDonneesIrreg&& autre);
@@ -144,7 +152,6 @@ class TListeIrreg : public TListeTriee<TListeDonneesIrreg, TChaine> {
   // The position of the group of forme, made empty at its sorted place when
   // no key compares equal.
   int Groupe(std::string_view forme);
-  int Groupe(TChaine&& forme);  // the key taken from forme when new
 };
 
 }  // namespace lexique

@@ -72,14 +72,40 @@ TLexique::TLexique(TReader& lecteur) : TLexique() {
   // Each entry takes some bytes of the file: a larger count is a failure
   // that the reads below meet, so it reserves nothing.
   if (nb > 0 && static_cast<uint64_t>(nb) <= lecteur.Restant() / 8) Reserve(nb);
+  if (nb > 0 && static_cast<uint64_t>(nb) <= lecteur.Restant() / 8)
+    marques_.reserve(static_cast<size_t>(nb));
   for (int32_t k = 0; k < nb; ++k) {
     TChaine vedette = TChaine::Vue(lecteur.LitChaine(Arene()));
     TObjet donnees = Nouveau(lecteur, Arene());
+    // Noted while the entry is at hand, so that the indexes built next
+    // need not read every entry again.
+    const uint8_t marque = Marque(*donnees);
     // Ajoute under Acceptes, without moving the headword twice.
     const uint64_t p = Prefixe(vedette);
-    Insere(Cherche(vedette, p).position, std::move(vedette), std::move(donnees), p);
+    const int position =
+        Insere(Cherche(vedette, p).position, std::move(vedette), std::move(donnees), p);
+    marques_.insert(marques_.begin() + position, marque);
   }
+  version_marques_ = Version();
   PeupleRadicaux();
+  // Of use for the first indexes only.
+  marques_ = {};
+  version_marques_ = ~uint64_t{0};
+}
+
+uint8_t TLexique::Marque(const TDonneesLexicales& d) {
+  const int m = d.Modele;
+  uint8_t marque = 0;
+  if (((m >= 5 && m <= 9) || m == 14 || m == 15) ? !d.Radicaux.empty()
+      : (m >= 17 && m <= 28)                     ? !d.Radicaux.empty() || !d.RadicauxSupin.empty()
+                                                 : false)
+    marque |= kMarqueRadicaux;
+  if (TexteDeReference(d.Sens)) marque |= kMarqueRenvoi;
+  return marque;
+}
+
+bool TLexique::Marquee(size_t i, uint8_t marque) const {
+  return version_marques_ != Version() || (marques_[i] & marque) != 0;
 }
 
 void TLexique::Ecris(TWriter& ecrivain) const {
@@ -109,6 +135,7 @@ const TLexique::TIndexLexique& TLexique::ConstruitIndex() const {
   index_.avec_renvoi.assign((n + 63) / 64, 0);
   index_.renvois.clear();
   for (size_t i = 0; i < n; ++i) {
+    if (!Marquee(i, kMarqueRenvoi)) continue;
     const int r = Reference(static_cast<int>(i));
     if (r < 0) continue;
     index_.avec_renvoi[i / 64] |= uint64_t{1} << (i % 64);
@@ -126,21 +153,6 @@ void TLexique::PeupleRadicaux() {
   // Gathered in the order of the Ajoute calls, then added at once.
   using TPaires = std::vector<std::pair<TChaine, TRadicaux::TObjet>>;
   TPaires radices, parfaits, supins;
-  auto champs = [](std::string_view s) { return s.empty() ? 0 : 1 + std::count(s.begin(), s.end(), ','); };
-  size_t nb[3] = {0, 0, 0};
-  for (int i = 0; i < Compte(); ++i) {
-    const TDonneesLexicales& d = std::as_const(*this).Objet(i);
-    const int m = d.Modele;
-    if ((m >= 5 && m <= 9) || m == 14 || m == 15) {
-      nb[0] += champs(d.Radicaux);
-    } else if (m >= 17 && m <= 28) {
-      nb[1] += champs(d.Radicaux);
-      nb[2] += champs(d.RadicauxSupin);
-    }
-  }
-  radices.reserve(nb[0]);
-  parfaits.reserve(nb[1]);
-  supins.reserve(nb[2]);
   // The fields k = 1 .. NbChamps of champs, as Champ gives them, in order;
   // the empty ones name no radical.
   // Radicals and headwords are copied into the index's arena.
@@ -157,6 +169,7 @@ void TLexique::PeupleRadicaux() {
     }
   };
   for (int i = 0; i < Compte(); ++i) {
+    if (!Marquee(static_cast<size_t>(i), kMarqueRadicaux)) continue;
     const TDonneesLexicales& d = std::as_const(*this).Objet(i);
     const std::string_view h = Cle(i);
     const int m = d.Modele;

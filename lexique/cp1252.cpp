@@ -1,6 +1,7 @@
 #include "lexique/cp1252.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -131,12 +132,22 @@ std::optional<size_t> Cp1252DeUtf8Strict(std::string_view utf8, char* sortie) {
   const size_t n = utf8.size();
   size_t i = 0;
   while (i < n) {
-    uint64_t mot;
-    if (i + 8 <= n && (std::memcpy(&mot, s + i, 8), (mot & 0x8080808080808080u) == 0)) {
-      std::memcpy(o, s + i, 8);  // eight ASCII bytes
-      o += 8;
-      i += 8;
-      continue;
+    if (i + 8 <= n) {
+      // The ASCII bytes of the next eight are copied at once (all eight
+      // are written, those past the first non-ASCII byte written again).
+      uint64_t mot;
+      std::memcpy(&mot, s + i, 8);
+      std::memcpy(o, s + i, 8);
+      const uint64_t hauts = mot & 0x8080808080808080u;
+      if (hauts == 0) {
+        o += 8;
+        i += 8;
+        continue;
+      }
+      const int ascii = (std::endian::native == std::endian::little ? std::countr_zero(hauts)
+                                                                      : std::countl_zero(hauts)) / 8;
+      o += ascii;
+      i += static_cast<size_t>(ascii);
     }
     const unsigned char c = s[i];
     if (c < 0x80) {

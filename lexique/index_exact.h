@@ -2,6 +2,7 @@
 #define LEXIQUE_INDEX_EXACT_H_
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -45,10 +46,16 @@ class TIndexExact {
     size_t bits = 512;
     while (bits < 6 * static_cast<size_t>(n)) bits *= 2;  // 6 to 12 bits a key
     filtre_.assign(bits / 64, 0);
+    // The hashes first, in one pass over the keys; then the slots, whose
+    // scattered writes no longer share the cache with the keys.
+    const auto haches = std::make_unique_for_overwrite<uint32_t[]>(n);
     for (uint32_t i = 0; i < n; ++i) {
       const std::string_view cle = liste.Cle(static_cast<int>(i));
-      const uint32_t h =
+      haches[i] =
           sans_casse_ ? HacheSansCasse(liste.PrefixeA(static_cast<int>(i)), cle) : Hache(cle);
+    }
+    for (uint32_t i = 0; i < n; ++i) {
+      const uint32_t h = haches[i];
       const size_t b = Bit(h);
       filtre_[b / 64] |= uint64_t{1} << (b % 64);
       const uint32_t marque = Marque(h);
@@ -60,7 +67,7 @@ class TIndexExact {
         }
         // The first position of a key keeps its slot.
         if ((x & ~masque_position()) == marque &&
-            Egales(liste.Cle(static_cast<int>(Position(x))), cle, {}))
+            Egales(liste.Cle(static_cast<int>(Position(x))), liste.Cle(static_cast<int>(i)), {}))
           break;
       }
     }

@@ -98,7 +98,9 @@ TEST(TListeTriee, PrefixeOctetParOctet) {
   const std::string cles[] = {"", "a", "Z", "@[`{", "AMO", "amo", "MILITIBUS", "aBcDeFgH",
                               std::string("\xC0\xC9\xDA\xE9\x80\xFF\xC1Z", 8),
                               std::string("\xC1\x41\xDA\x5A\x40\x5B", 6),
-                              std::string("a\0b", 3), "abcdefghijklmnop"};
+                              std::string("a\0b", 3), "abcdefghijklmnop",
+                              // every length short of eight
+                              "Ab", "aBcD", "abCDe", "ABCDEf", "aBcDeFG"};
   for (const std::string& c : cles)
     EXPECT_EQ(TListeTriee<int>::Prefixe(c), un_a_un(c)) << c;
 }
