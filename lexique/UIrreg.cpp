@@ -69,12 +69,21 @@ TListeIrreg::TListeIrreg(TReader& lecteur) : TListeIrreg() {
   if (nb_formes > 0 && static_cast<uint64_t>(nb_formes) <= lecteur.Restant() / 4)
     Reserve(nb_formes);
   TArene& arene = Arene();
+  // Most readings name the lemma of the reading before: they share its bytes.
+  std::string_view lemme_precedent;
+  // The hashes of the index, made as each group comes, for as long as each
+  // comes after the last (a table read in its stored order).
+  std::vector<uint32_t> haches;
+  bool en_ordre = true;
+  if (nb_formes > 0 && static_cast<uint64_t>(nb_formes) <= lecteur.Restant() / 4)
+    haches.reserve(static_cast<size_t>(nb_formes));
   for (int32_t k = 0; k < nb_formes; ++k) {
     TChaine forme = TChaine::Vue(lecteur.LitChaine(arene));
     const int32_t n = lecteur.LitEntier();
     TListeDonneesIrreg* groupe = nullptr;  // made or found by the first reading, as Ajoute does
     for (int32_t j = 0; j < n; ++j) {
-      TChaine lemme = TChaine::Vue(lecteur.LitChaine(arene));
+      lemme_precedent = lecteur.LitChaine(arene, lemme_precedent);
+      TChaine lemme = TChaine::Vue(lemme_precedent);
       const auto morpho = static_cast<uint32_t>(lecteur.LitEntier());
       const int32_t modele = lecteur.LitEntier();
       if (!groupe) {
@@ -90,6 +99,10 @@ TListeIrreg::TListeIrreg(TReader& lecteur) : TListeIrreg() {
           // short by the reads, and reserves no more than the file could fill.
           const auto place_lectures = static_cast<size_t>(
               std::min<uint64_t>(static_cast<uint64_t>(n), lecteur.Restant() / 6 + 1));
+          if (place.position == Compte())
+            haches.push_back(TIndexExact::HacheSansCasse(p, forme));
+          else
+            en_ordre = false;
           groupe = &Objet(
               Insere(place.position, std::move(forme), Nouveau(&arene, place_lectures), p));
         }
@@ -97,7 +110,10 @@ TListeIrreg::TListeIrreg(TReader& lecteur) : TListeIrreg() {
       groupe->Ajoute(&arene, morpho, modele, std::move(lemme));
     }
   }
-  Indexe();
+  if (en_ordre && haches.size() == static_cast<size_t>(Compte()))
+    index_.Construit(*this, haches.data());
+  else
+    Indexe();
 }
 
 void TListeIrreg::Ecris(TWriter& ecrivain) const {

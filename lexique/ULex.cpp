@@ -134,9 +134,19 @@ const TLexique::TIndexLexique& TLexique::ConstruitIndex() const {
   index_.vedettes.Construit(*this);
   index_.avec_renvoi.assign((n + 63) / 64, 0);
   index_.renvois.clear();
+  // Reference's answer, the first key that compares equal to the text,
+  // is most often the one spelled like it: the index just built finds it
+  // without the search when no key before it compares equal.
+  auto reference = [this](int i) {
+    const auto texte = TexteDeReference(Objet(i).Sens);
+    if (!texte) return -1;
+    const int p = index_.vedettes.Premier(*this, *texte, {}, TIndexExact::Hache(*texte));
+    if (p >= 0 && (p == 0 || CompareCles(Cle(p - 1), *texte) != 0)) return p;
+    return Reference(i);
+  };
   for (size_t i = 0; i < n; ++i) {
     if (!Marquee(i, kMarqueRenvoi)) continue;
-    const int r = Reference(static_cast<int>(i));
+    const int r = reference(static_cast<int>(i));
     if (r < 0) continue;
     index_.avec_renvoi[i / 64] |= uint64_t{1} << (i % 64);
     index_.renvois.emplace_back(static_cast<int32_t>(i), r);

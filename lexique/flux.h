@@ -101,6 +101,18 @@ class TReader {
     return LitChaineLente(arene);
   }
 
+  // The same, giving precedente itself when the text is the same bytes
+  // (no copy): for a text that often repeats the one before it.
+  std::string_view LitChaine(TArene& arene, std::string_view precedente) {
+    if (fin_ - lu_ >= 2 && lu_[0] == kTagChaineCourte && lu_[1] == precedente.size() &&
+        !precedente.empty() && static_cast<size_t>(fin_ - lu_) - 2 >= precedente.size() &&
+        std::memcmp(lu_ + 2, precedente.data(), precedente.size()) == 0) {
+      lu_ += 2 + precedente.size();
+      return precedente;
+    }
+    return LitChaine(arene);
+  }
+
   // Bytes consumed so far, and bytes left to read.
   uint64_t Position() const { return position_fin_ - static_cast<uint64_t>(fin_ - lu_); }
   uint64_t Restant() const { return taille_ - Position(); }

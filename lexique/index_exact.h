@@ -40,12 +40,6 @@ class TIndexExact {
   template <typename T, typename K>
   void Construit(const TListeTriee<T, K>& liste) {
     const auto n = static_cast<uint32_t>(liste.Compte());
-    bits_position_ = 1;
-    while (bits_position_ < 32 && (uint64_t{1} << bits_position_) <= n) ++bits_position_;
-    cases_.assign(n + n / 3 + 16, 0);  // load <= 3/4
-    size_t bits = 512;
-    while (bits < 6 * static_cast<size_t>(n)) bits *= 2;  // 6 to 12 bits a key
-    filtre_.assign(bits / 64, 0);
     // The hashes first, in one pass over the keys; then the slots, whose
     // scattered writes no longer share the cache with the keys.
     const auto haches = std::make_unique_for_overwrite<uint32_t[]>(n);
@@ -54,6 +48,20 @@ class TIndexExact {
       haches[i] =
           sans_casse_ ? HacheSansCasse(liste.PrefixeA(static_cast<int>(i)), cle) : Hache(cle);
     }
+    Construit(liste, haches.get());
+  }
+  // The same, given the hash of each key in list order, as this index
+  // hashes it (Hache, or HacheSansCasse with letter case ignored): a loader
+  // makes them while the keys are at hand.
+  template <typename T, typename K>
+  void Construit(const TListeTriee<T, K>& liste, const uint32_t* haches) {
+    const auto n = static_cast<uint32_t>(liste.Compte());
+    bits_position_ = 1;
+    while (bits_position_ < 32 && (uint64_t{1} << bits_position_) <= n) ++bits_position_;
+    cases_.assign(n + n / 3 + 16, 0);  // load <= 3/4
+    size_t bits = 512;
+    while (bits < 6 * static_cast<size_t>(n)) bits *= 2;  // 6 to 12 bits a key
+    filtre_.assign(bits / 64, 0);
     for (uint32_t i = 0; i < n; ++i) {
       const uint32_t h = haches[i];
       const size_t b = Bit(h);
@@ -71,6 +79,21 @@ class TIndexExact {
           break;
       }
     }
+  }
+
+  // The hash of a key with letter case ignored, from its prefix (the list's
+  // Prefixe: its first eight bytes lower-cased), its length and the bytes
+  // after the eighth: most keys cost one multiplication, and the list
+  // keeps their prefixes at hand.
+  [[nodiscard]] static uint32_t HacheSansCasse(uint64_t prefixe, std::string_view cle) {
+    uint64_t h = (prefixe ^ (static_cast<uint64_t>(cle.size()) * 0x9E3779B97F4A7C15u)) *
+                 0xBF58476D1CE4E5B9u;
+    for (size_t i = 8; i < cle.size(); ++i)
+      h = (h ^ static_cast<unsigned char>(MinusculeAscii(cle[i]))) * 0x100000001B3u;
+    h ^= h >> 31;
+    h *= 0x94D049BB133111EBu;
+    h ^= h >> 32;
+    return static_cast<uint32_t>(h);
   }
 
   // The first position whose key is debut followed by fin, or -1; h is
@@ -100,21 +123,6 @@ class TIndexExact {
 
  private:
   static constexpr uint32_t kGraine = 2166136261u;  // FNV-1a
-
-  // The hash of a key with letter case ignored, from its prefix (the list's
-  // Prefixe: its first eight bytes lower-cased), its length and the bytes
-  // after the eighth: most keys cost one multiplication, and the list
-  // keeps their prefixes at hand.
-  static uint32_t HacheSansCasse(uint64_t prefixe, std::string_view cle) {
-    uint64_t h = (prefixe ^ (static_cast<uint64_t>(cle.size()) * 0x9E3779B97F4A7C15u)) *
-                 0xBF58476D1CE4E5B9u;
-    for (size_t i = 8; i < cle.size(); ++i)
-      h = (h ^ static_cast<unsigned char>(MinusculeAscii(cle[i]))) * 0x100000001B3u;
-    h ^= h >> 31;
-    h *= 0x94D049BB133111EBu;
-    h ^= h >> 32;
-    return static_cast<uint32_t>(h);
-  }
 
   // A slot holds position + 1 (0: empty) in its low bits_position_ bits and
   // the top bits of the hash above them.
@@ -150,6 +158,14 @@ class TIndexExact {
 class TIndexALaDemande {
  public:
   explicit TIndexALaDemande(bool sans_casse = false) : index_(sans_casse) {}
+
+  // Builds the index of the list at its current version from the hashes
+  // of its keys (TIndexExact::Construit).
+  template <typename T, typename K>
+  void Construit(const TListeTriee<T, K>& liste, const uint32_t* haches) const {
+    index_.Construit(liste, haches);
+    version_ = liste.Version();
+  }
 
   template <typename T, typename K>
   const TIndexExact& De(const TListeTriee<T, K>& liste) const {

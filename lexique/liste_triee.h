@@ -228,35 +228,30 @@ class TListeTriee {
       for (auto& [cle, objet] : paires) Ajoute(std::move(cle), std::move(objet));
       return;
     }
-    std::vector<uint64_t> prefixes(paires.size());
-    std::vector<uint32_t> ordre(paires.size());
+    // Sorted as (prefix, position) pairs, which hold what most comparisons
+    // need; the keys are read only when prefixes tie.
+    struct TRang {
+      uint64_t prefixe;
+      uint32_t k;
+    };
+    std::vector<TRang> ordre(paires.size());
     for (size_t k = 0; k < paires.size(); ++k) {
-      prefixes[k] = Prefixe(paires[k].first);
-      ordre[k] = static_cast<uint32_t>(k);
+      ordre[k] = {Prefixe(paires[k].first), static_cast<uint32_t>(k)};
       assert(DeCetteListe(paires[k].second));
     }
-    std::sort(ordre.begin(), ordre.end(), [&](uint32_t a, uint32_t b) {
-      if (prefixes[a] != prefixes[b]) return prefixes[a] < prefixes[b];
-      const int c = CompareCles(paires[a].first, paires[b].first);
-      return c != 0 ? c < 0 : a > b;
+    std::sort(ordre.begin(), ordre.end(), [&](const TRang& a, const TRang& b) {
+      if (a.prefixe != b.prefixe) return a.prefixe < b.prefixe;
+      const int c = CompareCles(paires[a.k].first, paires[b.k].first);
+      return c != 0 ? c < 0 : a.k > b.k;
     });
-    // Pair ordre[k] goes to k, one cycle of the permutation after another,
-    // so that paires itself becomes the list.
     prefixes_.reserve(paires.size());
-    for (uint32_t k : ordre) prefixes_.push_back(prefixes[k]);
-    for (size_t debut = 0; debut < ordre.size(); ++debut) {
-      if (ordre[debut] == debut) continue;
-      auto tenue = std::move(paires[debut]);
-      size_t k = debut;
-      while (ordre[k] != debut) {
-        const size_t suivant = ordre[k];
-        paires[k] = std::move(paires[suivant]);
-        ordre[k] = static_cast<uint32_t>(k);
-        k = suivant;
-      }
-      paires[k] = std::move(tenue);
-      ordre[k] = static_cast<uint32_t>(k);
+    std::vector<std::pair<K, TObjet>> triees;
+    triees.reserve(paires.size());
+    for (const TRang& r : ordre) {
+      prefixes_.push_back(r.prefixe);
+      triees.push_back(std::move(paires[r.k]));
     }
+    paires = std::move(triees);
     paires_ = std::move(paires);
     ++version_;
   }
