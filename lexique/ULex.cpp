@@ -72,24 +72,34 @@ TLexique::TLexique(TReader& lecteur) : TLexique() {
   // Each entry takes some bytes of the file: a larger count is a failure
   // that the reads below meet, so it reserves nothing.
   if (nb > 0 && static_cast<uint64_t>(nb) <= lecteur.Restant() / 8) Reserve(nb);
-  if (nb > 0 && static_cast<uint64_t>(nb) <= lecteur.Restant() / 8)
+  if (nb > 0 && static_cast<uint64_t>(nb) <= lecteur.Restant() / 8) {
     marques_.reserve(static_cast<size_t>(nb));
+    haches_.reserve(static_cast<size_t>(nb));
+  }
   for (int32_t k = 0; k < nb; ++k) {
     TChaine vedette = TChaine::Vue(lecteur.LitChaine(Arene()));
     TObjet donnees = Nouveau(lecteur, Arene());
     // Noted while the entry is at hand, so that the indexes built next
     // need not read every entry again.
     const uint8_t marque = Marque(*donnees);
+    const uint32_t hache = TIndexExact::Hache(vedette);
     // Ajoute under Acceptes, without moving the headword twice.
     const uint64_t p = Prefixe(vedette);
     const int position =
         Insere(Cherche(vedette, p).position, std::move(vedette), std::move(donnees), p);
-    marques_.insert(marques_.begin() + position, marque);
+    if (static_cast<size_t>(position) == marques_.size()) {
+      marques_.push_back(marque);
+      haches_.push_back(hache);
+    } else {
+      marques_.insert(marques_.begin() + position, marque);
+      haches_.insert(haches_.begin() + position, hache);
+    }
   }
   version_marques_ = Version();
   PeupleRadicaux();
   // Of use for the first indexes only.
   marques_ = {};
+  haches_ = {};
   version_marques_ = ~uint64_t{0};
 }
 
@@ -131,7 +141,10 @@ const TDonneesLexicales& TLexique::Donnees(int i, bool direct) const {
 
 const TLexique::TIndexLexique& TLexique::ConstruitIndex() const {
   const size_t n = static_cast<size_t>(Compte());
-  index_.vedettes.Construit(*this);
+  if (version_marques_ == Version())
+    index_.vedettes.Construit(*this, haches_.data());
+  else
+    index_.vedettes.Construit(*this);
   index_.avec_renvoi.assign((n + 63) / 64, 0);
   index_.renvois.clear();
   // Reference's answer, the first key that compares equal to the text,
@@ -164,17 +177,20 @@ void TLexique::PeupleRadicaux() {
   using TPaires = std::vector<std::pair<TChaine, TRadicaux::TObjet>>;
   TPaires radices, parfaits, supins;
   // The fields k = 1 .. NbChamps of champs, as Champ gives them, in order;
-  // the empty ones name no radical.
-  // Radicals and headwords are copied into the index's arena.
+  // the empty ones name no radical. Radicals and headwords are copied into
+  // the index's arena, the headword once for all the radicals of an entry.
   auto ajoute = [](TRadicaux& index, TPaires& paires, std::string_view champs,
                    std::string_view h, int i) {
+    std::string_view canon;
     size_t debut = 0;
-    while (debut <= champs.size() && !champs.empty()) {
-      size_t fin = champs.find(',', debut);
-      if (fin == std::string_view::npos) fin = champs.size();
-      if (fin > debut)
+    while (debut < champs.size()) {
+      size_t fin = debut;
+      while (fin < champs.size() && champs[fin] != ',') ++fin;
+      if (fin > debut) {
+        if (canon.empty()) canon = index.Texte(h).Texte();
         paires.emplace_back(index.Texte(champs.substr(debut, fin - debut)),
-                            index.Nouveau(i, index.Texte(h)));
+                            index.Nouveau(i, TChaine::Vue(canon)));
+      }
       debut = fin + 1;
     }
   };

@@ -217,14 +217,16 @@ class TLexique : public TListeTriee<TDonneesLexicales, TChaine> {
 
   // What the loader notes of each entry, by position, for the indexes it
   // builds next: whether the entry lists radicals for an index, whether
-  // its meaning may be a reference. Current while the list is at the
-  // version they were made at; otherwise every entry is looked at.
+  // its meaning may be a reference, and the hash of its headword. Current
+  // while the list is at the version they were made at; otherwise every
+  // entry is looked at.
   static constexpr uint8_t kMarqueRadicaux = 1;
   static constexpr uint8_t kMarqueRenvoi = 2;
   static uint8_t Marque(const TDonneesLexicales& d);
   // Whether entry i may have one of the marks (true without marks).
   bool Marquee(size_t i, uint8_t marque) const;
   std::vector<uint8_t> marques_;
+  std::vector<uint32_t> haches_;
   uint64_t version_marques_ = ~uint64_t{0};
 
   mutable TIndexLexique index_;

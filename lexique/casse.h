@@ -46,6 +46,26 @@ inline uint64_t HuitOctets(const char* p) {
   return mot;
 }
 
+// The n bytes from p (n <= 8) the same way, the first in the highest
+// bits, zeros after them, read without going past the n-th: as two words
+// that overlap (four bytes and more) or as the first, middle and last.
+inline uint64_t OctetsAuPlusHuit(const char* p, size_t n) {
+  if (n >= 8) return HuitOctets(p);
+  if (n >= 4) {
+    uint32_t debut, fin;
+    std::memcpy(&debut, p, 4);
+    std::memcpy(&fin, p + n - 4, 4);
+    if constexpr (std::endian::native == std::endian::little) {
+      debut = __builtin_bswap32(debut);
+      fin = __builtin_bswap32(fin);
+    }
+    return uint64_t{debut} << 32 | uint64_t{fin} << (64 - 8 * n);
+  }
+  if (n == 0) return 0;
+  const auto o = [p](size_t i) { return uint64_t{static_cast<unsigned char>(p[i])}; };
+  return o(0) << 56 | o(n / 2) << (56 - 8 * (n / 2)) | o(n - 1) << (56 - 8 * (n - 1));
+}
+
 // The collation of every sorted keyed list: bytes compared after mapping
 // A-Z onto a-z. Negative, zero or positive like strcmp. Inline: every lookup
 // of the analyser runs it about fifteen times. Eight bytes at a time, then

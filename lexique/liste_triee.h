@@ -322,28 +322,7 @@ class TListeTriee {
   // first and padded with zeros. A smaller prefix means a smaller key under
   // CompareCles; equal prefixes say nothing.
   [[nodiscard]] static uint64_t Prefixe(std::string_view cle) {
-    const size_t n = cle.size();
-    const char* p = cle.data();
-    if (n >= 8) return MinusculesHuit(HuitOctets(p));
-    // A shorter key is read as two words that overlap (four bytes and
-    // more) or as its first, middle and last bytes, never past its end.
-    uint64_t octets;
-    if (n >= 4) {
-      uint32_t debut, fin;
-      std::memcpy(&debut, p, 4);
-      std::memcpy(&fin, p + n - 4, 4);
-      if constexpr (std::endian::native == std::endian::little) {
-        debut = __builtin_bswap32(debut);
-        fin = __builtin_bswap32(fin);
-      }
-      octets = uint64_t{debut} << 32 | uint64_t{fin} << (64 - 8 * n);
-    } else if (n > 0) {
-      const auto o = [p](size_t i) { return uint64_t{static_cast<unsigned char>(p[i])}; };
-      octets = o(0) << 56 | o(n / 2) << (56 - 8 * (n / 2)) | o(n - 1) << (56 - 8 * (n - 1));
-    } else {
-      octets = 0;
-    }
-    return MinusculesHuit(octets);
+    return MinusculesHuit(OctetsAuPlusHuit(cle.data(), cle.size() < 8 ? cle.size() : 8));
   }
 
  private:
