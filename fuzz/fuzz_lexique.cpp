@@ -137,13 +137,13 @@ bool ModeleARadicaux(int32_t m) {
 }
 bool ModeleVerbal(int32_t m) { return m >= 17 && m <= 28; }
 
-bool EstChamp(const std::string& liste, const std::string& radical) {
+bool EstChamp(std::string_view liste, std::string_view radical) {
   for (int k = 1; k <= lexique::NbChamps(liste, ','); ++k)
     if (lexique::Champ(liste, ',', k) == radical) return true;
   return false;
 }
 
-int ChampsNonVides(const std::string& liste) {
+int ChampsNonVides(std::string_view liste) {
   int n = 0;
   for (int k = 1; k <= lexique::NbChamps(liste, ','); ++k)
     if (!lexique::Champ(liste, ',', k).empty()) ++n;
@@ -272,7 +272,7 @@ bool ChargeParFichier(std::string_view octets, TTablesLexicales& t,
                                 notes);
 }
 
-void VerifieAnalyse(const std::string& forme, const lexique::TTables& tables) {
+void VerifieAnalyse(std::string_view forme, const lexique::TTables& tables) {
   bool trouve = true;
   const std::unique_ptr<morpho::TListeAnalyses> l =
       morpho::AnalyseMot(forme, trouve, tables);
@@ -317,7 +317,7 @@ void AnalyseDesFormes(const TTablesLexicales& t) {
             tables);
   for (int i = 0; i < std::min(lex.Compte(), 3); ++i)
     for (int j = 0; j < std::min(des.Compte(), 3); ++j) {
-      const std::string& v = lex.Cle(i);
+      const std::string v = lex.Cle(i).Chaine();
       VerifieAnalyse(v.substr(0, v.size() / 2) +
                          std::string(des.Cle(j).rbegin(), des.Cle(j).rend()),
                      tables);

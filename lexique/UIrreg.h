@@ -49,7 +49,10 @@ class TListeDonneesIrreg {
   TListeDonneesIrreg& operator=(const TListeDonneesIrreg&) = delete;
   TListeDonneesIrreg(TListeDonneesIrreg&& autre);
   TListeDonneesIrreg& operator=(TListeDonneesIrreg&&) = delete;
-  ~TListeDonneesIrreg() { Libere(); }
+  // A list of a loaded table owns nothing: it goes without a write.
+  ~TListeDonneesIrreg() {
+    if (propres_ || textes_propres_) Libere();
+  }
 
   size_t size() const { return taille_; }
   bool empty() const { return taille_ == 0; }

@@ -71,8 +71,8 @@ TLexique::TLexique(TReader& lecteur) : TLexique() {
   const int32_t nb = lecteur.LitEntier();
   // Each entry takes some bytes of the file: a larger count is a failure
   // that the reads below meet, so it reserves nothing.
-  if (nb > 0 && static_cast<uint64_t>(nb) <= lecteur.Restant() / 8) Reserve(nb);
   if (nb > 0 && static_cast<uint64_t>(nb) <= lecteur.Restant() / 8) {
+    Reserve(nb);
     marques_.reserve(static_cast<size_t>(nb));
     haches_.reserve(static_cast<size_t>(nb));
   }

@@ -146,6 +146,56 @@ TEST(ChargeLexique, IrregulieresDeCasseDifferenteEnUnGroupe) {
   EXPECT_EQ(t.ListeIrreg->Definition(0, 1).Lemme, "edo");
 }
 
+// A loaded table keeps its texts in its own memory: what is copied or taken
+// out of it (an entry's data, the irregular forms handed out by Extrait)
+// outlives it, as the sanitizer build checks; the texts read back as they
+// were written, accents and repeated lemmas included.
+TEST(ChargeLexique, TextesDesTablesChargees) {
+  TWriter w;
+  w.EcritEntier(2);
+  w.EcritChaine("amo");
+  TDonneesLexicales(17, -1, " aimer, ch\xE9rir", "amau", "amat").Ecris(w);
+  w.EcritChaine("rosa");
+  TDonneesLexicales(0, 1, std::string(300, 'r'), "", "").Ecris(w);  // a long text
+  w.EcritEntier(0);
+  w.EcritEntier(3);
+  for (const char* forme : {"es", "est", "sunt"}) {
+    w.EcritChaine(forme);
+    w.EcritEntier(2);
+    for (const char* lemme : {"sum", "edo"}) {
+      w.EcritChaine(lemme);
+      w.EcritEntier(1);
+      w.EcritEntier(22);
+    }
+  }
+  TNotes n;
+  TDonneesLexicales copie(0, 0, "", "", "");
+  std::vector<std::pair<TChaine, TListeIrreg::TObjet>> formes;
+  {
+    TTablesLexicales t;
+    ASSERT_TRUE(ChargeLexiqueMemoire(w.Octets(), t, n));
+    ASSERT_EQ(t.Lexique->Compte(), 2);
+    EXPECT_EQ(t.Lexique->Objet(0).Sens, " aimer, ch\xE9rir");
+    EXPECT_EQ(t.Lexique->Objet(1).Sens, std::string(300, 'r'));
+    EXPECT_EQ(t.Lexique->Parfaits().CanonDe("amau").Item(0).Canon, "amo");
+    EXPECT_EQ(t.Lexique->Supins().CanonDe("amat").Item(0).Canon, "amo");
+    copie = t.Lexique->Objet(0);
+    ASSERT_EQ(t.ListeIrreg->Compte(), 3);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(t.ListeIrreg->Definition(i, 0).Lemme, "sum");
+      EXPECT_EQ(t.ListeIrreg->Definition(i, 1).Lemme, "edo");
+    }
+    formes = t.ListeIrreg->Extrait();
+  }
+  EXPECT_EQ(copie.Sens, " aimer, ch\xE9rir");
+  EXPECT_EQ(copie.Radicaux, "amau");
+  ASSERT_EQ(formes.size(), 3u);
+  EXPECT_EQ(formes[2].first, "sunt");
+  ASSERT_EQ(formes[2].second->size(), 2u);
+  EXPECT_EQ((*formes[2].second)[0].Lemme, "sum");
+  EXPECT_EQ((*formes[2].second)[1].Lemme, "edo");
+}
+
 TEST(ChargeLexique, EcrireEtRelireRenverseLesEgaux) {
   const TFichier f = Exemple();
   TTablesLexicales t;
