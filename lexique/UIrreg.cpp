@@ -114,6 +114,9 @@ TListeIrreg::TListeIrreg(TReader& lecteur) : TListeIrreg() {
     index_.Construit(*this, haches.data());
   else
     Indexe();
+  // Every group was made above, in the arena, its readings there too and
+  // their lemmas views.
+  NoteRemplie();
 }
 
 void TListeIrreg::Ecris(TWriter& ecrivain) const {

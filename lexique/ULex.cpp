@@ -101,6 +101,8 @@ TLexique::TLexique(TReader& lecteur) : TLexique() {
   marques_ = {};
   haches_ = {};
   version_marques_ = ~uint64_t{0};
+  // Every entry was made above, in the arena, with views of its texts.
+  NoteRemplie();
 }
 
 uint8_t TLexique::Marque(const TDonneesLexicales& d) {
@@ -212,6 +214,10 @@ void TLexique::PeupleRadicaux() {
   radices_.Indexe();
   parfaits_.Indexe();
   supins_.Indexe();
+  // Their items are all made above, in their arenas, with views of texts.
+  radices_.NoteRemplie();
+  parfaits_.NoteRemplie();
+  supins_.NoteRemplie();
   IndexLexique();
 }
 

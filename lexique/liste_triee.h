@@ -96,15 +96,26 @@ class TListeTriee {
   // The objects of this list go before the arena they may live in.
   TListeTriee& operator=(TListeTriee&& autre) noexcept {
     if (this != &autre) {
+      Abandonne();
       paires_.clear();
       paires_ = std::move(autre.paires_);
       prefixes_ = std::move(autre.prefixes_);
       arene_ = std::move(autre.arene_);
       regle_ = autre.regle_;
+      version_chargee_ = autre.version_chargee_;
       version_ = autre.version_++;
     }
     return *this;
   }
+  ~TListeTriee() { Abandonne(); }
+
+  // Said by the code that has just filled the list (a loader): every object
+  // of the list is in its arena and holds nothing of its own, its texts
+  // views and its storage the arena's. Until the list changes or hands an
+  // object out for writing, its objects then go with the arena, unread,
+  // instead of one by one: a loaded table is freed without a cache miss
+  // for each of its objects.
+  void NoteRemplie() { version_chargee_ = version_; }
 
   // A new object built from args in the list's arena, for this list only:
   // it must not go into another list.
@@ -305,6 +316,7 @@ class TListeTriee {
 
   // Removes every pair; the arena's memory goes with them.
   void Efface() {
+    Abandonne();
     paires_.clear();
     prefixes_.clear();
     if (arene_) arene_->Libere();
@@ -348,12 +360,20 @@ class TListeTriee {
     return objet;
   }
 
+  // The objects of a list that NoteRemplie describes, left to the arena.
+  void Abandonne() noexcept {
+    if (version_ != version_chargee_) return;
+    for (auto& paire : paires_)
+      if (paire.second.get().DansLArene()) (void)paire.second.release();
+  }
+
   TDoublons regle_;
   // Declared before the pairs, so that it goes after their objects.
   std::unique_ptr<TArene> arene_;
   std::vector<std::pair<K, TObjet>> paires_;
   std::vector<uint64_t> prefixes_;  // Prefixe of each key, in list order
   uint64_t version_ = 0;
+  uint64_t version_chargee_ = ~uint64_t{0};  // the version NoteRemplie saw
 };
 
 }  // namespace lexique

@@ -196,6 +196,24 @@ TEST(ChargeLexique, TextesDesTablesChargees) {
   EXPECT_EQ((*formes[2].second)[1].Lemme, "edo");
 }
 
+// A loaded table goes without destroying its objects one by one, since they
+// own nothing; once an object is handed out for writing and given a text of
+// its own, that text is freed with the table (the sanitizer build sees any
+// leak).
+TEST(ChargeLexique, TableChargeeModifieeLibereSesTextes) {
+  const TFichier f = Exemple();
+  TTablesLexicales t;
+  TNotes n;
+  ASSERT_TRUE(ChargeLexiqueMemoire(f.octets, t, n));
+  t.Lexique->Objet(2).Sens = std::string(100, 's');
+  t.ListeIrreg->Objet(0).Ajoute(&t.ListeIrreg->Arene(), 1u, 22, TChaine(std::string(100, 'l')));
+  EXPECT_EQ(t.Lexique->Objet(2).Sens, std::string(100, 's'));
+  EXPECT_EQ(t.ListeIrreg->Definition(0, 1).Lemme, std::string(100, 'l'));
+  TTablesLexicales u;
+  ASSERT_TRUE(ChargeLexiqueMemoire(f.octets, u, n));
+  u = std::move(t);  // the loaded tables of u go unread, t's as they must
+}
+
 TEST(ChargeLexique, EcrireEtRelireRenverseLesEgaux) {
   const TFichier f = Exemple();
   TTablesLexicales t;
