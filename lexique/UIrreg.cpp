@@ -71,10 +71,10 @@ TListeIrreg::TListeIrreg(TReader& lecteur) : TListeIrreg() {
   TArene& arene = Arene();
   // Most readings name the lemma of the reading before: they share its bytes.
   std::string_view lemme_precedent;
-  // The hashes of the index, made as each group comes, for as long as each
-  // comes after the last (a table read in its stored order).
+  // The hashes of the index, made as each group comes after the last (a
+  // table read in its stored order); one fewer than the groups as soon as
+  // one comes elsewhere.
   std::vector<uint32_t> haches;
-  bool en_ordre = true;
   if (nb_formes > 0 && static_cast<uint64_t>(nb_formes) <= lecteur.Restant() / 4)
     haches.reserve(static_cast<size_t>(nb_formes));
   for (int32_t k = 0; k < nb_formes; ++k) {
@@ -99,10 +99,7 @@ TListeIrreg::TListeIrreg(TReader& lecteur) : TListeIrreg() {
           // short by the reads, and reserves no more than the file could fill.
           const auto place_lectures = static_cast<size_t>(
               std::min<uint64_t>(static_cast<uint64_t>(n), lecteur.Restant() / 6 + 1));
-          if (place.position == Compte())
-            haches.push_back(TIndexExact::HacheSansCasse(p, forme));
-          else
-            en_ordre = false;
+          if (place.position == Compte()) haches.push_back(TIndexExact::HacheSansCasse(p, forme));
           groupe = &Objet(
               Insere(place.position, std::move(forme), Nouveau(&arene, place_lectures), p));
         }
@@ -110,7 +107,7 @@ TListeIrreg::TListeIrreg(TReader& lecteur) : TListeIrreg() {
       groupe->Ajoute(&arene, morpho, modele, std::move(lemme));
     }
   }
-  if (en_ordre && haches.size() == static_cast<size_t>(Compte()))
+  if (haches.size() == static_cast<size_t>(Compte()))
     index_.Construit(*this, haches.data());
   else
     Indexe();

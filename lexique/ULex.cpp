@@ -106,12 +106,17 @@ TLexique::TLexique(TReader& lecteur) : TLexique() {
 }
 
 uint8_t TLexique::Marque(const TDonneesLexicales& d) {
-  const int m = d.Modele;
   uint8_t marque = 0;
-  if (((m >= 5 && m <= 9) || m == 14 || m == 15) ? !d.Radicaux.empty()
-      : (m >= 17 && m <= 28)                     ? !d.Radicaux.empty() || !d.RadicauxSupin.empty()
-                                                 : false)
-    marque |= kMarqueRadicaux;
+  switch (IndexDeRadicaux(d.Modele)) {
+    case TIndexDeRadicaux::Radices:
+      if (!d.Radicaux.empty()) marque |= kMarqueRadicaux;
+      break;
+    case TIndexDeRadicaux::ParfaitsEtSupins:
+      if (!d.Radicaux.empty() || !d.RadicauxSupin.empty()) marque |= kMarqueRadicaux;
+      break;
+    case TIndexDeRadicaux::Aucun:
+      break;
+  }
   if (TexteDeReference(d.Sens)) marque |= kMarqueRenvoi;
   return marque;
 }
@@ -130,8 +135,11 @@ void TLexique::Ecris(TWriter& ecrivain) const {
 
 int TLexique::Reference(int i) const {
   const auto texte = TexteDeReference(Objet(i).Sens);
-  if (!texte) return -1;
-  const TPlace place = Cherche(*texte);
+  return texte ? ReferenceDe(*texte) : -1;
+}
+
+int TLexique::ReferenceDe(std::string_view texte) const {
+  const TPlace place = Cherche(texte);
   return place.trouve ? place.position : -1;
 }
 
@@ -157,7 +165,7 @@ const TLexique::TIndexLexique& TLexique::ConstruitIndex() const {
     if (!texte) return -1;
     const int p = index_.vedettes.Premier(*this, *texte, {}, TIndexExact::Hache(*texte));
     if (p >= 0 && (p == 0 || CompareCles(Cle(p - 1), *texte) != 0)) return p;
-    return Reference(i);
+    return ReferenceDe(*texte);
   };
   for (size_t i = 0; i < n; ++i) {
     if (!Marquee(i, kMarqueRenvoi)) continue;
@@ -200,12 +208,16 @@ void TLexique::PeupleRadicaux() {
     if (!Marquee(static_cast<size_t>(i), kMarqueRadicaux)) continue;
     const TDonneesLexicales& d = std::as_const(*this).Objet(i);
     const std::string_view h = Cle(i);
-    const int m = d.Modele;
-    if ((m >= 5 && m <= 9) || m == 14 || m == 15) {
-      ajoute(radices_, radices, d.Radicaux, h, i);
-    } else if (m >= 17 && m <= 28) {
-      ajoute(parfaits_, parfaits, d.Radicaux, h, i);
-      ajoute(supins_, supins, d.RadicauxSupin, h, i);
+    switch (IndexDeRadicaux(d.Modele)) {
+      case TIndexDeRadicaux::Radices:
+        ajoute(radices_, radices, d.Radicaux, h, i);
+        break;
+      case TIndexDeRadicaux::ParfaitsEtSupins:
+        ajoute(parfaits_, parfaits, d.Radicaux, h, i);
+        ajoute(supins_, supins, d.RadicauxSupin, h, i);
+        break;
+      case TIndexDeRadicaux::Aucun:
+        break;
     }
   }
   radices_.AjouteTous(std::move(radices));

@@ -214,6 +214,18 @@ class TLexique : public TListeTriee<TDonneesLexicales, TChaine> {
 
   // Position of the entry that entry i's reference names, or -1.
   int Reference(int i) const;
+  // The same for the referenced headword texte: the first key that
+  // compares equal to it, or -1.
+  int ReferenceDe(std::string_view texte) const;
+
+  // The radical indexes that an entry of model m fills: Radices from its
+  // Radicaux, or Parfaits and Supins from its Radicaux and RadicauxSupin.
+  enum class TIndexDeRadicaux { Aucun, Radices, ParfaitsEtSupins };
+  static TIndexDeRadicaux IndexDeRadicaux(int32_t m) {
+    if ((m >= 5 && m <= 9) || m == 14 || m == 15) return TIndexDeRadicaux::Radices;
+    if (m >= 17 && m <= 28) return TIndexDeRadicaux::ParfaitsEtSupins;
+    return TIndexDeRadicaux::Aucun;
+  }
 
   // What the loader notes of each entry, by position, for the indexes it
   // builds next: whether the entry lists radicals for an index, whether

@@ -3,9 +3,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <memory_resource>
 #include <new>
+#include <string_view>
 #include <vector>
 
 namespace lexique {
@@ -57,6 +59,14 @@ class TArene final : public std::pmr::memory_resource {
     char* p = static_cast<char*>(AlloueBloc(octets + marge, 1));
     Rend(p + octets, p + octets + marge);
     return p;
+  }
+
+  // A copy of texte in the arena (nothing for an empty one).
+  std::string_view Copie(std::string_view texte) {
+    if (texte.empty()) return {};
+    char* place = static_cast<char*>(Alloue(texte.size(), 1));
+    std::memcpy(place, texte.data(), texte.size());
+    return {place, texte.size()};
   }
 
   // Gives back the end of the last request, from fin_utilisee up to

@@ -74,7 +74,7 @@ class TChaine {
   bool EstUneVue() const noexcept { return taille_ != 0 && !propre_; }
   // Whether the text is its own, on the heap.
   bool EstPropre() const noexcept { return propre_ != 0; }
-    // Makes a view a text of its own.
+  // Makes a view a text of its own.
   void Detache() {
     if (EstUneVue()) *this = TChaine(Texte());
   }
@@ -82,11 +82,9 @@ class TChaine {
   std::string_view Texte() const noexcept { return {donnees_, taille_}; }
   operator std::string_view() const noexcept { return Texte(); }  // NOLINT
   std::string Chaine() const { return std::string(Texte()); }
-  explicit operator std::string() const { return Chaine(); }
 
   const char* data() const noexcept { return donnees_; }
   size_t size() const noexcept { return taille_; }
-  size_t length() const noexcept { return taille_; }
   bool empty() const noexcept { return taille_ == 0; }
   // Requires: i < size().
   char operator[](size_t i) const noexcept { return donnees_[i]; }

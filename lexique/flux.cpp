@@ -151,11 +151,7 @@ std::string_view TReader::LitChaineLente(TArene& arene) {
       return {place, ecrits};
     }
   }
-  const std::string texte = LitChaineLente();
-  if (texte.empty()) return {};
-  char* place = static_cast<char*>(arene.Alloue(texte.size(), 1));
-  std::memcpy(place, texte.data(), texte.size());
-  return {place, texte.size()};
+  return arene.Copie(LitChaineLente());
 }
 
 void TWriter::EcritMot32(uint32_t v) {

@@ -121,7 +121,7 @@ class TListeTriee {
   // it must not go into another list.
   template <typename... A>
   [[nodiscard]] TObjet Nouveau(A&&... args) {
-    // Extrait hands such objects out by moving them to the heap.
+    // Extrait hands such objects out as copies (or moves) on the heap.
     static_assert(std::is_move_constructible_v<T>);
     TArene& arene = Arene();
     void* place = arene.Alloue(sizeof(T), alignof(T));
@@ -140,10 +140,7 @@ class TListeTriee {
   // A view of a copy of texte in the list's arena, for a key or a text of
   // an object of this list only (the copy goes with the arena).
   [[nodiscard]] TChaine Texte(std::string_view texte) {
-    if (texte.empty()) return {};
-    char* place = static_cast<char*>(Arene().Alloue(texte.size(), 1));
-    std::memcpy(place, texte.data(), texte.size());
-    return TChaine::Vue({place, texte.size()});
+    return texte.empty() ? TChaine() : TChaine::Vue(Arene().Copie(texte));
   }
 
   // Binary search. Found: the first key that compares equal. Not found: the
@@ -262,8 +259,7 @@ class TListeTriee {
       prefixes_.push_back(r.prefixe);
       triees.push_back(std::move(paires[r.k]));
     }
-    paires = std::move(triees);
-    paires_ = std::move(paires);
+    paires_ = std::move(triees);
     ++version_;
   }
 
@@ -298,10 +294,10 @@ class TListeTriee {
   }
 
   // Takes every pair out, in order; the list is left empty. Objects made
-  // in the arena are first moved into objects of their own on the heap
-  // (with the default memory resource, for one that takes an allocator),
-  // so that every object handed out can go into any list; keys that are
-  // views become keys of their own.
+  // in the arena are first copied (moved, when they cannot be copied) into
+  // objects of their own on the heap (with the default memory resource,
+  // for one that takes an allocator), so that every object handed out can
+  // go into any list; keys that are views become keys of their own.
   std::vector<std::pair<K, TObjet>> Extrait() {
     if (arene_) {
       for (auto& paire : paires_) {
