@@ -10,21 +10,15 @@
 namespace lexique {
 
 TListeDonneesIrreg::TListeDonneesIrreg(TListeDonneesIrreg&& autre) {
-  if (autre.propres_) {
+  if (autre.etat_ & kPropres) {
     donnees_ = std::exchange(autre.donnees_, nullptr);
     taille_ = std::exchange(autre.taille_, 0);
-    capacite_ = autre.capacite_;
-    propres_ = 1;
-    textes_propres_ = autre.textes_propres_;
-    autre.capacite_ = 0;
-    autre.propres_ = 0;
-    autre.textes_propres_ = 0;
+    etat_ = std::exchange(autre.etat_, 0);
     return;
   }
   if (autre.taille_ == 0) return;
   donnees_ = Alloue(nullptr, autre.taille_);
-  capacite_ = autre.taille_;
-  propres_ = 1;
+  etat_ = autre.taille_ | kPropres;
   // Copied: the texts of a reading may be views of the arena's bytes.
   for (uint32_t j = 0; j < autre.taille_; ++j) {
     ::new (donnees_ + j) TDonneesIrreg(std::as_const(autre.donnees_[j]));
@@ -46,21 +40,18 @@ void TListeDonneesIrreg::Remplace(TDonneesIrreg* neuves, bool propres, size_t n)
     ::new (neuves + j) TDonneesIrreg(std::move(donnees_[j]));
     donnees_[j].~TDonneesIrreg();
   }
-  if (propres_) ::operator delete(donnees_, std::align_val_t{alignof(TDonneesIrreg)});
+  if (etat_ & kPropres) ::operator delete(donnees_, std::align_val_t{alignof(TDonneesIrreg)});
   donnees_ = neuves;
-  capacite_ = static_cast<uint32_t>(n) & 0x3FFFFFFFu;
-  propres_ = propres ? 1 : 0;
+  etat_ = (etat_ & kTextesPropres) | (static_cast<uint32_t>(n) & kCapacite) | (propres ? kPropres : 0);
 }
 
 void TListeDonneesIrreg::Libere() noexcept {
-  if (textes_propres_)
+  if (etat_ & kTextesPropres)
     for (uint32_t j = 0; j < taille_; ++j) donnees_[j].~TDonneesIrreg();
-  if (propres_) ::operator delete(donnees_, std::align_val_t{alignof(TDonneesIrreg)});
+  if (etat_ & kPropres) ::operator delete(donnees_, std::align_val_t{alignof(TDonneesIrreg)});
   donnees_ = nullptr;
   taille_ = 0;
-  capacite_ = 0;
-  propres_ = 0;
-  textes_propres_ = 0;
+  etat_ = 0;
 }
 
 TListeIrreg::TListeIrreg(TReader& lecteur) : TListeIrreg() {
@@ -97,8 +88,10 @@ TListeIrreg::TListeIrreg(TReader& lecteur) : TListeIrreg() {
         } else {
           // Each reading takes six bytes at least: a larger count is cut
           // short by the reads, and reserves no more than the file could fill.
-          const auto place_lectures = static_cast<size_t>(
-              std::min<uint64_t>(static_cast<uint64_t>(n), lecteur.Restant() / 6 + 1));
+          const auto place_lectures =
+              n == 1 ? size_t{1}
+                     : static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(n),
+                                                              lecteur.Restant() / 6 + 1));
           if (place.position == Compte()) haches.push_back(TIndexExact::HacheSansCasse(p, forme));
           groupe = &Objet(
               Insere(place.position, std::move(forme), Nouveau(&arene, place_lectures), p));

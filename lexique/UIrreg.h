@@ -42,8 +42,9 @@ class TListeDonneesIrreg {
   TListeDonneesIrreg(TArene* arene, size_t n) {
     if (n == 0) return;
     donnees_ = Alloue(arene, n);
-    capacite_ = static_cast<uint32_t>(n) & 0x3FFFFFFFu;
-    propres_ = arene == nullptr ? 1 : 0;
+    // One store for the word: fresh memory is then never read to be
+    // changed in part, and the reads that follow take the value stored.
+    etat_ = (static_cast<uint32_t>(n) & kCapacite) | (arene == nullptr ? kPropres : 0);
   }
   TListeDonneesIrreg(const TListeDonneesIrreg&) = delete;
   TListeDonneesIrreg& operator=(const TListeDonneesIrreg&) = delete;
@@ -51,7 +52,7 @@ class TListeDonneesIrreg {
   TListeDonneesIrreg& operator=(TListeDonneesIrreg&&) = delete;
   // A list of a loaded table owns nothing: it goes without a write.
   ~TListeDonneesIrreg() {
-    if (propres_ || textes_propres_) Libere();
+    if (etat_ & (kPropres | kTextesPropres)) Libere();
   }
 
   size_t size() const { return taille_; }
@@ -68,8 +69,8 @@ class TListeDonneesIrreg {
   // comes from (nullptr: the heap), the same at every call.
   template <typename... A>
   void Ajoute(TArene* arene, A&&... args) {
-    if (taille_ == capacite_) {
-      Agrandit(arene, capacite_ == 0 ? 1 : 2 * static_cast<size_t>(capacite_),
+    if (taille_ == Capacite()) {
+      Agrandit(arene, taille_ == 0 ? 1 : 2 * static_cast<size_t>(taille_),
                std::forward<A>(args)...);
       return;
     }
@@ -79,7 +80,7 @@ class TListeDonneesIrreg {
   }
   // Room for n readings in all. Requires: n < 2^30.
   void Reserve(TArene* arene, size_t n) {
-    if (n > capacite_) Deplace(arene, n);
+    if (n > Capacite()) Deplace(arene, n);
   }
 
  private:
@@ -101,7 +102,7 @@ class TListeDonneesIrreg {
   // Whether a reading holds a text of its own, which its destruction frees
   // (a loaded table's readings hold views only: nothing to destroy).
   void Note(const TDonneesIrreg& d) noexcept {
-    if (d.Lemme.EstPropre()) textes_propres_ = 1;
+    if (d.Lemme.EstPropre()) etat_ |= kTextesPropres;
   }
   void Deplace(TArene* arene, size_t n) { Remplace(Alloue(arene, n), arene == nullptr, n); }
   static TDonneesIrreg* Alloue(TArene* arene, size_t n);
@@ -109,11 +110,15 @@ class TListeDonneesIrreg {
   void Remplace(TDonneesIrreg* neuves, bool propres, size_t n) noexcept;
   void Libere() noexcept;
 
+  // The bits of etat_ above the capacity.
+  static constexpr uint32_t kCapacite = 0x3FFFFFFFu;
+  static constexpr uint32_t kPropres = 1u << 30;        // the storage is on the heap, owned here
+  static constexpr uint32_t kTextesPropres = 1u << 31;  // a reading may hold a text of its own
+  size_t Capacite() const { return etat_ & kCapacite; }
+
   TDonneesIrreg* donnees_ = nullptr;
   uint32_t taille_ = 0;
-  uint32_t capacite_ : 30 = 0;
-  uint32_t propres_ : 1 = 0;  // the storage is on the heap, owned here
-  uint32_t textes_propres_ : 1 = 0;  // a reading may hold a text of its own
+  uint32_t etat_ = 0;  // the capacity, kPropres, kTextesPropres
 };
 static_assert(sizeof(TListeDonneesIrreg) == 16);
 

@@ -301,6 +301,10 @@ bool TLexique::TrouveDansSerie(std::string_view forme, int debut, int fin,
 
 namespace {
 
+// The reader's window on a lexicon file: a few hundred kilobytes of cache,
+// and a lexicon of some megabytes read in a few dozen system calls.
+constexpr size_t kFenetreLecture = size_t{128} << 10;
+
 // Why a load from a file failed, in French: the opening's cause, or where
 // the reader stood when the data turned out wrong.
 std::string CauseEchec(const std::exception& e, const TReader* lecteur) {
@@ -336,7 +340,7 @@ bool Charge(TReader* lecteur, const std::string* chemin,
       // exclusive lock makes the load fail.
       fichier = std::make_unique<TFichierLu>(*chemin, TVerrou::Partage,
                                              kTailleMaxLexique);
-      lecteur_fichier = std::make_unique<TReader>(fichier->Descripteur(), 1 << 14);
+      lecteur_fichier = std::make_unique<TReader>(fichier->Descripteur(), kFenetreLecture);
       lecteur = lecteur_fichier.get();
     }
     lexique = std::make_unique<TLexique>(*lecteur);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -12,10 +13,12 @@
 namespace lexique {
 
 TReader::TReader(int fd, size_t taille_tampon)
-    : fd_(fd), tampon_(taille_tampon > 0 ? taille_tampon : 1) {
+    : fd_(fd) {
   struct stat etat;
   if (fstat(fd, &etat) != 0) throw EErreurLecture();
   taille_ = etat.st_size > 0 ? static_cast<uint64_t>(etat.st_size) : 0;
+  // A window no larger than the file: a small file costs a small buffer.
+  tampon_.resize(std::max<size_t>(1, std::min<uint64_t>(taille_tampon, taille_)));
   lu_ = fin_ = reinterpret_cast<const unsigned char*>(tampon_.data());
 }
 

@@ -30,7 +30,8 @@ enum : unsigned char {
 // or EValeurIncorrecte (tag not allowed). Single-threaded.
 class TReader {
  public:
-  // Requires: fd open for reading, positioned at its start; taille >= 1.
+  // Requires: fd open for reading, positioned at its start. Reads through
+  // a buffer of taille_tampon bytes, or of the file's size when smaller.
   TReader(int fd, size_t taille_tampon);
   explicit TReader(std::string_view memoire);
   // The reader keeps a view: a temporary string would be gone at once.

@@ -26,14 +26,22 @@ class TIndexExact {
   explicit TIndexExact(bool sans_casse = false) : sans_casse_(sans_casse) {}
 
   // The hash of a key made of debut followed by fin, letter case counting
-  // (the index with case ignored hashes keys otherwise, HacheSansCasse). Continue extends
-  // the hash of debut by the bytes of a suite, so that keys sharing a
-  // beginning cost only their ends.
+  // (the index with case ignored hashes keys otherwise, HacheSansCasse).
+  // Continue extends the hash of debut by the bytes of a suite, so that
+  // keys sharing a beginning cost only their ends. A polynomial in the
+  // bytes (h = h * kFacteur + byte, modulo 2^32), computed four bytes a
+  // step: their four products do not wait on each other, where a byte at a
+  // time would wait for each multiplication in turn.
   [[nodiscard]] static uint32_t Hache(std::string_view debut, std::string_view fin = {}) {
     return Continue(Continue(kGraine, debut), fin);
   }
   [[nodiscard]] static uint32_t Continue(uint32_t h, std::string_view suite) {
-    for (char c : suite) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    const auto* o = reinterpret_cast<const unsigned char*>(suite.data());
+    const size_t n = suite.size();
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+      h = h * kFacteur4 + o[i] * kFacteur3 + o[i + 1] * kFacteur2 + o[i + 2] * kFacteur + o[i + 3];
+    for (; i < n; ++i) h = h * kFacteur + o[i];
     return h;
   }
 
@@ -122,7 +130,11 @@ class TIndexExact {
   }
 
  private:
-  static constexpr uint32_t kGraine = 2166136261u;  // FNV-1a
+  static constexpr uint32_t kGraine = 2166136261u;
+  static constexpr uint32_t kFacteur = 0x9E3779B1u;  // odd: each step is one-to-one
+  static constexpr uint32_t kFacteur2 = kFacteur * kFacteur;
+  static constexpr uint32_t kFacteur3 = kFacteur2 * kFacteur;
+  static constexpr uint32_t kFacteur4 = kFacteur3 * kFacteur;
 
   // A slot holds position + 1 (0: empty) in its low bits_position_ bits and
   // the top bits of the hash above them.

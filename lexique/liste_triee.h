@@ -153,19 +153,19 @@ class TListeTriee {
     // A key above the last one, as each key of a table read in its stored
     // order is, needs no search.
     if (paires_.empty() || prefixes_.back() < p ||
-        (prefixes_.back() == p && CompareCles(paires_.back().first, cle) < 0))
+        (prefixes_.back() == p && CompareMemePrefixe(paires_.back().first, cle) < 0))
       return {false, Compte()};
     size_t bas = 0, haut = paires_.size();
     while (bas < haut) {
       const size_t milieu = bas + (haut - bas) / 2;
       const uint64_t q = prefixes_[milieu];
-      if (q < p || (q == p && CompareCles(paires_[milieu].first, cle) < 0))
+      if (q < p || (q == p && CompareMemePrefixe(paires_[milieu].first, cle) < 0))
         bas = milieu + 1;
       else
         haut = milieu;
     }
     const bool trouve = bas < paires_.size() && prefixes_[bas] == p &&
-                        CompareCles(paires_[bas].first, cle) == 0;
+                        CompareMemePrefixe(paires_[bas].first, cle) == 0;
     return {trouve, static_cast<int>(bas)};
   }
 
@@ -184,7 +184,7 @@ class TListeTriee {
     const K& cle = paires_[static_cast<size_t>(i)].first;
     const uint64_t p = prefixes_[static_cast<size_t>(i)];
     for (size_t j = static_cast<size_t>(i) + 1;
-         j < paires_.size() && prefixes_[j] == p && CompareCles(paires_[j].first, cle) == 0; ++j)
+         j < paires_.size() && prefixes_[j] == p && CompareMemePrefixe(paires_[j].first, cle) == 0; ++j)
       if (paires_[j].first == cle) return static_cast<int>(j);
     return -1;
   }
@@ -249,7 +249,7 @@ class TListeTriee {
     }
     std::sort(ordre.begin(), ordre.end(), [&](const TRang& a, const TRang& b) {
       if (a.prefixe != b.prefixe) return a.prefixe < b.prefixe;
-      const int c = CompareCles(paires[a.k].first, paires[b.k].first);
+      const int c = CompareMemePrefixe(paires[a.k].first, paires[b.k].first);
       return c != 0 ? c < 0 : a.k > b.k;
     });
     prefixes_.reserve(paires.size());
@@ -334,6 +334,13 @@ class TListeTriee {
   }
 
  private:
+  // CompareCles of two keys of equal prefixes: their first eight bytes,
+  // when both have as many, compare equal and are passed over.
+  static int CompareMemePrefixe(std::string_view a, std::string_view b) {
+    if (a.size() >= 8 && b.size() >= 8) return CompareCles(a.substr(8), b.substr(8));
+    return CompareCles(a, b);
+  }
+
   // Whether an object can be this list's: of its own, or made in an arena
   // when this list has one (whose, the address does not tell).
   bool DeCetteListe(const TObjet& objet) const {

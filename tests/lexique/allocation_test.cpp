@@ -42,7 +42,7 @@ std::string Octets(std::initializer_list<int> l) {
 }
 
 // Far below the claimed 2 GiB (or 4 GiB of UTF-16), above what loading a
-// 20-byte file needs: its 1024-byte buffer and a few small tables.
+// 20-byte file needs: a buffer of its size and a few small tables.
 constexpr size_t kPlafond = 64 * 1024;
 
 struct TCas {
