@@ -43,20 +43,20 @@ class TReader {
   int32_t LitEntier() {
     // Values lying whole in the window are decoded there.
     if (fin_ - lu_ >= 5) {
+      // Tested from the most frequent tag: most values are small.
       const unsigned char* o = lu_;
-      switch (o[0]) {
-        case kTagEntier8:
-          lu_ += 2;
-          return static_cast<int8_t>(o[1]);
-        case kTagEntier16:
-          lu_ += 3;
-          return static_cast<int16_t>(o[1] | (o[2] << 8));
-        case kTagEntier32:
-          lu_ += 5;
-          return static_cast<int32_t>(o[1] | (o[2] << 8) | (o[3] << 16) |
-                                      (static_cast<uint32_t>(o[4]) << 24));
-        default:
-          break;
+      if (o[0] == kTagEntier8) {
+        lu_ += 2;
+        return static_cast<int8_t>(o[1]);
+      }
+      if (o[0] == kTagEntier16) {
+        lu_ += 3;
+        return static_cast<int16_t>(o[1] | (o[2] << 8));
+      }
+      if (o[0] == kTagEntier32) {
+        lu_ += 5;
+        return static_cast<int32_t>(o[1] | (o[2] << 8) | (o[3] << 16) |
+                                    (static_cast<uint32_t>(o[4]) << 24));
       }
     }
     return LitEntierLent();

@@ -70,19 +70,36 @@ class TIndexExact {
     size_t bits = 512;
     while (bits < 6 * static_cast<size_t>(n)) bits *= 2;  // 6 to 12 bits a key
     filtre_.assign(bits / 64, 0);
+    const uint32_t masque = masque_position();
+    uint32_t* const cases = cases_.data();
+    const size_t nb_cases = cases_.size();
+    uint64_t* const filtre = filtre_.data();
+    // Keys that never compare equal (a list under Refuses or Ignores) are
+    // never spelled alike either: each takes the first free slot.
+    if (liste.Regle() != TDoublons::Acceptes) {
+      for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t h = haches[i];
+        const size_t b = Bit(h);
+        filtre[b / 64] |= uint64_t{1} << (b % 64);
+        size_t c = Case(h);
+        while (cases[c] != 0) c = c + 1 == nb_cases ? 0 : c + 1;
+        cases[c] = (h & ~masque) | (i + 1);
+      }
+      return;
+    }
     for (uint32_t i = 0; i < n; ++i) {
       const uint32_t h = haches[i];
       const size_t b = Bit(h);
-      filtre_[b / 64] |= uint64_t{1} << (b % 64);
+      filtre[b / 64] |= uint64_t{1} << (b % 64);
       const uint32_t marque = Marque(h);
-      for (size_t c = Case(h);; c = c + 1 == cases_.size() ? 0 : c + 1) {
-        const uint32_t x = cases_[c];
+      for (size_t c = Case(h);; c = c + 1 == nb_cases ? 0 : c + 1) {
+        const uint32_t x = cases[c];
         if (x == 0) {
-          cases_[c] = marque | (i + 1);
+          cases[c] = marque | (i + 1);
           break;
         }
         // The first position of a key keeps its slot.
-        if ((x & ~masque_position()) == marque &&
+        if ((x & ~masque) == marque &&
             Egales(liste.Cle(static_cast<int>(Position(x))), liste.Cle(static_cast<int>(i)), {}))
           break;
       }
@@ -96,8 +113,11 @@ class TIndexExact {
   [[nodiscard]] static uint32_t HacheSansCasse(uint64_t prefixe, std::string_view cle) {
     uint64_t h = (prefixe ^ (static_cast<uint64_t>(cle.size()) * 0x9E3779B97F4A7C15u)) *
                  0xBF58476D1CE4E5B9u;
+    // Past the prefix, each byte with its 0x20 bit set: A-Z meet a-z, as
+    // CompareCles has them, and a few other bytes meet too, which only
+    // costs a comparison when their keys share a slot.
     for (size_t i = 8; i < cle.size(); ++i)
-      h = (h ^ static_cast<unsigned char>(MinusculeAscii(cle[i]))) * 0x100000001B3u;
+      h = (h ^ (static_cast<unsigned char>(cle[i]) | 0x20u)) * 0x100000001B3u;
     h ^= h >> 31;
     h *= 0x94D049BB133111EBu;
     h ^= h >> 32;
