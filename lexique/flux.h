@@ -28,6 +28,28 @@ enum : unsigned char {
 // Does not own the descriptor or the memory, which must outlive it.
 // Failures throw EErreurLecture (data ends inside a value, impossible length)
 // or EValeurIncorrecte (tag not allowed). Single-threaded.
+// Whether the n bytes at a and at b are the same, read without going past
+// the n-th: short texts as two words that overlap, with no call.
+inline bool MemesOctets(const char* a, const char* b, size_t n) {
+  const auto mot = [](const char* p) {
+    uint64_t m;
+    std::memcpy(&m, p, 8);
+    return m;
+  };
+  const auto demi = [](const char* p) {
+    uint32_t m;
+    std::memcpy(&m, p, 4);
+    return m;
+  };
+  if (n >= 8) {
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    return ((mot(a) ^ mot(b)) | (mot(a + n - 8) ^ mot(b + n - 8))) == 0;
+  }
+  if (n >= 4) return ((demi(a) ^ demi(b)) | (demi(a + n - 4) ^ demi(b + n - 4))) == 0;
+  if (n == 0) return true;
+  return a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1];
+}
+
 class TReader {
  public:
   // Requires: fd open for reading, positioned at its start. Reads through
@@ -107,7 +129,7 @@ class TReader {
   std::string_view LitChaine(TArene& arene, std::string_view precedente) {
     if (fin_ - lu_ >= 2 && lu_[0] == kTagChaineCourte && lu_[1] == precedente.size() &&
         !precedente.empty() && static_cast<size_t>(fin_ - lu_) - 2 >= precedente.size() &&
-        std::memcmp(lu_ + 2, precedente.data(), precedente.size()) == 0) {
+        MemesOctets(reinterpret_cast<const char*>(lu_) + 2, precedente.data(), precedente.size())) {
       lu_ += 2 + precedente.size();
       return precedente;
     }

@@ -159,7 +159,11 @@ TEST(TReader, FichierParPetitsTampons) {
       std::string(300, 'x'), std::string("cr\xE9" "ation"), 127, std::string("un sens assez long, cf. amo"),
       -128, std::string(17, 'q'), INT32_MIN, std::string("\xE0\xE9\xFF"),
       // a text repeating the one before, as the lemmas of a table do
-      std::string("amo"), std::string("amo"), std::string("amor"), 3, std::string("amo")};
+      std::string("amo"), std::string("amo"), std::string("amor"), 3, std::string("amo"),
+      // and texts of its length that differ from it in one byte
+      std::string("amicus"), std::string("amicum"), std::string("amabimini"), std::string("amabimini"),
+      std::string("amabimino"), std::string("abcdefghijklmnop"), std::string("abcdefghijklmnoq"),
+      std::string("bbcdefghijklmnoq")};
   TWriter w;
   for (const TValeur& v : valeurs) {
     if (const auto* n = std::get_if<int32_t>(&v))
@@ -219,6 +223,19 @@ TEST(TReader, FichierParPetitsTampons) {
     }
   }
   std::remove(chemin.c_str());
+}
+
+TEST(MemesOctets, CommeMemcmp) {
+  const std::string base = "abcdefghijklmnopqrstuvwx";
+  for (size_t n = 0; n <= base.size(); ++n) {
+    const std::string a = base.substr(0, n);
+    EXPECT_TRUE(MemesOctets(a.data(), std::string(a).data(), n)) << n;
+    for (size_t k = 0; k < n; ++k) {
+      std::string b = a;
+      b[k] = static_cast<char>(b[k] ^ 0x80);
+      EXPECT_FALSE(MemesOctets(a.data(), b.data(), n)) << n << " / " << k;
+    }
+  }
 }
 
 }  // namespace
