@@ -66,6 +66,28 @@ inline uint64_t OctetsAuPlusHuit(const char* p, size_t n) {
   return o(0) << 56 | o(n / 2) << (56 - 8 * (n / 2)) | o(n - 1) << (56 - 8 * (n - 1));
 }
 
+// Whether the n bytes at a and at b are the same, read without going past
+// the n-th: short texts as two words that overlap, with no call.
+inline bool MemesOctets(const char* a, const char* b, size_t n) {
+  const auto mot = [](const char* p) {
+    uint64_t m;
+    std::memcpy(&m, p, 8);
+    return m;
+  };
+  const auto demi = [](const char* p) {
+    uint32_t m;
+    std::memcpy(&m, p, 4);
+    return m;
+  };
+  if (n >= 8) {
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    return ((mot(a) ^ mot(b)) | (mot(a + n - 8) ^ mot(b + n - 8))) == 0;
+  }
+  if (n >= 4) return ((demi(a) ^ demi(b)) | (demi(a + n - 4) ^ demi(b + n - 4))) == 0;
+  if (n == 0) return true;
+  return a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1];
+}
+
 // The collation of every sorted keyed list: bytes compared after mapping
 // A-Z onto a-z. Negative, zero or positive like strcmp. Inline: every lookup
 // of the analyser runs it about fifteen times. Eight bytes at a time, then

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lexique/arene.h"
+#include "lexique/casse.h"
 
 namespace lexique {
 
@@ -28,28 +29,6 @@ enum : unsigned char {
 // Does not own the descriptor or the memory, which must outlive it.
 // Failures throw EErreurLecture (data ends inside a value, impossible length)
 // or EValeurIncorrecte (tag not allowed). Single-threaded.
-// Whether the n bytes at a and at b are the same, read without going past
-// the n-th: short texts as two words that overlap, with no call.
-inline bool MemesOctets(const char* a, const char* b, size_t n) {
-  const auto mot = [](const char* p) {
-    uint64_t m;
-    std::memcpy(&m, p, 8);
-    return m;
-  };
-  const auto demi = [](const char* p) {
-    uint32_t m;
-    std::memcpy(&m, p, 4);
-    return m;
-  };
-  if (n >= 8) {
-    if (n > 16) return std::memcmp(a, b, n) == 0;
-    return ((mot(a) ^ mot(b)) | (mot(a + n - 8) ^ mot(b + n - 8))) == 0;
-  }
-  if (n >= 4) return ((demi(a) ^ demi(b)) | (demi(a + n - 4) ^ demi(b + n - 4))) == 0;
-  if (n == 0) return true;
-  return a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1];
-}
-
 class TReader {
  public:
   // Requires: fd open for reading, positioned at its start. Reads through

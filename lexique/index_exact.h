@@ -174,7 +174,9 @@ class TIndexExact {
 
   bool Egales(std::string_view cle, std::string_view debut, std::string_view fin) const {
     if (cle.size() != debut.size() + fin.size()) return false;
-    if (!sans_casse_) return cle.substr(0, debut.size()) == debut && cle.substr(debut.size()) == fin;
+    if (!sans_casse_)
+      return MemesOctets(cle.data(), debut.data(), debut.size()) &&
+             MemesOctets(cle.data() + debut.size(), fin.data(), fin.size());
     return CompareCles(cle.substr(0, debut.size()), debut) == 0 &&
            CompareCles(cle.substr(debut.size()), fin) == 0;
   }

@@ -225,18 +225,5 @@ TEST(TReader, FichierParPetitsTampons) {
   std::remove(chemin.c_str());
 }
 
-TEST(MemesOctets, CommeMemcmp) {
-  const std::string base = "abcdefghijklmnopqrstuvwx";
-  for (size_t n = 0; n <= base.size(); ++n) {
-    const std::string a = base.substr(0, n);
-    EXPECT_TRUE(MemesOctets(a.data(), std::string(a).data(), n)) << n;
-    for (size_t k = 0; k < n; ++k) {
-      std::string b = a;
-      b[k] = static_cast<char>(b[k] ^ 0x80);
-      EXPECT_FALSE(MemesOctets(a.data(), b.data(), n)) << n << " / " << k;
-    }
-  }
-}
-
 }  // namespace
 }  // namespace lexique

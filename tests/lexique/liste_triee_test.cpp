@@ -88,6 +88,19 @@ TEST(CompareCles, CommeOctetParOctet) {
 // The eight bytes at once give what one byte after another gives: A-Z
 // lowered, every other byte (the accented letters, the neighbours of A and
 // Z, the bytes with the high bit) kept, zeros after a short key.
+TEST(MemesOctets, CommeMemcmp) {
+  const std::string base = "abcdefghijklmnopqrstuvwx";
+  for (size_t n = 0; n <= base.size(); ++n) {
+    const std::string a = base.substr(0, n);
+    EXPECT_TRUE(MemesOctets(a.data(), std::string(a).data(), n)) << n;
+    for (size_t k = 0; k < n; ++k) {
+      std::string b = a;
+      b[k] = static_cast<char>(b[k] ^ 0x80);
+      EXPECT_FALSE(MemesOctets(a.data(), b.data(), n)) << n << " / " << k;
+    }
+  }
+}
+
 TEST(TListeTriee, PrefixeOctetParOctet) {
   auto un_a_un = [](std::string_view cle) {
     uint64_t p = 0;
