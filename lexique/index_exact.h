@@ -66,7 +66,9 @@ class TIndexExact {
     const auto n = static_cast<uint32_t>(liste.Compte());
     bits_position_ = 1;
     while (bits_position_ < 32 && (uint64_t{1} << bits_position_) <= n) ++bits_position_;
-    cases_.assign(n + n / 3 + 16, 0);  // load <= 3/4
+    // Half full at most: most keys then find their own slot free, and a
+    // lookup reads one slot or two.
+    cases_.assign(2 * static_cast<size_t>(n) + 16, 0);
     size_t bits = 512;
     while (bits < 6 * static_cast<size_t>(n)) bits *= 2;  // 6 to 12 bits a key
     filtre_.assign(bits / 64, 0);
