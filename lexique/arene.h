@@ -35,8 +35,9 @@ class TArene final : public std::pmr::memory_resource {
   // can give is taken at once. Requires: alignement a power of two.
   void* Alloue(size_t octets, size_t alignement) {
     if (octets == 0) octets = 1;  // distinct addresses
+    // Without a block, reste_ is 0 and no request fits.
     const size_t decalage = (0 - reinterpret_cast<std::uintptr_t>(libre_)) & (alignement - 1);
-    if (libre_ && decalage <= reste_ && octets <= reste_ - decalage) {
+    if (decalage <= reste_ && octets <= reste_ - decalage) {
       std::byte* p = libre_ + decalage;
       libre_ = p + octets;
       reste_ -= decalage + octets;
