@@ -336,9 +336,19 @@ class TListeTriee {
  private:
   // CompareCles of two keys of equal prefixes: their first eight bytes,
   // when both have as many, compare equal and are passed over.
+  // Ends of eight bytes or fewer, as most are, compare as one word each,
+  // without a loop: zeros pad the shorter, and a tie goes to the length, as
+  // in CompareCles (zero is the lowest byte).
   static int CompareMemePrefixe(std::string_view a, std::string_view b) {
-    if (a.size() >= 8 && b.size() >= 8) return CompareCles(a.substr(8), b.substr(8));
-    return CompareCles(a, b);
+    if (a.size() < 8 || b.size() < 8) return CompareCles(a, b);
+    a.remove_prefix(8);
+    b.remove_prefix(8);
+    if (a.size() > 8 || b.size() > 8) return CompareCles(a, b);
+    const uint64_t u = MinusculesHuit(OctetsAuPlusHuit(a.data(), a.size()));
+    const uint64_t v = MinusculesHuit(OctetsAuPlusHuit(b.data(), b.size()));
+    if (u != v) return u < v ? -1 : 1;
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
   }
 
   // Whether an object can be this list's: of its own, or made in an arena
