@@ -131,36 +131,44 @@ std::optional<size_t> Cp1252DeUtf8Strict(std::string_view utf8, char* sortie) {
   const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
   const size_t n = utf8.size();
   size_t i = 0;
-  while (i < n) {
-    if (i + 8 <= n) {
-      // The ASCII bytes of the next eight are copied at once (all eight
-      // are written, those past the first non-ASCII byte written again).
-      uint64_t mot;
-      std::memcpy(&mot, s + i, 8);
-      std::memcpy(o, s + i, 8);
-      const uint64_t hauts = mot & 0x8080808080808080u;
-      if (hauts == 0) {
-        o += 8;
-        i += 8;
-        continue;
-      }
-      const int ascii = (std::endian::native == std::endian::little ? std::countr_zero(hauts)
-                                                                      : std::countl_zero(hauts)) / 8;
-      o += ascii;
-      i += static_cast<size_t>(ascii);
-    }
+  // One character from i, not ASCII; false when malformed.
+  const auto decode = [&]() {
     const unsigned char c = s[i];
-    if (c < 0x80) {
-      *o++ = static_cast<char>(c);
-      ++i;
-    } else if ((c & 0xE0) == 0xC0 && i + 1 < n && (s[i + 1] & 0xC0) == 0x80) {
+    if ((c & 0xE0) == 0xC0 && i + 1 < n && (s[i + 1] & 0xC0) == 0x80) {
       // Two bytes, as every accented letter of Windows-1252 takes.
       *o++ = Cp1252De(static_cast<char32_t>((c & 0x1F) << 6 | (s[i + 1] & 0x3F)));
       i += 2;
-    } else {
-      char32_t p;
-      if (!DecodeUn(utf8, i, p)) return std::nullopt;
-      *o++ = Cp1252De(p);
+      return true;
+    }
+    char32_t p;
+    if (!DecodeUn(utf8, i, p)) return false;
+    *o++ = Cp1252De(p);
+    return true;
+  };
+  while (i + 8 <= n) {
+    // The ASCII bytes of the next eight are copied at once (all eight are
+    // written, those past the first other byte written again), then that
+    // byte's character is decoded.
+    uint64_t mot;
+    std::memcpy(&mot, s + i, 8);
+    std::memcpy(o, s + i, 8);
+    const uint64_t hauts = mot & 0x8080808080808080u;
+    if (hauts == 0) {
+      o += 8;
+      i += 8;
+      continue;
+    }
+    const int ascii = (std::endian::native == std::endian::little ? std::countr_zero(hauts)
+                                                                    : std::countl_zero(hauts)) / 8;
+    o += ascii;
+    i += static_cast<size_t>(ascii);
+    if (!decode()) return std::nullopt;
+  }
+  while (i < n) {
+    if (s[i] < 0x80) {
+      *o++ = static_cast<char>(s[i++]);
+    } else if (!decode()) {
+      return std::nullopt;
     }
   }
   return static_cast<size_t>(o - sortie);
