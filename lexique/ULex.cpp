@@ -301,9 +301,9 @@ bool TLexique::TrouveDansSerie(std::string_view forme, int debut, int fin,
 
 namespace {
 
-// The reader's window on a lexicon file: a few hundred kilobytes of cache,
-// and a lexicon of some megabytes read in a few dozen system calls.
-constexpr size_t kFenetreLecture = size_t{128} << 10;
+// The reader's window on a lexicon file. A larger one saves system calls
+// on a reload, but a new process pays a page fault for each 4 KiB of it.
+constexpr size_t kFenetreLecture = size_t{16} << 10;
 
 // Why a load from a file failed, in French: the opening's cause, or where
 // the reader stood when the data turned out wrong.
