@@ -64,6 +64,16 @@ class TabrinAnalyse : public ::testing::Test {
     texte_ = Dossier() + "tabrin_cli.txt";
     std::ofstream(texte_, std::ios::binary) << "Rosam\tet rosa\\ uidet. Et";
   }
+  // Nothing is left in the temporary folder: each test runs in a process
+  // of its own, which writes these files under its pid.
+  static void TearDownTestSuite() {
+    for (const std::string& f : {lexique_, coupe_, texte_}) std::remove(f.c_str());
+  }
+  void TearDown() override {
+    for (const char* f : {"tabrin_entree.txt", "tabrin_erreurs.txt", "tabrin_tube.txt",
+                          "tabrin_sans_phrase.txt"})
+      std::remove((Dossier() + f).c_str());
+  }
   static inline std::string lexique_, coupe_, texte_;
   std::string Lex() const { return "--lexique " + lexique_; }
 };

@@ -8,6 +8,7 @@
 
 #include "lexique/erreurs.h"
 #include "morpho/listes_de_mots.h"
+#include "tests/efface.h"
 #include "tests/fabrique.h"
 
 namespace morpho {
@@ -224,6 +225,7 @@ TEST(ListesDeMots, ChargeAPartirDeEtStats) {
   std::ofstream(prefixe + "uita.txt", std::ios::binary)
       << "rosa, rose f.\r\ndies, jour m. f.\nsine virgula\n\nsum, esse, fui";
   std::ofstream(prefixe + "invaria.txt", std::ios::binary) << "et, et";
+  const tests::TEfface uita{prefixe + "uita.txt"}, invaria{prefixe + "invaria.txt"};
   TTablesTest t;
   t.Entree({"miles", 5, 0, "milit", "", " soldat"});
   ChargeAPartirDe(t.Lexique(), prefixe, 0);

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "lexique/erreurs.h"
+#include "tests/efface.h"
 #include "tests/fabrique.h"
 
 namespace texte {
@@ -45,6 +46,7 @@ TEST(TTexte, Decoupage) {
 TEST(TTexte, PhraseSuivanteEtFichier) {
   const std::string chemin = ::testing::TempDir() + "tabrin_texte_" + std::to_string(getpid()) + ".txt";
   std::ofstream(chemin, std::ios::binary) << "Una est. Altera est.";
+  const tests::TEfface efface{chemin};
   TTexte t(chemin);
   TTablesTest tables;
   EXPECT_EQ(t.Courante, 0);
