@@ -29,19 +29,21 @@ class TIndexExact {
   // (the index with case ignored hashes keys otherwise, HacheSansCasse).
   // Continue extends the hash of debut by the bytes of a suite, so that
   // keys sharing a beginning cost only their ends. A polynomial in the
-  // bytes (h = h * kFacteur + byte, modulo 2^32), computed four bytes a
-  // step: their four products do not wait on each other, where a byte at a
-  // time would wait for each multiplication in turn.
+  // bytes (h = h * kFacteur + byte, modulo 2^32). Continue takes a byte a
+  // step, small enough to be inlined where the analyser adds a short
+  // ending; Hache takes debut four bytes a step, whose four products do not
+  // wait on each other: the same value, sooner for a whole key.
   [[nodiscard]] static uint32_t Hache(std::string_view debut, std::string_view fin = {}) {
-    return Continue(Continue(kGraine, debut), fin);
-  }
-  [[nodiscard]] static uint32_t Continue(uint32_t h, std::string_view suite) {
-    const auto* o = reinterpret_cast<const unsigned char*>(suite.data());
-    const size_t n = suite.size();
+    const auto* o = reinterpret_cast<const unsigned char*>(debut.data());
+    const size_t n = debut.size();
+    uint32_t h = kGraine;
     size_t i = 0;
     for (; i + 4 <= n; i += 4)
       h = h * kFacteur4 + o[i] * kFacteur3 + o[i + 1] * kFacteur2 + o[i + 2] * kFacteur + o[i + 3];
-    for (; i < n; ++i) h = h * kFacteur + o[i];
+    return Continue(Continue(h, debut.substr(i)), fin);
+  }
+  [[nodiscard]] static uint32_t Continue(uint32_t h, std::string_view suite) {
+    for (const char c : suite) h = h * kFacteur + static_cast<unsigned char>(c);
     return h;
   }
 
