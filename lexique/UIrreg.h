@@ -110,7 +110,7 @@ class TListeDonneesIrreg {
   void Remplace(TDonneesIrreg* neuves, bool propres, size_t n) noexcept;
   void Libere() noexcept;
 
-  // The bits of etat_ above the capacity.
+  // etat_: the capacity in its low 30 bits, then two flags.
   static constexpr uint32_t kCapacite = 0x3FFFFFFFu;
   static constexpr uint32_t kPropres = 1u << 30;        // the storage is on the heap, owned here
   static constexpr uint32_t kTextesPropres = 1u << 31;  // a reading may hold a text of its own
