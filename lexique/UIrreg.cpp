@@ -56,18 +56,18 @@ void TListeDonneesIrreg::Libere() noexcept {
 
 TListeIrreg::TListeIrreg(TReader& lecteur) : TListeIrreg() {
   const int32_t nb_formes = lecteur.LitEntier();
-  // Each form takes some bytes of the file; a larger count reserves nothing.
-  if (nb_formes > 0 && static_cast<uint64_t>(nb_formes) <= lecteur.Restant() / 4)
-    Reserve(nb_formes);
-  TArene& arene = Arene();
-  // Most readings name the lemma of the reading before: they share its bytes.
-  std::string_view lemme_precedent;
   // The hashes of the index, made as each group comes after the last (a
   // table read in its stored order); one fewer than the groups as soon as
   // one comes elsewhere.
   std::vector<uint32_t> haches;
-  if (nb_formes > 0 && static_cast<uint64_t>(nb_formes) <= lecteur.Restant() / 4)
+  // Each form takes some bytes of the file; a larger count reserves nothing.
+  if (nb_formes > 0 && static_cast<uint64_t>(nb_formes) <= lecteur.Restant() / 4) {
+    Reserve(nb_formes);
     haches.reserve(static_cast<size_t>(nb_formes));
+  }
+  TArene& arene = Arene();
+  // Most readings name the lemma of the reading before: they share its bytes.
+  std::string_view lemme_precedent;
   for (int32_t k = 0; k < nb_formes; ++k) {
     TChaine forme = TChaine::Vue(lecteur.LitChaine(arene));
     const int32_t n = lecteur.LitEntier();

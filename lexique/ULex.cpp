@@ -194,8 +194,7 @@ void TLexique::PeupleRadicaux() {
     std::string_view canon;
     size_t debut = 0;
     while (debut < champs.size()) {
-      size_t fin = debut;
-      while (fin < champs.size() && champs[fin] != ',') ++fin;
+      const size_t fin = std::min(champs.find(',', debut), champs.size());
       if (fin > debut) {
         if (canon.empty()) canon = index.Texte(h).Texte();
         paires.emplace_back(index.Texte(champs.substr(debut, fin - debut)),
