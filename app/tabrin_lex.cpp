@@ -3,6 +3,7 @@
 //
 //   tabrin-lex [--listes PREFIXE] [--sans-provisoire] [--sans-renvois]
 //              [--variantes FICHIER] DONNEES SORTIE
+//   tabrin-lex --modeles   (the table of the models, TSV, on stdout)
 //
 // Every fault is reported as "fichier:ligne: message" on stderr and makes the
 // exit status 1; nothing is written then, and an output path that exists but
@@ -34,6 +35,7 @@ constexpr char kUsage[] =
     "  --variantes F      \xC3\xA9" "crit dans F les variantes (variante TAB vedette) dont\n"
     "                     les formes sont montr\xC3\xA9" "es sous une autre vedette, et les\n"
     "                     comparatifs et superlatifs avec leur positif\n"
+    "  --modeles          \xC3\xA9" "crit la table des mod\xC3\xA8les (TSV) et s'arr\xC3\xAAte\n"
     "  --version          version du programme\n";
 
 }  // namespace
@@ -64,6 +66,13 @@ int main(int argc, char** argv) {
       sans_renvois = true;
     } else if (a == "--aide" || a == "--help" || a == "-h") {
       std::cout << kUsage << std::flush;
+      if (!std::cout) {
+        std::cerr << "tabrin-lex : erreur d'écriture sur la sortie standard\n";
+        return 2;
+      }
+      return 0;
+    } else if (a == "--modeles") {
+      std::cout << compilateur::TableDesModeles() << std::flush;
       if (!std::cout) {
         std::cerr << "tabrin-lex : erreur d'écriture sur la sortie standard\n";
         return 2;

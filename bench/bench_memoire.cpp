@@ -24,6 +24,7 @@
 
 #include "lexique/ULex.h"
 #include "lexique/flux.h"
+#include "lexique/modeles.h"
 #include "tests/allocations.h"
 
 namespace {
@@ -53,11 +54,11 @@ std::string Lexique(int n) {
   w.EcritEntier(n);
   for (const auto& [vedette, m] : entrees) {
     w.EcritChaine(vedette);
-    const bool indexe = (m >= 5 && m <= 9) || m == 14 || m == 15;
-    const bool verbe = m >= 17 && m <= 28;
+    const bool indexe = lexique::IndexDe(m) == lexique::TIndexDeRadicaux::Radices;
+    const bool verbe = lexique::IndexDe(m) == lexique::TIndexDeRadicaux::ParfaitsEtSupins;
     const std::string radical = vedette.substr(0, vedette.size() - 2);
     lexique::TDonneesLexicales(
-        m, m <= 16 ? static_cast<int>(alea() % 3) : -1,
+        m, lexique::CategorieDe(m) <= lexique::kAdjectif ? static_cast<int>(alea() % 3) : -1,
         alea() % 4 ? " sens de " + vedette
                    : " d\xE9"
                      "finition de " +

@@ -21,6 +21,7 @@
 #include "lexique/casse.h"
 #include "lexique/fichier.h"
 #include "lexique/flux.h"
+#include "lexique/modeles.h"
 #include "morpho/USyntaxe.h"
 #include "texte/mots.h"
 
@@ -52,9 +53,6 @@ std::string LexiqueGenere() {
   const std::vector<std::string> mots = MotsDuTexte();
   std::set<std::string> formes;
   for (const std::string& m : mots) formes.insert(lexique::MinusculesAscii(m));
-  static const char* fins[] = {"a",  "us", "er", "er", "um", "",  "",   "",  "",   "us", "es",
-                               "us", "er", "er", "",   "",   "er", "o", "eo", "o", "io", "io",
-                               "sum", "eo", "or", "eor", "or", "ior", "ior", "", ""};
   // Entries: radicals cut from the text's words, plus random ones.
   std::map<std::string, int> vedettes;
   std::vector<std::string> liste(formes.begin(), formes.end());
@@ -72,17 +70,19 @@ std::string LexiqueGenere() {
     } else {
       radical = lettres(3 + static_cast<int>(alea() % 6));
     }
-    vedettes.emplace(radical + fins[modele], modele);
+    const char* fin = lexique::FinDe(modele);
+    vedettes.emplace(radical + (fin ? fin : ""), modele);
   }
   lexique::TWriter w;
   w.EcritEntier(static_cast<int32_t>(vedettes.size()));
   for (const auto& [v, m] : vedettes) {
     w.EcritChaine(v);
-    const bool radicaux = (m >= 5 && m <= 9) || m == 14 || m == 15 || (m >= 17 && m <= 28);
-    lexique::TDonneesLexicales(m, m <= 10 ? static_cast<int>(alea() % 3) : -1,
+    const bool verbe = lexique::IndexDe(m) == lexique::TIndexDeRadicaux::ParfaitsEtSupins;
+    const bool radicaux = lexique::IndexDe(m) != lexique::TIndexDeRadicaux::Aucun;
+    lexique::TDonneesLexicales(m, lexique::CategorieDe(m) == lexique::kNom ? static_cast<int>(alea() % 3) : -1,
                                " sens de l'entr\xE9" "e",
                                radicaux ? v.substr(0, v.size() > 3 ? v.size() - 2 : v.size()) : "",
-                               m >= 17 && m <= 28 ? v.substr(0, v.size() > 2 ? v.size() - 1 : 1) + "t"
+                               verbe ? v.substr(0, v.size() > 2 ? v.size() - 1 : 1) + "t"
                                                   : "")
         .Ecris(w);
   }

@@ -26,6 +26,7 @@
 #include "lexique/cp1252.h"
 #include "lexique/fichier.h"
 #include "lexique/flux.h"
+#include "lexique/modeles.h"
 #include "morpho/Ulistes.h"
 #include "morpho/listes_de_mots.h"
 
@@ -157,8 +158,7 @@ class TCompilateur {
   }
 
   std::optional<int> Modele(const TLigne& l, const std::string& nom) {
-    for (int m = 0; m < 31; ++m)
-      if (nom == morpho::Modeles[m]) return m;
+    if (const int32_t m = lexique::NumeroDuModele(nom); m >= 0) return m;
     Erreur(l, "modèle inconnu : " + lexique::Utf8DeCp1252(nom));
     return std::nullopt;
   }
@@ -226,11 +226,11 @@ class TCompilateur {
         continue;
       }
       const int radical = l.champs[2][0] - '0';
-      if (*m >= 29) {
+      if (lexique::kModeles[*m].Radical == lexique::TRadicalDuModele::Aucun) {
         Erreur(l, "le modèle " + std::string(morpho::Modeles[*m]) + " n'a pas de désinences");
         continue;
       }
-      if (radical != 1 && *m < 17) {
+      if (radical != 1 && !ModeleVerbal(*m)) {
         Erreur(l, "seuls les verbes ont des radicaux 2 et 3");
         continue;
       }
@@ -283,12 +283,20 @@ class TCompilateur {
         Erreur(l, "vedette vide");
         continue;
       }
-      const bool lit_radicaux = (*m >= 5 && *m <= 9) || *m == 14 || *m == 15 || (*m >= 17 && *m <= 28);
-      if (!radicaux.empty() && !lit_radicaux) {
-        Erreur(l, "le modèle " + std::string(morpho::Modeles[*m]) + " n'utilise pas de liste de radicaux");
+      const lexique::TModele& modele = lexique::kModeles[*m];
+      if (!radicaux.empty() && modele.Index == lexique::TIndexDeRadicaux::Aucun) {
+        Erreur(l, "le modèle " + std::string(modele.Nom) + " n'utilise pas de liste de radicaux");
         continue;
       }
-      if (!supins.empty() && !(*m >= 17 && *m <= 28)) {
+      // (manus: indexed, but the analyser rebuilds the headword from radical 1)
+      if (!radicaux.empty() && modele.Index == lexique::TIndexDeRadicaux::Radices &&
+          modele.Radical != lexique::TRadicalDuModele::Radices) {
+        Erreur(l, "le modèle " + std::string(modele.Nom) +
+                      " refait sa vedette sur le radical (vedette moins «" + modele.Fin +
+                      "») : ses radicaux listés ne donneraient aucune forme");
+        continue;
+      }
+      if (!supins.empty() && !ModeleVerbal(*m)) {
         Erreur(l, "seuls les verbes ont des radicaux de supin");
         continue;
       }
@@ -485,7 +493,7 @@ class TCompilateur {
     for (const TEntree& e : entrees_) {
       if (e.fusionnee || e.derivee || lexique::TexteDeReference(e.sens)) continue;
       const int m = e.origine >= 0 ? e.origine : e.modele;
-      if (m < 11 || m > 16) continue;
+      if (lexique::CategorieDe(m) != lexique::kAdjectif) continue;
       for (const std::string& r : RadicauxDuModele(e))
         for (const auto& [des, code] : DesinencesDe(e.modele, 1)) {
           const bool double_consonne = des.size() == 5 && des.ends_with("imus") &&
@@ -602,10 +610,10 @@ class TCompilateur {
         }
       };
       switch (e.origine) {
-        case 5: case 6: case 7: case 8:
+        case lexique::kMiles: case lexique::kCiuis: case lexique::kCorpus: case lexique::kMare:
           if (!VocatifGrec(e)) ajoute(e.vedette, "vocatif singulier", vocatifs_);
           break;
-        case 14:
+        case lexique::kFortis:
           if (Finit(e.vedette, "is")) {
             ajoute(e.vedette, "vocatif masculin féminin singulier", vocatifs_);
           } else if (Finit(e.vedette, "er")) {
@@ -619,15 +627,15 @@ class TCompilateur {
                      "ablatif masculin féminin neutre singulier", vocatifs_);
           }
           break;
-        case 15:
+        case lexique::kUetus:
           ajoute(e.vedette, "vocatif masculin féminin neutre singulier", vocatifs_);
           ajoute(e.vedette, "accusatif neutre singulier", vocatifs_);
           break;
-        case 4:
+        case lexique::kTemplum:
           if (Finit(e.vedette, "ium"))
             ajoute(e.vedette.substr(0, e.vedette.size() - 2), "génitif singulier", contractions_);
           break;
-        case 1:
+        case lexique::kAmicus:
           if (Finit(e.vedette, "ius"))
             ajoute(e.vedette.substr(0, e.vedette.size() - 2), "vocatif génitif singulier",
                    contractions_);
@@ -657,8 +665,12 @@ class TCompilateur {
     return false;
   }
 
-  static bool ModeleNominalListe(int m) { return (m >= 5 && m <= 8) || m == 14 || m == 15; }
-  static bool ModeleVerbal(int m) { return m >= 17 && m <= 28; }
+  // Models whose radical 1 is a listed radical (Radices), and those whose
+  // listed radicals are perfect and supine radicals.
+  static bool ModeleNominalListe(int m) { return lexique::RadicalDeRadices(m); }
+  static bool ModeleVerbal(int m) {
+    return lexique::IndexDe(m) == lexique::TIndexDeRadicaux::ParfaitsEtSupins;
+  }
 
   static std::vector<std::string> Champs(const std::string& liste) {
     std::vector<std::string> champs;
@@ -787,7 +799,7 @@ class TCompilateur {
     for (const TEntree& e : entrees_) {
       // (the verbs whose forms are all listed, fero and its compounds, list
       // their own spellings)
-      if (e.fusionnee || e.modele == 29 || e.vedette.find(", ") != std::string::npos ||
+      if (e.fusionnee || e.modele == lexique::kPronoms || e.vedette.find(", ") != std::string::npos ||
           !FinOk(e.vedette, e.modele))
         continue;
       auto ajoute = [&](const std::string& variante, const std::string& radicaux,
@@ -921,7 +933,7 @@ class TCompilateur {
       const auto& desinences = paradigmes_grecs_.at(g.paradigme);
       std::vector<std::string> radicaux;
       const std::string& listes = e->radicaux.empty() ? e->radicaux_deplies : e->radicaux;
-      const char* fin = lexique::TLexique::FinDuModele(e->modele);
+      const char* fin = lexique::FinDe(e->modele);
       const std::string& nominatif = desinences.front().first;
       if (ModeleNominalListe(e->modele) && !listes.empty())
         radicaux = Champs(listes);
@@ -966,7 +978,7 @@ class TCompilateur {
     for (TEntree& e : entrees_) {
       if (e.fusionnee) continue;
       const auto ref = lexique::TexteDeReference(e.sens);
-      const char* fin = lexique::TLexique::FinDuModele(e.modele);
+      const char* fin = lexique::FinDe(e.modele);
       if (!ref || !fin || ModeleVerbal(e.modele) || !Finit(e.vedette, fin) ||
           !citations.count({std::string(*ref), e.modele})) {
         gardees.insert(e.vedette);
@@ -976,7 +988,7 @@ class TCompilateur {
       std::vector<std::pair<std::string, uint32_t>> formes = FormesDe(e);
       // The distributives and the hundreds have a genitive plural in -um
       // (binum, quaternum, ducentum) beside -orum.
-      if (e.modele == 11 && citation.ends_with(", -ae, -a"))
+      if (e.modele == lexique::kBonus && citation.ends_with(", -ae, -a"))
         formes.emplace_back(e.vedette.substr(0, e.vedette.size() - 2) + "um",
                             morpho::Masques[morpho::kBitCas + 3] | pluriel |
                                 morpho::Masques[morpho::kBitGenres] | morpho::Masques[morpho::kBitGenres + 2]);
@@ -1005,14 +1017,7 @@ class TCompilateur {
 
   // The code that the analyser gives a headword met as such (the headword
   // stage), before the entry's gender is added.
-  static uint32_t CodeDeVedette(int m, int genre) {
-    if (m >= 0 && m <= 10) return genre == 2 ? 0x45u : 0x41u;
-    if (m == 11 || m == 12 || m == 13 || m == 16) return 0x141u;
-    if (m == 14 || m == 29) return 0x341u;
-    if (m == 15) return 0x741u;
-    if (ModeleVerbal(m)) return 0x8104840u;
-    return 0;
-  }
+  static uint32_t CodeDeVedette(int m, int genre) { return lexique::CodeDeVedette(m, genre); }
 
   static uint32_t MasqueDeGenre(int genre) {
     return genre >= 0 && genre <= 2 ? morpho::Masques[morpho::kBitGenres + genre] : 0u;
@@ -1022,7 +1027,7 @@ class TCompilateur {
   // its model's ending, or, for a model whose headword is only a label, the
   // listed radicals.
   static std::vector<std::string> RadicauxDuModele(const TEntree& e) {
-    const char* fin = lexique::TLexique::FinDuModele(e.modele);
+    const char* fin = lexique::FinDe(e.modele);
     if (fin && Finit(e.vedette, fin))
       return {e.vedette.substr(0, e.vedette.size() - std::string_view(fin).size())};
     if (ModeleNominalListe(e.modele)) return Champs(e.radicaux);
@@ -1060,7 +1065,8 @@ class TCompilateur {
     std::map<std::pair<std::string, std::string>, TEntree*> premieres;
     for (TEntree& e : entrees_) {
       // (a headword that does not end like its model is reported below)
-      if (e.modele >= 29 || lexique::TexteDeReference(e.sens) || !FinOk(e.vedette, e.modele)) continue;
+      if (lexique::kModeles[e.modele].Radical == lexique::TRadicalDuModele::Aucun ||
+          lexique::TexteDeReference(e.sens) || !FinOk(e.vedette, e.modele)) continue;
       auto [p, nouvelle] = premieres.emplace(std::make_pair(e.vedette, e.sens), &e);
       if (nouvelle) continue;
       TEntree& premiere = *p->second;
@@ -1099,12 +1105,15 @@ class TCompilateur {
         exclues.insert(x.forme);
         x.prise = true;
       }
-      const char* fin = lexique::TLexique::FinDuModele(e.modele);
+      const char* fin = lexique::FinDe(e.modele);
       int nouveau = e.modele;
       if (fin && Finit(e.vedette, fin)) {
-        if (ModeleVerbal(e.modele)) nouveau = Finit(e.vedette, "sum") ? 17 : 22;
-        else if (e.modele <= 10) nouveau = 5;
-        else nouveau = Finit(e.vedette, "er") ? 11 : 12;
+        if (ModeleVerbal(e.modele))
+          nouveau = Finit(e.vedette, "sum") ? lexique::kAmo : lexique::kSum;
+        else if (lexique::CategorieDe(e.modele) == lexique::kNom)
+          nouveau = lexique::kMiles;
+        else
+          nouveau = Finit(e.vedette, "er") ? lexique::kBonus : lexique::kMiser;
       }
       auto ajoute = [&](const std::string& forme, uint32_t code) {
         if (!exclues.count(forme) && deja.emplace(forme, e.vedette, nouveau, code).second)
@@ -1265,7 +1274,7 @@ class TCompilateur {
   // a plural, whose forms are its plural ones (PlurielsCites, CleDesPluriels).
   void DeplieCitations() {
     auto radical = [](const std::string& mot, int m) -> std::optional<std::string> {
-      const char* fin = lexique::TLexique::FinDuModele(m);
+      const char* fin = lexique::FinDe(m);
       if (!fin || !Finit(mot, fin) || mot.size() == std::string_view(fin).size()) return std::nullopt;
       return mot.substr(0, mot.size() - std::string_view(fin).size());
     };
@@ -1301,7 +1310,7 @@ class TCompilateur {
   // A headword whose model rebuilds it from a radical must end like the
   // model's headwords.
   static bool FinOk(const std::string& vedette, int m) {
-    const char* fin = lexique::TLexique::FinDuModele(m);
+    const char* fin = lexique::FinDe(m);
     return !fin || Finit(vedette, fin);
   }
 
@@ -1356,7 +1365,7 @@ lexique::TTablesLexicales Compile(const fs::path& donnees, const TOptions& optio
   lexique::TTablesLexicales tables = c.Construit();
   int listes_illisibles = 0;
   for (const std::string& prefixe : options.Listes) {
-    for (int m = 0; m < 31; ++m) {
+    for (int m = 0; m < lexique::kNombreDeModeles; ++m) {
       const std::string chemin = prefixe + morpho::Modeles[m] + ".txt";
       if (!fs::exists(chemin)) continue;
       try {
@@ -1484,6 +1493,25 @@ bool EcritVariantes(const TBilan& bilan, const std::string& chemin, std::ostream
     return false;
   }
   return true;
+}
+
+std::string TableDesModeles() {
+  std::string table = "numero\tnom\tcategorie\tfin\tradical\tindex\tcode_vedette\n";
+  for (int32_t m = 0; m < lexique::kNombreDeModeles; ++m) {
+    const lexique::TModele& d = lexique::kModeles[static_cast<size_t>(m)];
+    const char* radical = d.Radical == lexique::TRadicalDuModele::Vedette   ? "vedette"
+                          : d.Radical == lexique::TRadicalDuModele::Radices ? "radices"
+                                                                            : "aucun";
+    const char* index = d.Index == lexique::TIndexDeRadicaux::Radices ? "radices"
+                        : d.Index == lexique::TIndexDeRadicaux::ParfaitsEtSupins
+                            ? "parfaits-supins"
+                            : "aucun";
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(d.CodeVedette));
+    table += std::to_string(m) + '\t' + d.Nom + '\t' + std::to_string(d.Categorie) + '\t' +
+             (d.Fin ? d.Fin : "-") + '\t' + radical + '\t' + index + '\t' + code + '\n';
+  }
+  return table;
 }
 
 std::string Resume(const lexique::TTablesLexicales& tables, const TBilan& b) {

@@ -69,6 +69,14 @@ bool EcritLexique(const lexique::TTablesLexicales& tables,
 // cannot.
 bool EcritVariantes(const TBilan& bilan, const std::string& chemin, std::ostream& messages);
 
+// The table of the models (lexique/modeles.h) as tab-separated lines, for
+// the scripts of tools/: a header line, then one line per model in number
+// order: numero, nom, categorie (0-4), fin (the fixed ending, "-" for none),
+// radical (where radical 1 comes from: vedette, radices or aucun), index
+// (the indexes its listed radicals fill: aucun, radices or parfaits-supins),
+// code_vedette (the headword's reading, 0x and 8 hexadecimal digits).
+std::string TableDesModeles();
+
 // One line saying what was written ("tabrin-lex : N entrées, ...").
 std::string Resume(const lexique::TTablesLexicales& tables, const TBilan& bilan);
 

@@ -34,6 +34,7 @@
 #include "lexique/casse.h"
 #include "lexique/erreurs.h"
 #include "lexique/flux.h"
+#include "lexique/modeles.h"
 #include "morpho/USyntaxe.h"
 
 namespace {
@@ -132,10 +133,10 @@ void VerifieOrdre(const L& l, bool cles_uniques) {
   }
 }
 
-bool ModeleARadicaux(int32_t m) {
-  return (m >= 5 && m <= 9) || m == 14 || m == 15;
+bool ModeleARadicaux(int32_t m) { return lexique::IndexDe(m) == lexique::TIndexDeRadicaux::Radices; }
+bool ModeleVerbal(int32_t m) {
+  return lexique::IndexDe(m) == lexique::TIndexDeRadicaux::ParfaitsEtSupins;
 }
-bool ModeleVerbal(int32_t m) { return m >= 17 && m <= 28; }
 
 bool EstChamp(std::string_view liste, std::string_view radical) {
   for (int k = 1; k <= lexique::NbChamps(liste, ','); ++k)

@@ -107,7 +107,7 @@ TLexique::TLexique(TReader& lecteur) : TLexique() {
 
 uint8_t TLexique::Marque(const TDonneesLexicales& d) {
   uint8_t marque = 0;
-  switch (IndexDeRadicaux(d.Modele)) {
+  switch (IndexDe(d.Modele)) {
     case TIndexDeRadicaux::Radices:
       if (!d.Radicaux.empty()) marque |= kMarqueRadicaux;
       break;
@@ -207,7 +207,7 @@ void TLexique::PeupleRadicaux() {
     if (!Marquee(static_cast<size_t>(i), kMarqueRadicaux)) continue;
     const TDonneesLexicales& d = std::as_const(*this).Objet(i);
     const std::string_view h = Cle(i);
-    switch (IndexDeRadicaux(d.Modele)) {
+    switch (IndexDe(d.Modele)) {
       case TIndexDeRadicaux::Radices:
         ajoute(radices_, radices, d.Radicaux, h, i);
         break;
@@ -230,24 +230,6 @@ void TLexique::PeupleRadicaux() {
   parfaits_.NoteRemplie();
   supins_.NoteRemplie();
   IndexLexique();
-}
-
-const char* TLexique::FinDuModele(int32_t modele) {
-  switch (modele) {
-    case 0: return "a";
-    case 1: case 9: case 11: return "us";
-    case 2: case 3: case 12: case 13: case 16: return "er";
-    case 4: return "um";
-    case 10: return "es";
-    case 17: case 19: return "o";
-    case 18: case 23: return "eo";
-    case 20: case 21: return "io";
-    case 22: return "sum";
-    case 24: case 26: return "or";
-    case 25: return "eor";
-    case 27: case 28: return "ior";
-    default: return nullptr;
-  }
 }
 
 TListeK TLexique::CanonDe(std::string_view radical, int32_t modele) const {

@@ -14,6 +14,7 @@
 #include "lexique/UIrreg.h"
 #include "lexique/index_exact.h"
 #include "lexique/liste_triee.h"
+#include "lexique/modeles.h"
 
 namespace lexique {
 
@@ -134,13 +135,11 @@ class TLexique : public TListeTriee<TDonneesLexicales, TChaine> {
 
   // The fixed ending that rebuilds a headword from a radical under a model
   // ("a" for uita, "us" for amicus...), or nullptr for the models whose
-  // radicals are listed (Radices) and those without endings. The same
-  // ending is always the same pointer.
-  static const char* FinDuModele(int32_t modele);
-  // Models whose radical 1 is read from Radices.
-  static bool ModeleAIndex(int32_t modele) {
-    return (modele >= 5 && modele <= 8) || modele == 14 || modele == 15;
-  }
+  // radicals are listed (Radices) and those without endings: kModeles' Fin.
+  // The same ending is always the same pointer.
+  static const char* FinDuModele(int32_t modele) { return FinDe(modele); }
+  // Models whose radical 1 is read from Radices (modeles.h: not manus).
+  static bool ModeleAIndex(int32_t modele) { return RadicalDeRadices(modele); }
 
   // The form, then one line " - key, meaning" per entry spelled like form.
   [[nodiscard]] std::vector<std::string> Canons(std::string_view forme) const;
@@ -217,15 +216,6 @@ class TLexique : public TListeTriee<TDonneesLexicales, TChaine> {
   // The same for the referenced headword texte: the first key that
   // compares equal to it, or -1.
   int ReferenceDe(std::string_view texte) const;
-
-  // The radical indexes that an entry of model m fills: Radices from its
-  // Radicaux, or Parfaits and Supins from its Radicaux and RadicauxSupin.
-  enum class TIndexDeRadicaux { Aucun, Radices, ParfaitsEtSupins };
-  static TIndexDeRadicaux IndexDeRadicaux(int32_t m) {
-    if ((m >= 5 && m <= 9) || m == 14 || m == 15) return TIndexDeRadicaux::Radices;
-    if (m >= 17 && m <= 28) return TIndexDeRadicaux::ParfaitsEtSupins;
-    return TIndexDeRadicaux::Aucun;
-  }
 
   // What the loader notes of each entry, by position, for the indexes it
   // builds next: whether the entry lists radicals for an index, whether

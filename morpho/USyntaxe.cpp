@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "lexique/casse.h"
+#include "lexique/modeles.h"
 #include "morpho/Ulistes.h"
 #include "morpho/utiles.h"
 
@@ -89,20 +90,15 @@ class TListeAnalyses::TAnalyseur {
       const int r = lex_.Renvoi(i);
       const TDonneesLexicales& d = lex_.Objet(r);
       const int m = d.Modele;
-      uint32_t code = 0;
-      if (m >= 0 && m <= 10) {
-        if (d.Genre == 2) Ajoute(i, r, m, 0x44, d);  // accusatif singulier
-        code = 0x41;
-      } else if (m == 11 || m == 12 || m == 13 || m == 16) {
-        code = 0x141;
-      } else if (m == 14 || m == 29) {
-        code = 0x341;
-      } else if (m == 15) {
-        code = 0x741;
-      } else if (m >= 17 && m <= 28) {
-        code = 0x8104840;
+      const lexique::TModele* modele = lexique::ModeleDe(m);
+      if (!modele) {
+        Ajoute(i, r, m, 0, d);
+        continue;
       }
-      Ajoute(i, r, m, code, d);
+      // A neuter noun's headword is its accusative too, given first.
+      if (modele->Categorie == lexique::kNom && d.Genre == 2)
+        Ajoute(i, r, m, lexique::kAccusatifSingulier, d);
+      Ajoute(i, r, m, modele->CodeVedette, d);
     }
   }
 
@@ -218,7 +214,7 @@ class TListeAnalyses::TAnalyseur {
 
    private:
     static constexpr int kInconnu = -2;
-    static constexpr int kModeles = 31;
+    static constexpr int kModeles = lexique::kNombreDeModeles;
     const TLexique& lex_;
     std::string_view radical_;
     uint32_t hache_;

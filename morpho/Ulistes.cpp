@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "lexique/UDes.h"
+#include "lexique/modeles.h"
 
 namespace morpho {
 
@@ -24,12 +25,13 @@ const std::array<const char*, 3> Degres = {"positif", "comparatif",
                                            "superlatif"};
 const std::array<const char*, 5> Categories = {"nom", "adjectif", "pronom",
                                                "verbe", "invariable"};
-const std::array<const char*, 31> Modeles = {
-    "uita",   "amicus", "puer",  "ager",    "templum", "miles",   "ciuis",
-    "corpus", "mare",   "manus", "res",     "bonus",   "miser",   "pulcher",
-    "fortis", "uetus",  "acer",  "amo",     "moneo",   "lego",    "capio",
-    "audio",  "sum",    "eo",    "imitor",  "uereor",  "sequor",  "patior",
-    "potior", "pronoms", "invaria"};
+// (the names of the one table of the models, lexique/modeles.h)
+const std::array<const char*, 31> Modeles = [] {
+  std::array<const char*, 31> noms{};
+  for (size_t m = 0; m < noms.size(); ++m) noms[m] = lexique::kModeles[m].Nom;
+  return noms;
+}();
+static_assert(lexique::kModeles.size() == 31);
 
 namespace {
 constexpr std::array<uint32_t, 32> FaitMasques() {
@@ -69,14 +71,7 @@ void AjouteGroupe(std::string& texte, uint32_t code,
 
 const std::array<uint32_t, 32> Masques = FaitMasques();
 
-int CategorieDuModele(int32_t modele) {
-  if (modele >= 0 && modele <= 10) return 0;
-  if (modele >= 11 && modele <= 16) return 1;
-  if (modele >= 17 && modele <= 28) return 3;
-  if (modele == 29) return 2;
-  if (modele == 30) return 4;
-  return -1;
-}
+int CategorieDuModele(int32_t modele) { return lexique::CategorieDe(modele); }
 
 int Categorie(const lexique::TDef& lecture) {
   return CategorieDuModele(lecture.Modele);

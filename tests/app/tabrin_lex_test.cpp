@@ -86,4 +86,20 @@ TEST_F(TabrinLex, ErreurDEcritureDeLAide) {
   EXPECT_EQ(WIFEXITED(s) ? WEXITSTATUS(s) : -1, 2);
 }
 
+// The scripts of tools/ read the table of the models from tools/modeles.tsv:
+// it must be what tabrin-lex --modeles prints.
+TEST_F(TabrinLex, TableDesModelesDesOutils) {
+  const std::string sortie = (dossier_ / "modeles.tsv").string();
+  ASSERT_EQ(std::system((std::string(TABRIN_LEX) + " --modeles >" + sortie).c_str()), 0);
+  auto lit = [](const std::string& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  const std::string table = lit(sortie);
+  EXPECT_NE(table.find("\n9\tmanus\t0\tus\tvedette\tradices\t0x00000041\n"), std::string::npos)
+      << table;
+  EXPECT_EQ(table, lit(TABRIN_MODELES_TSV))
+      << "tools/modeles.tsv differs: write it anew with tabrin-lex --modeles > tools/modeles.tsv";
+}
+
 }  // namespace

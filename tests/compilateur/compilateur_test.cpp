@@ -568,6 +568,9 @@ TEST_F(Compilateur, ErreursAvecFichierEtLigne) {
       {"desinences/x.txt", "uita\tam\t2\taccusatif singulier\n", "x.txt:1: seuls les verbes"},
       {"desinences/x.txt", "uita\tam\taccusatif\n", "x.txt:1: 4 champs attendus"},
       {"lexique/x.txt", "ager\tager\tm\tagr\t\tchamp\n", "x.txt:1: le modèle ager n'utilise pas"},
+      // (manus radicals are indexed, but its forms come from headword less "us")
+      {"lexique/x.txt", "\nmanus\tmanus\tf\tman\t\tmain\n",
+       "x.txt:2: le modèle manus refait sa vedette sur le radical (vedette moins «us»)"},
       {"lexique/x.txt", "rosa\tamicus\tf\t\t\trose\n", "x.txt:1: la vedette «rosa» ne finit pas"},
       {"lexique/x.txt", "eo\teo\t-\ti\tit\tcf. ire\n", "x.txt:1: renvoi vers une vedette absente"},
       {"lexique/x.txt", "ab\tinvaria\t-\t\t\tcf. ba\nba\tinvaria\t-\t\t\tcf. ab\n", "x.txt:1: renvoi sans fin"},

@@ -13,6 +13,7 @@
 
 #include "lexique/ULex.h"
 #include "lexique/casse.h"
+#include "lexique/modeles.h"
 #include "morpho/USyntaxe.h"
 #include "morpho/utiles.h"
 
@@ -32,20 +33,10 @@ inline void Modele(TListeAnalyses& l, const std::string& f, const TTables& t) {
       const auto& d = lex.Donnees(i, false);
       const std::string ligne = lex.Cle(i) + ", " + d.Sens;
       const int m = d.Modele;
-      uint32_t code = 0;
-      if (m >= 0 && m <= 10) {
-        if (d.Genre == 2) l.Ajoute(ligne, m, 0x44, d);
-        code = 0x41;
-      } else if (m == 11 || m == 12 || m == 13 || m == 16) {
-        code = 0x141;
-      } else if (m == 14 || m == 29) {
-        code = 0x341;
-      } else if (m == 15) {
-        code = 0x741;
-      } else if (m >= 17 && m <= 28) {
-        code = 0x8104840;
-      }
-      l.Ajoute(ligne, m, code, d);
+      const lexique::TModele* modele = lexique::ModeleDe(m);
+      if (modele && modele->Categorie == lexique::kNom && d.Genre == 2)
+        l.Ajoute(ligne, m, lexique::kAccusatifSingulier, d);
+      l.Ajoute(ligne, m, modele ? modele->CodeVedette : 0, d);
     }
   }
   const lexique::TPlace ir = t.ListeIrreg.Cherche(f);
