@@ -299,14 +299,13 @@ int Execute(const TOptions& o, std::istream& entree, TSortie& sortie,
       return 2;
     }
     if (t->Compte() == 0) {
-      erreurs << "tabrin-analyse : le texte " << *o.Texte
-              << " ne contient aucune phrase : aucun « . », « ! » ou « ? » "
-                 "n'y suit un mot.\n";
+      erreurs << "tabrin-analyse : le texte " << *o.Texte << " "
+              << lexique::Utf8DeCp1252(texte::kSansPhrase) << "\n";
       return 2;
     }
     for (int p = 0; p < t->Compte(); ++p) {
       t->Courante = p;
-      sortie.Ligne("# " + t->Phrase(p));
+      sortie.Ligne(std::string("# ").append(t->Phrase(p)));
       const auto phrase = t->PhraseCourante(tables);
       for (int i = 0; i < phrase->Compte(); ++i) {
         const texte::TMot& m = phrase->Mot(i);

@@ -16,6 +16,7 @@
 // With TABRIN_FUZZ_LEXIQUE set to a lexicon file, that lexicon replaces the
 // small tables.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -38,8 +39,8 @@ namespace {
 using lexique::EstLettreAscii;
 
 // The sentences of the bytes, cut a second way: the joined text is split at
-// every sentence end, and the non-empty pieces before the last end are the
-// sentences.
+// every sentence end; the non-empty pieces are the sentences, the last one
+// only if it holds a letter.
 std::vector<std::string> Phrases(std::string_view octets) {
   const size_t nul = octets.find('\0');
   std::string brut(octets.substr(0, nul));
@@ -61,6 +62,8 @@ std::vector<std::string> Phrases(std::string_view octets) {
     if (fin > debut) phrases.push_back(t.substr(debut, fin - debut));
     debut = fin + 1;
   }
+  const std::string reste = t.substr(std::min(debut, t.size()));
+  if (std::any_of(reste.begin(), reste.end(), EstLettreAscii)) phrases.push_back(reste);
   return phrases;
 }
 
@@ -136,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   VERIFIE(texte.Compte() == static_cast<int>(attendues.size()));
   const lexique::TTables tables = fuzz::Tables("fuzz_texte").Vue();
   for (int i = 0; i < texte.Compte(); ++i) {
-    const std::string& p = texte.Phrase(i);
+    const std::string p(texte.Phrase(i));
     VERIFIE(p == attendues[i]);
     VERIFIE(!p.empty());
     VERIFIE(texte.Courante == i);

@@ -1,5 +1,6 @@
 #include "texte/mots.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -94,6 +95,7 @@ TTexte::TTexte(const std::string& chemin) {
   try {
     Decoupe(DecodeTexte(lexique::LitFichier(chemin)));
   } catch (const std::bad_alloc&) {
+    texte_.clear();
     phrases_.clear();
     throw lexique::EOuverture(chemin, lexique::kCauseMemoire);
   }
@@ -101,30 +103,65 @@ TTexte::TTexte(const std::string& chemin) {
 
 TTexte TTexte::DepuisOctets(std::string_view octets) {
   TTexte t;
-  t.Decoupe(octets);
+  t.Decoupe(std::string(octets));
   return t;
 }
 
-void TTexte::Decoupe(std::string_view octets) {
-  // Lines are joined with one blank, so a word wrapped at a line end does
-  // not run into the first word of the next line.
-  const std::vector<std::string> lignes = lexique::DecoupeLignes(octets);
-  std::string t;
-  for (size_t k = 0; k < lignes.size(); ++k) {
-    if (k > 0) t += ' ';
-    t += lignes[k];
+namespace {
+
+bool EstMarque(char c) { return c == '!' || c == '.' || c == '?'; }
+
+// The lines of t joined with one blank, in place: a NUL ends the text, and
+// each CR, LF or CR LF becomes one blank, but the one that ends the text.
+// A word wrapped at a line end so does not run into the first word of the
+// next line.
+void JoinsLesLignes(std::string& t) {
+  const size_t nul = t.find('\0');
+  if (nul != std::string::npos) t.resize(nul);
+  size_t ecrit = 0;
+  for (size_t lu = 0; lu < t.size(); ++lu) {
+    char c = t[lu];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && lu + 1 < t.size() && t[lu + 1] == '\n') ++lu;
+      if (lu + 1 == t.size()) break;
+      c = ' ';
+    }
+    t[ecrit++] = c;
   }
-  std::string s;
-  for (size_t i = 1; i <= t.size(); ++i) {
-    const char c = t[i - 1];
-    if ((c == '!' || c == '.' || c == '?') && i > 2 && EstLettreAscii(t[i - 3])) {
-      if (!s.empty()) phrases_.push_back(std::move(s));
-      s.clear();
-    } else {
-      s += c;
+  t.resize(ecrit);
+}
+
+}  // namespace
+
+void TTexte::Decoupe(std::string octets) {
+  texte_ = std::move(octets);
+  JoinsLesLignes(texte_);
+  const std::string_view t = texte_;
+  size_t debut = 0;  // where the sentence being read starts
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (EstMarque(t[i]) && i >= 2 && EstLettreAscii(t[i - 2])) {
+      if (i > debut) phrases_.push_back({debut, i});
+      debut = i + 1;
     }
   }
+  // What follows the last end is a sentence of its own, so that a text
+  // without a final stop loses nothing; blanks alone are no sentence.
+  const std::string_view reste = t.substr(debut);
+  if (std::any_of(reste.begin(), reste.end(), EstLettreAscii))
+    phrases_.push_back({debut, t.size()});
   Courante = 0;
+}
+
+std::string_view TTexte::Phrase(int i) const {
+  const TBornes& b = phrases_.at(static_cast<size_t>(i));
+  return std::string_view(texte_).substr(b.Debut, b.Fin - b.Debut);
+}
+
+std::string_view TTexte::MarqueFinale(int i) const {
+  const TBornes& b = phrases_.at(static_cast<size_t>(i));
+  size_t fin = b.Fin;
+  while (fin < texte_.size() && EstMarque(texte_[fin])) ++fin;
+  return std::string_view(texte_).substr(b.Fin, fin - b.Fin);
 }
 
 bool TTexte::PhraseSuivante() {
@@ -136,7 +173,7 @@ std::unique_ptr<TPhrase> TTexte::PhraseCourante(
     const lexique::TTables& tables) const {
   if (Courante < 0 || Courante >= Compte())
     throw std::out_of_range("Index de liste hors limites");
-  return std::make_unique<TPhrase>(phrases_[Courante], tables);
+  return std::make_unique<TPhrase>(Phrase(Courante), tables);
 }
 
 }  // namespace texte

@@ -60,10 +60,17 @@ class TPhrase {
   std::vector<std::unique_ptr<TMot>> mots_;
 };
 
+// Said of a text that holds no sentence, after its name (Windows-1252).
+inline constexpr char kSansPhrase[] =
+    "ne contient aucune phrase : aucun mot n'y est \xE9" "crit en lettres de "
+    "A \xE0 Z.";
+
 // A text cut into sentences: the lines of the file joined with one blank,
 // cut at ".", "!" or "?" when the character two places before the mark is
-// an ASCII letter. Each sentence is non-empty and holds a letter. A file in
-// UTF-8 or UTF-16 is first decoded and folded (DecodeTexte).
+// an ASCII letter; what follows the last such mark is a sentence too when
+// it holds a letter. Each sentence is non-empty and holds a letter. Keeps
+// the joined text once, each sentence as a span of it. A file in UTF-8 or
+// UTF-16 is first decoded and folded (DecodeTexte).
 class TTexte {
  public:
   // Reads the file (a regular file of at most lexique::kTailleMaxTexte
@@ -78,8 +85,16 @@ class TTexte {
   TTexte& operator=(TTexte&&) noexcept = default;
 
   int Compte() const { return static_cast<int>(phrases_.size()); }
-  // Requires: 0 <= i < Compte().
-  const std::string& Phrase(int i) const { return phrases_.at(i); }
+  // Sentence i, without the mark that ended it. Requires: 0 <= i <
+  // Compte(); valid as long as the text.
+  std::string_view Phrase(int i) const;
+  // The mark that ended sentence i and the marks that follow it at once
+  // ("?", "!?", "..."), or empty when the end of the text ended it. The
+  // marks after the first are ends that closed nothing or leading
+  // separators of the next sentence, which belong to no word: shown after
+  // the sentence's last word, each mark of the text is shown once.
+  // Requires: 0 <= i < Compte(); valid as long as the text.
+  std::string_view MarqueFinale(int i) const;
 
   // Adds 1 to Courante; whether a sentence is still left.
   bool PhraseSuivante();
@@ -91,10 +106,18 @@ class TTexte {
   int Courante = 0;
 
  private:
-  TTexte() = default;
-  void Decoupe(std::string_view octets);
+  // Sentence i is texte_[Debut, Fin); its final mark, if any, starts at
+  // Fin.
+  struct TBornes {
+    size_t Debut;
+    size_t Fin;
+  };
 
-  std::vector<std::string> phrases_;
+  TTexte() = default;
+  void Decoupe(std::string octets);
+
+  std::string texte_;
+  std::vector<TBornes> phrases_;
 };
 
 }  // namespace texte

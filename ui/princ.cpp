@@ -338,8 +338,7 @@ std::unique_ptr<texte::TTexte> TForm1::LitTexte(const std::string& chemin,
   }
   if (nouveau->Compte() == 0) {
     dialogues_->Erreur(
-        this, nom + QStringLiteral(" ne contient aucune phrase : aucun "
-                                   "« . », « ! » ou « ? » n'y suit un mot."));
+        this, nom + QStringLiteral(" ") + QStringDeCp1252(texte::kSansPhrase));
     return nullptr;
   }
   return nouveau;

@@ -110,9 +110,10 @@ TEST_F(TabrinAnalyse, StatsEtPhrases) {
   EXPECT_NE(s.sortie.find("\n2 entr\xC3\xA9" "es\n1 d\xC3\xA9sinences\n0 formes"), std::string::npos);
   const TResultat p = Lance(Lex() + " --phrases " + texte_);
   EXPECT_EQ(p.statut, 0);
+  // The text after the last final stop is a sentence too.
   EXPECT_EQ(p.sortie,
             "# Rosam\tet rosa\\ uidet\nRosam\t\\t\t1\t0\net\t \t7\t1\nrosa\t\\\\ \t10\t0\n"
-            "uidet\t\t16\t1\n\n");
+            "uidet\t\t16\t1\n\n#  Et\nEt\t\t2\t1\n\n");
 }
 
 TEST_F(TabrinAnalyse, Echecs) {
@@ -220,7 +221,7 @@ TEST_F(TabrinAnalyse, TexteSansPhrase) {
     const char* nom;
     std::string octets;
   } cas[] = {
-      {"sans fin de phrase", "Gallia est omnis divisa"},
+      {"sans lettre", "12, 13 ; 14.\n"},
       {"vide", ""},
   };
   const std::string chemin = Dossier() + "tabrin_sans_phrase.txt";
@@ -230,8 +231,8 @@ TEST_F(TabrinAnalyse, TexteSansPhrase) {
     EXPECT_EQ(r.statut, 2) << c.nom;
     EXPECT_EQ(r.sortie, "") << c.nom;
     EXPECT_EQ(Erreurs(), "tabrin-analyse : le texte " + chemin +
-                             " ne contient aucune phrase : aucun \xC2\xAB . \xC2\xBB, \xC2\xAB ! "
-                             "\xC2\xBB ou \xC2\xAB ? \xC2\xBB n'y suit un mot.\n")
+                             " ne contient aucune phrase : aucun mot n'y est \xC3\xA9"
+                             "crit en lettres de A \xC3\xA0 Z.\n")
         << c.nom;
   }
   // A UTF-16 text is decoded like the window's.

@@ -15,10 +15,12 @@ namespace {
 
 using tests::TTablesTest;
 
+// Each sentence of the text followed by "|" and its final mark.
 std::vector<std::string> Phrases(const std::string& octets) {
   const TTexte t = TTexte::DepuisOctets(octets);
   std::vector<std::string> p;
-  for (int i = 0; i < t.Compte(); ++i) p.push_back(t.Phrase(i));
+  for (int i = 0; i < t.Compte(); ++i)
+    p.push_back(std::string(t.Phrase(i)) + "|" + std::string(t.MarqueFinale(i)));
   return p;
 }
 
@@ -27,20 +29,27 @@ TEST(TTexte, Decoupage) {
     const char* texte;
     std::vector<std::string> phrases;
   } cas[] = {
-      {"Tum M. Tullius dixit.", {"Tum M. Tullius dixit"}},
-      {"Cn. Pompeius venit.", {"Cn", " Pompeius venit"}},
-      {"a.bc.", {"a.bc"}},  // a mark at position 2 never ends a sentence
-      {"Venit!? Abiit.", {"Venit", " Abiit"}},
-      {"Dixit... Tum abiit.", {"Dixit", ". Tum abiit"}},
-      {"Gallia est omnis divisa", {}},
-      {"Gallia est. Omnis divisa", {"Gallia est"}},
-      {"Gallia est\r\nomnis.", {"Gallia est omnis"}},
-      {"a\n\nbc.", {"a  bc"}},
-      {"Gallia\rest\nomnis\r\n", {}},
-      {"Roma est.\0Alia.", {"Roma est"}},
+      {"Tum M. Tullius dixit.", {"Tum M. Tullius dixit|."}},
+      {"Cn. Pompeius venit.", {"Cn|.", " Pompeius venit|."}},
+      {"a.bc.", {"a.bc|."}},  // a mark at position 2 never ends a sentence
+      {"Cur me uocas?", {"Cur me uocas|?"}},
+      // Marks that follow the end are kept with it: the second closes
+      // nothing, the third leads the next sentence and belongs to no word.
+      {"Venit!? Abiit.", {"Venit|!?", " Abiit|."}},
+      {"Dixit... Tum abiit.", {"Dixit|...", ". Tum abiit|."}},
+      {"Gallia est\r\nomnis.", {"Gallia est omnis|."}},
+      {"a\n\nbc.", {"a  bc|."}},
+      {"Roma est.\0Alia.", {"Roma est|."}},
+      // The text after the last end is a sentence without a mark, when it
+      // holds a letter.
+      {"Gallia est omnis divisa", {"Gallia est omnis divisa|"}},
+      {"Gallia est. Omnis divisa", {"Gallia est|.", " Omnis divisa|"}},
+      {"Gallia\rest\nomnis\r\n", {"Gallia est omnis|"}},
+      {"Gallia est. \r\n 12 ; \r\n", {"Gallia est|."}},
+      {"", {}},
   };
   for (const Cas& c : cas) EXPECT_EQ(Phrases(c.texte), c.phrases) << c.texte;
-  EXPECT_EQ(Phrases(std::string("Roma est.\0Alia.", 15)), std::vector<std::string>{"Roma est"});
+  EXPECT_EQ(Phrases(std::string("Roma est.\0Alia.", 15)), std::vector<std::string>{"Roma est|."});
 }
 
 TEST(TTexte, PhraseSuivanteEtFichier) {

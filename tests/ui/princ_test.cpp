@@ -583,7 +583,7 @@ class TestPrinc : public QObject {
     QFETCH(QStringList, textes);
     QFETCH(QStringList, erreurs);
     QFETCH(QString, titre);
-    dossier_->Ecris("vide.txt", "Gallia est omnis divisa");
+    dossier_->Ecris("vide.txt", "12, 13 ; 14.");
     std::vector<std::string> noms;
     for (const QString& t : textes) noms.push_back(t.toStdString());
     Ouvre(noms);
