@@ -303,6 +303,9 @@ int Execute(const TOptions& o, std::istream& entree, TSortie& sortie,
               << lexique::Utf8DeCp1252(texte::kSansPhrase) << "\n";
       return 2;
     }
+    for (const std::string& a : t->Avertissements())
+      erreurs << "tabrin-analyse : " << *o.Texte << " : "
+              << lexique::Utf8DeCp1252(a) << "\n";
     for (int p = 0; p < t->Compte(); ++p) {
       t->Courante = p;
       sortie.Ligne(std::string("# ").append(t->Phrase(p)));

@@ -138,10 +138,21 @@ void TTexte::Decoupe(std::string octets) {
   JoinsLesLignes(texte_);
   const std::string_view t = texte_;
   size_t debut = 0;  // where the sentence being read starts
+  int mots = 0;      // the words it holds so far
   for (size_t i = 0; i < t.size(); ++i) {
-    if (EstMarque(t[i]) && i >= 2 && EstLettreAscii(t[i - 2])) {
+    const char c = t[i];
+    if (EstMarque(c) && i >= 2 && EstLettreAscii(t[i - 2])) {
       if (i > debut) phrases_.push_back({debut, i});
       debut = i + 1;
+      mots = 0;
+    } else if (EstLettreAscii(c) && (i == 0 || !EstLettreAscii(t[i - 1]))) {
+      if (mots == kMotsMaxPhrase) {
+        coupees_.push_back(Compte());
+        phrases_.push_back({debut, i});
+        debut = i;
+        mots = 0;
+      }
+      ++mots;
     }
   }
   // What follows the last end is a sentence of its own, so that a text
@@ -162,6 +173,38 @@ std::string_view TTexte::MarqueFinale(int i) const {
   size_t fin = b.Fin;
   while (fin < texte_.size() && EstMarque(texte_[fin])) ++fin;
   return std::string_view(texte_).substr(b.Fin, fin - b.Fin);
+}
+
+bool TTexte::Coupee(int i) const {
+  return std::binary_search(coupees_.begin(), coupees_.end(), i);
+}
+
+std::vector<std::string> TTexte::Avertissements() const {
+  std::vector<std::string> avertissements;
+  if (coupees_.empty()) return avertissements;
+  // Each sentence cut is a run of consecutive indexes, [0, premiere) the
+  // first one, whose pieces are named.
+  const size_t n = coupees_.size();
+  size_t premiere = 1;
+  while (premiere < n && coupees_[premiere] == coupees_[premiere - 1] + 1)
+    ++premiere;
+  int longues = 1;
+  for (size_t k = premiere; k < n; ++k)
+    if (coupees_[k] != coupees_[k - 1] + 1) ++longues;
+  const std::string maximum = std::to_string(kMotsMaxPhrase);
+  const std::string morceaux = "phrases " + std::to_string(coupees_[0] + 1) +
+                               " \xE0 " +
+                               std::to_string(coupees_[premiere - 1] + 2);
+  if (longues == 1)
+    avertissements.push_back("Une phrase de plus de " + maximum +
+                             " mots est coup\xE9" "e tous les " + maximum +
+                             " mots : " + morceaux + ".");
+  else
+    avertissements.push_back(std::to_string(longues) + " phrases de plus de " +
+                             maximum + " mots sont coup\xE9" "es tous les " +
+                             maximum + " mots, la premi\xE8re en " +
+                             morceaux + ".");
+  return avertissements;
 }
 
 bool TTexte::PhraseSuivante() {

@@ -65,12 +65,20 @@ inline constexpr char kSansPhrase[] =
     "ne contient aucune phrase : aucun mot n'y est \xE9" "crit en lettres de "
     "A \xE0 Z.";
 
+// The most words of a sentence: a longer one is cut before its word
+// kMotsMaxPhrase + 1, and so on, so that the words of the current sentence,
+// each with its analyses, stay within a bound whatever the text. Eight
+// times the longest sentence of Caesar's and Cicero's texts.
+inline constexpr int kMotsMaxPhrase = 1000;
+
 // A text cut into sentences: the lines of the file joined with one blank,
 // cut at ".", "!" or "?" when the character two places before the mark is
 // an ASCII letter; what follows the last such mark is a sentence too when
-// it holds a letter. Each sentence is non-empty and holds a letter. Keeps
-// the joined text once, each sentence as a span of it. A file in UTF-8 or
-// UTF-16 is first decoded and folded (DecodeTexte).
+// it holds a letter; a sentence of more than kMotsMaxPhrase words is cut
+// into sentences of that many words (the last one fewer). Each sentence is
+// non-empty and holds a letter. Keeps the joined text once, each sentence
+// as a span of it. A file in UTF-8 or UTF-16 is first decoded and folded
+// (DecodeTexte).
 class TTexte {
  public:
   // Reads the file (a regular file of at most lexique::kTailleMaxTexte
@@ -95,6 +103,14 @@ class TTexte {
   // the sentence's last word, each mark of the text is shown once.
   // Requires: 0 <= i < Compte(); valid as long as the text.
   std::string_view MarqueFinale(int i) const;
+  // Whether sentence i was cut at kMotsMaxPhrase words and goes on in
+  // sentence i + 1.
+  [[nodiscard]] bool Coupee(int i) const;
+
+  // What the learner is told when the text opens, one French sentence
+  // each (Windows-1252): the sentences cut at kMotsMaxPhrase words. Empty
+  // when there is nothing to tell.
+  [[nodiscard]] std::vector<std::string> Avertissements() const;
 
   // Adds 1 to Courante; whether a sentence is still left.
   bool PhraseSuivante();
@@ -118,6 +134,7 @@ class TTexte {
 
   std::string texte_;
   std::vector<TBornes> phrases_;
+  std::vector<int> coupees_;  // ascending indexes of the sentences cut
 };
 
 }  // namespace texte

@@ -364,7 +364,11 @@ void TForm1::OuvreTexte(std::unique_ptr<texte::TTexte> nouveau,
   AfficheNumPhrase();
   DebutTexte_ = horloge_->Maintenant();
   Timer->start();
-  MontreAide(TexteInstruction());
+  // What the text warns of is said once, below the instruction.
+  QString aide = TexteInstruction();
+  for (const std::string& a : Texte_->Avertissements())
+    aide += QStringLiteral("\r\n\r\n") + QStringDeCp1252(a);
+  MontreAide(aide);
   MetAJourMenu();
 }
 

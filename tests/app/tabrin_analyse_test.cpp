@@ -242,4 +242,33 @@ TEST_F(TabrinAnalyse, TexteSansPhrase) {
   EXPECT_EQ(r.sortie, "# Rosa\nRosa\t\t1\t0\n\n");
 }
 
+// What the text warns of goes to the error stream, the sentences to the
+// output: the run succeeds.
+TEST_F(TabrinAnalyse, AvertissementsDuTexte) {
+  std::string longue;
+  for (int i = 0; i < 1001; ++i) longue += "a ";
+  struct Cas {
+    const char* nom;
+    std::string octets;
+    std::string avertissement;  // UTF-8, after "tabrin-analyse : TEXTE : "
+    int phrases;
+  } cas[] = {
+      {"phrase de plus de 1000 mots", longue + ".",
+       "Une phrase de plus de 1000 mots est coup\xC3\xA9" "e tous les 1000 mots : "
+       "phrases 1 \xC3\xA0 2.",
+       2},
+  };
+  const std::string chemin = Dossier() + "tabrin_sans_phrase.txt";
+  for (const Cas& c : cas) {
+    std::ofstream(chemin, std::ios::binary) << c.octets;
+    const TResultat r = Lance(Lex() + " --phrases " + chemin);
+    EXPECT_EQ(r.statut, 0) << c.nom;
+    EXPECT_EQ(Erreurs(), "tabrin-analyse : " + chemin + " : " + c.avertissement + "\n") << c.nom;
+    size_t phrases = 0;
+    for (size_t p = 0; (p = r.sortie.find("# ", p)) != std::string::npos; p += 2)
+      phrases += p == 0 || r.sortie[p - 1] == '\n';
+    EXPECT_EQ(phrases, static_cast<size_t>(c.phrases)) << c.nom;
+  }
+}
+
 }  // namespace

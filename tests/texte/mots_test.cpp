@@ -6,7 +6,9 @@
 
 #include <fstream>
 
+#include "lexique/casse.h"
 #include "lexique/erreurs.h"
+#include "tests/allocations.h"
 #include "tests/efface.h"
 #include "tests/fabrique.h"
 
@@ -50,6 +52,78 @@ TEST(TTexte, Decoupage) {
   };
   for (const Cas& c : cas) EXPECT_EQ(Phrases(c.texte), c.phrases) << c.texte;
   EXPECT_EQ(Phrases(std::string("Roma est.\0Alia.", 15)), std::vector<std::string>{"Roma est|."});
+}
+
+// n words "a", each followed by a blank.
+std::string Mots(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "a ";
+  return s;
+}
+
+int CompteMots(std::string_view p) {
+  int n = 0;
+  for (size_t i = 0; i < p.size(); ++i)
+    n += lexique::EstLettreAscii(p[i]) && (i == 0 || !lexique::EstLettreAscii(p[i - 1]));
+  return n;
+}
+
+// A sentence of more than kMotsMaxPhrase words is cut where the bound
+// falls, the learner is told, and no text is lost.
+TEST(TTexte, PhrasesTropLongues) {
+  static_assert(kMotsMaxPhrase == 1000, "the cases count in thousands");
+  struct Cas {
+    const char* nom;
+    std::string texte;
+    std::vector<int> mots;  // the words of each sentence
+    std::vector<std::string> avertissements;
+  } cas[] = {
+      {"1000 mots", Mots(1000) + ".", {1000}, {}},
+      {"1001 mots", Mots(1001) + ".", {1000, 1},
+       {"Une phrase de plus de 1000 mots est coup\xE9" "e tous les 1000 mots : "
+        "phrases 1 \xE0 2."}},
+      {"2500 mots sans fin", Mots(2500), {1000, 1000, 500},
+       {"Une phrase de plus de 1000 mots est coup\xE9" "e tous les 1000 mots : "
+        "phrases 1 \xE0 3."}},
+      {"deux longues", "Breuis. " + Mots(2001) + ". Media. " + Mots(1001) + ".",
+       {1, 1000, 1000, 1, 1, 1000, 1},
+       {"2 phrases de plus de 1000 mots sont coup\xE9" "es tous les 1000 mots, "
+        "la premi\xE8re en phrases 2 \xE0 4."}},
+  };
+  for (const Cas& c : cas) {
+    const TTexte t = TTexte::DepuisOctets(c.texte);
+    std::vector<int> mots;
+    std::string recoupe;
+    for (int i = 0; i < t.Compte(); ++i) {
+      mots.push_back(CompteMots(t.Phrase(i)));
+      recoupe += std::string(t.Phrase(i)) + std::string(t.MarqueFinale(i));
+      // A piece ends where the next begins, without a mark.
+      EXPECT_EQ(t.Coupee(i), t.MarqueFinale(i).empty() && i + 1 < t.Compte()) << c.nom << i;
+    }
+    EXPECT_EQ(mots, c.mots) << c.nom;
+    EXPECT_EQ(t.Avertissements(), c.avertissements) << c.nom;
+    std::string sans_blancs = c.texte;
+    std::erase(sans_blancs, ' ');
+    std::erase(recoupe, ' ');
+    EXPECT_EQ(recoupe, sans_blancs) << c.nom;
+  }
+}
+
+// The sentences of a text with one huge sentence are built one after the
+// other within a small multiple of the text: each word with its analyses
+// takes hundreds of bytes, a whole sentence of them hundreds of times the
+// text.
+TEST(TTexte, MemoireDUneImmensePhrase) {
+  const std::string octets = Mots(300000) + ".";
+  TTablesTest tables;
+  tests::RemetPic();
+  const long long avant = tests::OctetsEnUsage();
+  TTexte t = TTexte::DepuisOctets(octets);
+  do {
+    (void)t.PhraseCourante(tables.Vue());
+  } while (t.PhraseSuivante());
+  EXPECT_LT(tests::Pic() - avant, 8 * static_cast<long long>(octets.size()));
+  EXPECT_EQ(t.Compte(), 300);
 }
 
 TEST(TTexte, PhraseSuivanteEtFichier) {

@@ -542,6 +542,31 @@ class TestPrinc : public QObject {
     QVERIFY(f.Timer->isActive());
   }
 
+  // What the text warns of is said below the instruction when it opens.
+  void avertissements_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QString>("avertissement");
+    QTest::addColumn<QString>("numero");
+    QByteArray longue;
+    for (int i = 0; i < 1001; ++i) longue += "puella ";
+    QTest::newRow("phrase de plus de 1000 mots")
+        << (longue + "amat.")
+        << QStringLiteral("Une phrase de plus de 1000 mots est coupée tous les "
+                          "1000 mots : phrases 1 à 2.")
+        << QStringLiteral("phrase 1/2");
+  }
+  void avertissements() {
+    QFETCH(QByteArray, octets);
+    QFETCH(QString, avertissement);
+    QFETCH(QString, numero);
+    dossier_->Ecris("averti.txt", octets.toStdString());
+    Ouvre({"averti.txt"});
+    ui::TForm1& f = F();
+    QCOMPARE(f.MemoA->toPlainText(), Instruction() + QStringLiteral("\n\n") + avertissement);
+    QCOMPARE(f.Panneau(3), numero);
+    QVERIFY(f_->dialogues->Textes("erreur").isEmpty());
+  }
+
   void vueEnLectureSeule() {
     Ouvre({"un.txt"});
     ui::TForm1& f = F();
