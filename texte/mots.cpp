@@ -14,6 +14,20 @@ namespace texte {
 
 using lexique::EstLettreAscii;
 
+namespace {
+
+// FNV-1a, 64 bits.
+uint64_t Fnv1a(std::string_view octets) {
+  uint64_t h = 0xcbf29ce484222325u;
+  for (const char c : octets) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 0x100000001b3u;
+  }
+  return h;
+}
+
+}  // namespace
+
 TMot::TMot(std::string forme, int position, const lexique::TTables& tables)
     : Forme(std::move(forme)), Position(position) {
   bool trouve;
@@ -93,7 +107,9 @@ TTexte::TTexte(const std::string& chemin) {
   // while it is decoded or cut, which is said in French like the other
   // failures.
   try {
-    Decoupe(DecodeTexte(lexique::LitFichier(chemin)));
+    const std::string octets = lexique::LitFichier(chemin);
+    empreinte_ = Fnv1a(octets);
+    Decoupe(DecodeTexte(octets));
   } catch (const std::bad_alloc&) {
     texte_.clear();
     phrases_.clear();
@@ -103,7 +119,24 @@ TTexte::TTexte(const std::string& chemin) {
 
 TTexte TTexte::DepuisOctets(std::string_view octets) {
   TTexte t;
+  t.empreinte_ = Fnv1a(octets);
   t.Decoupe(std::string(octets));
+  return t;
+}
+
+TTexte TTexte::DepuisPhrases(
+    const std::vector<std::pair<std::string, std::string>>& phrases) {
+  TTexte t;
+  // Each sentence and its mark, then a line break, which no sentence of a
+  // text holds: it ends the run of marks that MarqueFinale reads.
+  for (const auto& [phrase, marque] : phrases) {
+    const size_t debut = t.texte_.size();
+    t.texte_ += phrase;
+    t.phrases_.push_back({debut, t.texte_.size()});
+    t.texte_ += marque;
+    t.texte_ += '\n';
+  }
+  t.empreinte_ = Fnv1a(t.texte_);
   return t;
 }
 

@@ -1,9 +1,11 @@
 #ifndef TEXTE_MOTS_H_
 #define TEXTE_MOTS_H_
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "lexique/ULex.h"
@@ -88,6 +90,12 @@ class TTexte {
   explicit TTexte(const std::string& chemin);
   // Cuts system text already in memory, as it is (not decoded).
   static TTexte DepuisOctets(std::string_view octets);
+  // A text of the given sentences, each (sentence, final mark) kept whole
+  // as one sentence, never cut: a review built from sentences of other
+  // texts. Requires: each sentence holds an ASCII letter and no line
+  // break; each mark is made of ".", "!" and "?" only, or empty.
+  static TTexte DepuisPhrases(
+      const std::vector<std::pair<std::string, std::string>>& phrases);
 
   TTexte(TTexte&&) noexcept = default;
   TTexte& operator=(TTexte&&) noexcept = default;
@@ -119,6 +127,11 @@ class TTexte {
   [[nodiscard]] std::unique_ptr<TPhrase> PhraseCourante(
       const lexique::TTables& tables) const;
 
+  // A 64-bit FNV-1a hash of the bytes the text was made from (the file as
+  // read, before decoding): the same content gives the same value
+  // whatever its path.
+  uint64_t Empreinte() const { return empreinte_; }
+
   int Courante = 0;
 
  private:
@@ -135,6 +148,7 @@ class TTexte {
   std::string texte_;
   std::vector<TBornes> phrases_;
   std::vector<int> coupees_;  // ascending indexes of the sentences cut
+  uint64_t empreinte_ = 0;
 };
 
 }  // namespace texte

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <utility>
-#include <new>
 
 #include <QAction>
 #include <QApplication>
@@ -33,8 +32,8 @@
 #include <QTimer>
 
 #include "lexique/ULex.h"
-#include "lexique/erreurs.h"
 #include "lexique/fichier.h"
+#include "texte/exercice.h"
 #include "texte/mots.h"
 #include "texte/suivi.h"
 #include "ui/MulotEdt.h"
@@ -71,30 +70,7 @@ QFont PoliceDe(const QWidget& w, int pixels) {
   return police;
 }
 
-// The path of an entry of Textes: what follows its first "=" (the whole
-// entry when it holds none), without blanks and control bytes around it.
-std::string CheminDeLEntree(const std::string& entree) {
-  const size_t egal = entree.find('=');
-  std::string chemin = egal == std::string::npos ? entree : entree.substr(egal + 1);
-  auto blanc = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-  while (!chemin.empty() && blanc(chemin.back())) chemin.pop_back();
-  size_t debut = 0;
-  while (debut < chemin.size() && blanc(chemin[debut])) ++debut;
-  return chemin.substr(debut);
-}
-
 constexpr int kLargeurs[4] = {100, 200, 120, 75};
-
-// The text of a failure for a box: French whatever the exception, and for a
-// file that could not be read the line "path : cause" after the message.
-QString MessageDe(const std::exception& e) {
-  if (dynamic_cast<const std::bad_alloc*>(&e))
-    return QStringLiteral("Mémoire insuffisante.");
-  const auto* ouverture = dynamic_cast<const lexique::EOuverture*>(&e);
-  if (ouverture && !ouverture->Cause().empty())
-    return QStringDeCp1252(std::string(e.what()) + "\n" + ouverture->Detail());
-  return QStringDeCp1252(e.what());
-}
 
 }  // namespace
 
@@ -122,8 +98,7 @@ TForm1::TForm1(TEnvironnement environnement, QWidget* parent)
       dialogues_(std::move(environnement.Dialogues)),
       chemin_reglages_(std::move(environnement.CheminReglages)),
       dossier_executable_(std::move(environnement.DossierExecutable)),
-      textes_donnes_(std::move(environnement.Textes)),
-      suivi_(std::make_unique<texte::TSuivi>()) {
+      textes_donnes_(std::move(environnement.Textes)) {
   ConstruitDisposition();
   // The failures of start-up (settings, texts) are gathered and shown in
   // one box before the window, however many there are.
@@ -137,6 +112,13 @@ TForm1::TForm1(TEnvironnement environnement, QWidget* parent)
     Signale(e);
   } catch (...) {
     SignaleInconnue();
+  }
+  // Whatever stopped the creation, the window has an exercise to ask.
+  if (!exercice_) {
+    if (!tables_.Lexique) tables_.Lexique = std::make_unique<lexique::TLexique>();
+    if (!tables_.ListeDes) tables_.ListeDes = std::make_unique<lexique::TListeDes>();
+    if (!tables_.ListeIrreg) tables_.ListeIrreg = std::make_unique<lexique::TListeIrreg>();
+    exercice_ = std::make_unique<texte::TExercice>(tables_.Vue(), *horloge_);
   }
   dialogues_.swap(propres);
   try {
@@ -276,97 +258,88 @@ void TForm1::FormCreate() {
   else
     chemin_lexique = CheminDepuisReglages(chemin_lexique, chemin_reglages_);
   TNotificationFenetre notification(*dialogues_, this);
-  lexique::ChargeLexique(chemin_lexique, notification);
+  lexique::ChargeLexique(chemin_lexique, tables_, notification);
+  exercice_ = std::make_unique<texte::TExercice>(tables_.Vue(), *horloge_);
 
   marques_ = reglages.Chaine("affichage", "lacunes", "") != "0";
 
+  // Paths are kept as they are given: a blank at either end is part of a
+  // file name. A relative one may lie beside the settings.
+  std::vector<std::string> textes;
   if (textes_donnes_.empty()) {
     for (const TReglages::TEntree& e : reglages.Entrees("textes"))
-      Textes_.push_back(e.Cle + "=" + e.Valeur);
+      textes.push_back(CheminDepuisReglages(e.Valeur, chemin_reglages_));
   } else {
-    // Named on the command line: the key is the rank, the value the path.
-    for (size_t i = 0; i < textes_donnes_.size(); ++i)
-      Textes_.push_back(std::to_string(i + 1) + "=" + textes_donnes_[i]);
+    for (const std::string& chemin : textes_donnes_)
+      textes.push_back(CheminDepuisReglages(chemin, chemin_reglages_));
   }
-  NumTexte_ = -1;
+  const bool aucun = textes.empty();
+  exercice_->DonneTextes(std::move(textes));
 
-  if (Textes_.empty())
+  if (aucun)
     dialogues_->Erreur(
         this, QStringLiteral("Aucun texte n'est indiqué dans la section "
                              "[textes] du fichier de réglages %1.")
                   .arg(QStringDeCp1252(chemin_reglages_)));
-  TexteSuivant();
-  PasseLesPhrasesCompletes();
+  PremierTexte();
   AffichePhrase();
   MetAJourMenu();
 }
 
-void TForm1::TexteSuivant() {
-  for (;;) {
-    ++NumTexte_;
-    if (NumTexte_ >= static_cast<int>(Textes_.size())) {
-      NumTexte_ = static_cast<int>(Textes_.size());
-      SansTexte();
-      return;
-    }
-    if (OuvreEntree(NumTexte_)) return;
-  }
+const texte::TTexte* TForm1::Texte() const { return exercice_->Texte(); }
+const texte::TPhrase* TForm1::Phrase() const { return exercice_->Phrase(); }
+const texte::TMot* TForm1::MotCourant() const { return exercice_->MotCourant(); }
+double TForm1::DebutTexte() const { return exercice_->DebutTexte(); }
+double TForm1::DebutMot() const { return exercice_->DebutMot(); }
+double TForm1::TempsTrouves() const { return exercice_->TempsTrouves(); }
+int TForm1::NbTrouves() const { return exercice_->NbTrouves(); }
+int TForm1::NbTrouvesPhrase() const { return exercice_->NbTrouvesPhrase(); }
+const std::vector<std::string>& TForm1::Textes() const { return exercice_->Textes(); }
+int TForm1::NumTexte() const { return exercice_->NumTexte(); }
+bool TForm1::Fini() const { return exercice_->Fini(); }
+const texte::TSuivi* TForm1::Suivi() const { return &exercice_->Suivi(); }
+
+QString TForm1::NomDeLEntree(const texte::TEchec& echec) const {
+  if (echec.Entree < 0)
+    return QStringLiteral("Le fichier %1").arg(QFile::decodeName(echec.Chemin.c_str()));
+  return QStringLiteral("Le texte n° %1 (fichier %2)")
+      .arg(echec.Entree + 1)
+      .arg(QStringDeCp1252(echec.Chemin));
 }
 
-bool TForm1::OuvreEntree(int n) {
-  const std::string chemin =
-      CheminDepuisReglages(CheminDeLEntree(Textes_[static_cast<size_t>(n)]), chemin_reglages_);
-  std::unique_ptr<texte::TTexte> nouveau =
-      LitTexte(chemin, QStringLiteral("Le texte n° %1 (fichier %2)")
-                           .arg(n + 1)
-                           .arg(QStringDeCp1252(chemin)));
-  if (!nouveau) return false;
-  NumTexte_ = n;
-  OuvreTexte(std::move(nouveau), chemin,
-             QStringLiteral("Tabrin - texte n° %1").arg(n + 1));
-  return true;
-}
-
-std::unique_ptr<texte::TTexte> TForm1::LitTexte(const std::string& chemin,
-                                                const QString& nom) {
-  std::unique_ptr<texte::TTexte> nouveau;
-  try {
-    nouveau = std::make_unique<texte::TTexte>(chemin);
-  } catch (const std::exception& e) {
-    dialogues_->Erreur(this, nom + QStringLiteral(" n'a pas pu être ouvert :\n") + MessageDe(e));
-    return nullptr;
-  }
-  if (nouveau->Compte() == 0) {
+void TForm1::SignaleEchec(const texte::TEchec& echec, const QString& nom) {
+  if (echec.Genre == texte::TEchec::TGenre::SansPhrase)
     dialogues_->Erreur(
         this, nom + QStringLiteral(" ") + QStringDeCp1252(texte::kSansPhrase));
-    return nullptr;
-  }
-  return nouveau;
+  else
+    dialogues_->Erreur(this, nom + QStringLiteral(" n'a pas pu être ouvert :\n") +
+                                 QStringDeCp1252(echec.Cause));
 }
 
-void TForm1::OuvreTexte(std::unique_ptr<texte::TTexte> nouveau,
-                        std::string chemin, const QString& titre) {
+void TForm1::PremierTexte() {
+  std::vector<texte::TEchec> echecs;
+  const bool ouvert = exercice_->Continue(echecs);
+  for (const texte::TEchec& e : echecs) SignaleEchec(e, NomDeLEntree(e));
+  if (ouvert)
+    TexteOuvert(QStringLiteral("Tabrin - texte n° %1").arg(exercice_->NumTexte() + 1));
+  else
+    SansTexte();
+  PasseLesTextesFinis();
+}
+
+void TForm1::TexteOuvert(const QString& titre) {
   FermeLaBoite();
-  MotCourant_ = nullptr;
-  Phrase_.reset();
-  Texte_ = std::move(nouveau);
-  suivi_ = std::make_unique<texte::TSuivi>();
-  chemin_courant_ = std::move(chemin);
-  nom_courant_ = QFileInfo(QFile::decodeName(chemin_courant_.c_str())).fileName();
-  fini_ = false;
+  nom_courant_ =
+      QFileInfo(QFile::decodeName(exercice_->Chemin().c_str())).fileName();
   texte_ouvert_une_fois_ = true;
+  titre_ = titre;
   setWindowTitle(titre);
-  Phrase_ = Texte_->PhraseCourante(lexique::TablesGlobales());
   AffichePhrase();
-  NbTrouvesPhrase_ = 0;
-  NbTrouves_ = 0;
-  TempsTrouves_ = 0;
   AfficheNumPhrase();
-  DebutTexte_ = horloge_->Maintenant();
   Timer->start();
   // What the text warns of is said once, below the instruction.
   QString aide = TexteInstruction();
-  for (const std::string& a : Texte_->Avertissements())
+  for (const std::string& a : exercice_->Texte()->Avertissements())
     aide += QStringLiteral("\r\n\r\n") + QStringDeCp1252(a);
   MontreAide(aide);
   MetAJourMenu();
@@ -374,13 +347,9 @@ void TForm1::OuvreTexte(std::unique_ptr<texte::TTexte> nouveau,
 
 void TForm1::SansTexte() {
   FermeLaBoite();
-  MotCourant_ = nullptr;
-  Phrase_.reset();
-  Texte_.reset();
-  chemin_courant_.clear();
-  fini_ = false;
   EditTexte->clear();
   setWindowTitle(QStringLiteral("Tabrin"));
+  titre_.clear();
   EcritPanneau(0, QStringLiteral("chrono"));
   MontreAide(texte_ouvert_une_fois_
                  ? QStringLiteral("Aucun autre texte n'a pu être ouvert.")
@@ -388,40 +357,36 @@ void TForm1::SansTexte() {
   MetAJourMenu();
 }
 
-void TForm1::PasseLesPhrasesCompletes() {
-  while (Phrase_ && !fini_ && Phrase_->Complete()) {
-    if (Texte_->PhraseSuivante()) {
-      MotCourant_ = nullptr;
-      Phrase_.reset();
-      Phrase_ = Texte_->PhraseCourante(lexique::TablesGlobales());
-      NbTrouvesPhrase_ = 0;
-      AfficheNumPhrase();
-    } else {
-      Timer->stop();
-      FermeLaBoite();
-      AffichePhrase();
-      const QString bilan = TexteDuBilan();
-      MontreAide(bilan);
-      dialogues_->Information(this, QStringLiteral("finis"));
-      if (NumTexte_ < static_cast<int>(Textes_.size()) - 1) {
-        TexteSuivant();
-        // The summary could not be scrolled behind the box: it stays below
-        // what the next text shows, until a word is opened.
-        MontreAide(aide_ + QStringLiteral("\r\n\r\n") + bilan);
-      } else {
-        fini_ = true;
-      }
-    }
+void TForm1::PasseLesTextesFinis() {
+  while (exercice_->Etat() == texte::TEtat::TexteFini) {
+    Timer->stop();
+    FermeLaBoite();
+    AffichePhrase();
+    const QString bilan = TexteDuBilan();
+    MontreAide(bilan);
+    dialogues_->Information(this, QStringLiteral("finis"));
+    std::vector<texte::TEchec> echecs;
+    const bool ouvert = exercice_->Continue(echecs);
+    for (const texte::TEchec& e : echecs) SignaleEchec(e, NomDeLEntree(e));
+    if (exercice_->Fini()) break;
+    if (ouvert)
+      TexteOuvert(QStringLiteral("Tabrin - texte n° %1").arg(exercice_->NumTexte() + 1));
+    else
+      SansTexte();
+    // The summary could not be scrolled behind the box: it stays below
+    // what the next text shows, until a word is opened.
+    MontreAide(aide_ + QStringLiteral("\r\n\r\n") + bilan);
   }
+  MetAJourMenu();
 }
 
-void TForm1::AffichePhrase() { EditTexte->Affiche(Phrase_.get(), marques_); }
+void TForm1::AffichePhrase() { EditTexte->Affiche(exercice_->Phrase(), marques_); }
 
 void TForm1::AfficheNumPhrase() {
-  if (!Texte_) return;
+  if (!exercice_->Texte()) return;
   EcritPanneau(3, QStringLiteral("phrase %1/%2")
-                      .arg(Texte_->Courante + 1)
-                      .arg(Texte_->Compte()));
+                      .arg(exercice_->NumPhrase() + 1)
+                      .arg(exercice_->Texte()->Compte()));
 }
 
 void TForm1::MontreAide(const QString& texte) {
@@ -442,16 +407,18 @@ QString TForm1::Panneau(int i) const {
 
 void TForm1::TimerTimer() {
   try {
-    if (!Texte_) {
+    // A tick may come from the lexicon's box, before the exercise exists.
+    if (!exercice_ || !exercice_->Texte()) {
       EcritPanneau(0, QStringLiteral("chrono"));
       return;
     }
+    const texte::TExercice& e = *exercice_;
     const TSeparateurs separateurs = SeparateursDe(locale());
     const double maintenant = horloge_->Maintenant();
-    EcritPanneau(0, TexteChrono(maintenant - DebutTexte_, separateurs));
-    if (!EditM->isHidden() && NbTrouves_ > 0)
-      EcritPanneau(1, TexteMoyenne(TempsTrouves_, maintenant - DebutMot_,
-                                   maintenant - DebutTexte_, NbTrouves_,
+    EcritPanneau(0, TexteChrono(maintenant - e.DebutTexte(), separateurs));
+    if (e.EnReponse() && e.NbTrouves() > 0)
+      EcritPanneau(1, TexteMoyenne(e.TempsTrouves(), maintenant - e.DebutMot(),
+                                   maintenant - e.DebutTexte(), e.NbTrouves(),
                                    separateurs));
   } catch (const std::exception& e) {
     Signale(e);
@@ -461,6 +428,8 @@ void TForm1::TimerTimer() {
 }
 
 bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
+  // Nothing of the drill reacts while the window is being created.
+  if (!exercice_) return QMainWindow::eventFilter(objet, evenement);
   const QEvent::Type type = evenement->type();
   if (objet == EditTexte->viewport() &&
       (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
@@ -505,7 +474,7 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
 
 void TForm1::Signale(const std::exception& e) {
   try {
-    dialogues_->Erreur(this, MessageDe(e));
+    dialogues_->Erreur(this, QStringDeCp1252(texte::MessageDe(e)));
   } catch (...) {
     // Nothing may leave an event handler, not even a failing message box.
   }

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "lexique/ULex.h"
 #include "ui/dialogues.h"
 #include "ui/horloge.h"
 #include "ui/vue_phrase.h"
@@ -24,6 +25,8 @@ class QKeyEvent;
 class QWidget;
 
 namespace texte {
+struct TEchec;
+class TExercice;
 class TMot;
 class TPhrase;
 class TSuivi;
@@ -49,15 +52,15 @@ struct TEnvironnement {
 [[nodiscard]] TEnvironnement EnvironnementDuProgramme();
 
 // The main window of the drill: the sentence view, the answer box, the help
-// pane, the status line and the timer, and the exercise they run. Its
-// widgets are owned through Qt parenting and live as long as the window;
-// the texts and sentence are core objects it owns. Invariants: MotCourant
-// is null or a word of Phrase; Phrase is null or a sentence of Texte; the
-// answer box is visible only over a hidden word, MotCourant. The lexical
-// tables it analyses with are the program's global ones, loaded by its
-// creation. What the drill records of a text (wrong answers, revealed
-// forms, the summary) is a core TSuivi it owns, renewed with each text.
-// Lives on the GUI thread; nothing it calls throws past a slot.
+// pane, the status line and the timer over the core's exercise
+// (texte::TExercice), which holds the texts, the sentence, the current word,
+// the counters, the times and the answer rules. The window forwards the
+// user's presses and keys to it, draws what it holds and shows the boxes.
+// Its widgets are owned through Qt parenting and live as long as the
+// window; the lexical tables (loaded at creation) and the exercise are core
+// objects it owns. Invariant: the answer box is visible exactly while the
+// exercise is answering (EnReponse), over MotCourant. Lives on the GUI
+// thread; nothing it calls throws past a slot.
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
@@ -86,22 +89,25 @@ class TForm1 : public QMainWindow {
   // Text of status panel i (0..3).
   [[nodiscard]] QString Panneau(int i) const;
 
-  // The exercise state, read-only.
-  const texte::TTexte* Texte() const { return Texte_.get(); }
-  const texte::TPhrase* Phrase() const { return Phrase_.get(); }
-  const texte::TMot* MotCourant() const { return MotCourant_; }
-  double DebutTexte() const { return DebutTexte_; }
-  double DebutMot() const { return DebutMot_; }
-  double TempsTrouves() const { return TempsTrouves_; }
-  int NbTrouves() const { return NbTrouves_; }
-  int NbTrouvesPhrase() const { return NbTrouvesPhrase_; }
-  const std::vector<std::string>& Textes() const { return Textes_; }
-  int NumTexte() const { return NumTexte_; }
+  // The exercise the window runs; it exists once the window is created.
+  const texte::TExercice& Exercice() const { return *exercice_; }
+  // Its state, read-only (see texte::TExercice).
+  const texte::TTexte* Texte() const;
+  const texte::TPhrase* Phrase() const;
+  const texte::TMot* MotCourant() const;
+  double DebutTexte() const;
+  double DebutMot() const;
+  double TempsTrouves() const;
+  int NbTrouves() const;
+  int NbTrouvesPhrase() const;
+  // The texts' paths, in order: the settings' or the command line's.
+  const std::vector<std::string>& Textes() const;
+  int NumTexte() const;
   // The last sentence of the last text is complete: nothing opens any more.
-  bool Fini() const { return fini_; }
+  bool Fini() const;
   // Whether hidden words are marked ([affichage] lacunes is not "0").
   bool Marques() const { return marques_; }
-  const texte::TSuivi* Suivi() const { return suivi_.get(); }
+  const texte::TSuivi* Suivi() const;
 
   static const QString& TexteInstruction();
 
@@ -135,17 +141,17 @@ class TForm1 : public QMainWindow {
   void ConstruitMenu();
   void FormCreate();
 
-  // The text of chemin, or null once its failure is reported; nom names
-  // it in the messages.
-  std::unique_ptr<texte::TTexte> LitTexte(const std::string& chemin,
-                                          const QString& nom);
+  // Reports a text that could not be opened; nom names it.
+  void SignaleEchec(const texte::TEchec& echec, const QString& nom);
+  // The name of entry n of the list in the messages.
+  QString NomDeLEntree(const texte::TEchec& echec) const;
+  // After the exercise opened a text, titled titre: the view, the panels,
+  // the timer and the instruction start again.
+  void TexteOuvert(const QString& titre);
   // Opens the file chemin, chosen from the menu, as the current text titled
   // titre; a file that does not open leaves the current text as it was.
   void OuvreFichier(const std::string& chemin, const QString& titre);
-  // Makes texte (which has a sentence) the current text, titled titre.
-  void OuvreTexte(std::unique_ptr<texte::TTexte> texte, std::string chemin,
-                  const QString& titre);
-  // Opens the box over the hidden word MotCourant, at view index q.
+  // Opens the box over the exercise's current word, at view index q.
   void OuvreLaBoite(int q);
   // Puts the open box over the character it was opened at, wide enough for
   // its word and for what is typed; again whenever the view moves its text.
@@ -160,18 +166,16 @@ class TForm1 : public QMainWindow {
   // Tab or Shift+Tab in e, as Tabulation expects; false for other keys.
   static bool EstTabulation(const QKeyEvent& e, bool& en_avant);
 
-  // Opens the entries of Textes after NumTexte in turn until one opens; a
-  // failure is reported and the next entry tried. None left: SansTexte.
-  void TexteSuivant();
-  // Opens entry n of Textes and makes it NumTexte; false once its failure
-  // is reported, nothing else changed. Requires: 0 <= n < Textes().size().
-  bool OuvreEntree(int n);
-  // No text could be opened: releases text and sentence, empties the view.
+  // Start-up: opens the first entry of the list that opens, each failure
+  // reported; none: SansTexte.
+  void PremierTexte();
+  // No text could be opened: the view emptied, the panels and the menu
+  // reset.
   void SansTexte();
-  // While the current sentence has no hidden word, moves to the next
-  // sentence or, at the end of the text, shows its summary, says "finis"
-  // and opens the next, the summary kept below that text's instruction.
-  void PasseLesPhrasesCompletes();
+  // While the exercise stands at the end of a text: its summary, "finis",
+  // then the next text of the list, the summary kept below that text's
+  // instruction.
+  void PasseLesTextesFinis();
   void AffichePhrase();
   void AfficheNumPhrase();
   void MontreAide(const QString& texte);
@@ -186,23 +190,13 @@ class TForm1 : public QMainWindow {
   std::string dossier_executable_;
   std::vector<QLabel*> panneaux_;
 
-  std::unique_ptr<texte::TTexte> Texte_;
-  std::unique_ptr<texte::TPhrase> Phrase_;
-  texte::TMot* MotCourant_ = nullptr;
-  double DebutTexte_ = 0;
-  double DebutMot_ = 0;
-  double TempsTrouves_ = 0;
-  int NbTrouves_ = 0;
-  int NbTrouvesPhrase_ = 0;
-  std::vector<std::string> Textes_;
-  int NumTexte_ = -1;
-  bool fini_ = false;
+  lexique::TTablesLexicales tables_;
+  std::unique_ptr<texte::TExercice> exercice_;
   bool texte_ouvert_une_fois_ = false;
   bool marques_ = true;
   std::vector<std::string> textes_donnes_;
-  std::unique_ptr<texte::TSuivi> suivi_;
-  std::string chemin_courant_;
   QString nom_courant_;  // the current text's file name
+  QString titre_;        // the caption of the current text
   int index_boite_ = -1;  // view index the box was opened at
   QString aide_;          // what the help pane was last given
 };

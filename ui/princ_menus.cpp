@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "texte/exercice.h"
 #include "texte/mots.h"
 #include "ui/cp1252_qt.h"
 
@@ -39,29 +41,33 @@ void TForm1::ConstruitMenu() {
 }
 
 void TForm1::MetAJourMenu() {
-  Recommencer1->setEnabled(!chemin_courant_.empty());
-  Suivant1->setEnabled(NumTexte_ + 1 < static_cast<int>(Textes_.size()));
+  // Called while the window is built, before the exercise exists.
+  Recommencer1->setEnabled(exercice_ && !exercice_->Chemin().empty());
+  Suivant1->setEnabled(exercice_ && exercice_->NumTexte() + 1 <
+                                        static_cast<int>(exercice_->Textes().size()));
 }
 
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::OuvreFichier(const std::string& chemin, const QString& titre) {
-  std::unique_ptr<texte::TTexte> nouveau =
-      LitTexte(chemin, QStringLiteral("Le fichier %1").arg(QFile::decodeName(chemin.c_str())));
+  texte::TEchec echec;
   // A file that does not open leaves the current text as it was.
-  if (!nouveau) return;
-  OuvreTexte(std::move(nouveau), chemin, titre);
-  PasseLesPhrasesCompletes();
+  if (!exercice_->OuvreFichier(chemin, echec)) {
+    SignaleEchec(echec, NomDeLEntree(echec));
+    return;
+  }
+  TexteOuvert(titre);
+  PasseLesTextesFinis();
   AffichePhrase();
 }
 
 void TForm1::Ouvrir1Click() {
   try {
     // From the folder of the current text, where the next ones likely are.
+    const std::string& courant = exercice_->Chemin();
     const QString dossier =
-        chemin_courant_.empty()
-            ? QString()
-            : QFileInfo(QFile::decodeName(chemin_courant_.c_str())).absolutePath();
+        courant.empty() ? QString()
+                        : QFileInfo(QFile::decodeName(courant.c_str())).absolutePath();
     const QString choisi = dialogues_->FichierTexte(this, dossier);
     if (choisi.isEmpty()) return;
     OuvreFichier(QFile::encodeName(choisi).toStdString(),
@@ -75,7 +81,15 @@ void TForm1::Ouvrir1Click() {
 
 void TForm1::Recommencer1Click() {
   try {
-    if (!chemin_courant_.empty()) OuvreFichier(chemin_courant_, windowTitle());
+    if (exercice_->Chemin().empty()) return;
+    texte::TEchec echec;
+    if (!exercice_->Recommence(echec)) {
+      SignaleEchec(echec, NomDeLEntree(echec));
+      return;
+    }
+    TexteOuvert(titre_);
+    PasseLesTextesFinis();
+    AffichePhrase();
   } catch (const std::exception& e) {
     Signale(e);
   } catch (...) {
@@ -87,11 +101,13 @@ void TForm1::Suivant1Click() {
   try {
     // The first of the following entries that opens; when none does, the
     // current text stays.
-    for (int n = NumTexte_ + 1; n < static_cast<int>(Textes_.size()); ++n) {
-      if (!OuvreEntree(n)) continue;
-      PasseLesPhrasesCompletes();
+    std::vector<texte::TEchec> echecs;
+    const bool ouvert = exercice_->OuvreSuivante(echecs);
+    for (const texte::TEchec& e : echecs) SignaleEchec(e, NomDeLEntree(e));
+    if (ouvert) {
+      TexteOuvert(QStringLiteral("Tabrin - texte n° %1").arg(exercice_->NumTexte() + 1));
+      PasseLesTextesFinis();
       AffichePhrase();
-      break;
     }
     MetAJourMenu();
   } catch (const std::exception& e) {

@@ -4,10 +4,10 @@
 #include "ui/princ.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "lexique/ULex.h"
+#include "texte/exercice.h"
 #include "texte/mots.h"
 #include "texte/suivi.h"
 #include "ui/MulotEdt.h"
@@ -42,26 +43,24 @@ bool EstLettreAscii(QChar c) {
 
 void TForm1::EditTexteMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x,
                                 int y) {
-  if (!Phrase_ || fini_) return;
+  if (exercice_->Etat() != texte::TEtat::EnCours) return;
   QTextCursor curseur = EditTexte->textCursor();
   const int dernier = std::max(0, EditTexte->document()->characterCount() - 1);
   curseur.setPosition(std::clamp(CarAuPoint(*EditTexte, x, y), 0, dernier));
   EditTexte->setTextCursor(curseur);
   int q = EditTexte->textCursor().position();
 
-  texte::TMot* mot = Phrase_->MotA(q);
-  if (!mot || mot->Revele) return;
-  MotCourant_ = mot;
-
+  if (exercice_->ChoisitA(q) < 0) return;
   const QString affiche = EditTexte->toPlainText();
   while (q > 0 && q <= affiche.size() && EstLettreAscii(affiche[q - 1])) --q;
   OuvreLaBoite(q);
 }
 
 int TForm1::DebutDuMot(int i) const {
+  const texte::TPhrase& phrase = *exercice_->Phrase();
   int n = 0;
   for (int k = 0; k < i; ++k)
-    n += static_cast<int>(Phrase_->Mot(k).Forme.size() + Phrase_->Mot(k).Suite.size());
+    n += static_cast<int>(phrase.Mot(k).Forme.size() + phrase.Mot(k).Suite.size());
   return n;
 }
 
@@ -71,9 +70,7 @@ void TForm1::OuvreLaBoite(int q) {
   EditTexte->setTextCursor(curseur);
   index_boite_ = q;
 
-  const int index = Phrase_->IndexDe(MotCourant_);
-  const std::string* essai = suivi_->DerniereErreur(Texte_->Courante, index);
-  if (essai) {
+  if (const std::string* essai = exercice_->DerniereErreur()) {
     EditM->setText(QStringDeCp1252(*essai));
     EditM->selectAll();
   } else {
@@ -83,9 +80,8 @@ void TForm1::OuvreLaBoite(int q) {
   EditM->show();
   EditM->raise();
   EditM->setFocus();
-  DebutMot_ = horloge_->Maintenant();
 
-  MontreAide(QStringDeCp1252(MotCourant_->Aide()));
+  MontreAide(QStringDeCp1252(exercice_->MotCourant()->Aide()));
   // The first line is the form itself, the answer.
   QTextCursor premiere(MemoA->document()->firstBlock());
   if (!premiere.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor))
@@ -95,7 +91,8 @@ void TForm1::OuvreLaBoite(int q) {
 }
 
 void TForm1::PlaceLaBoite() {
-  if (!Phrase_ || !MotCourant_ || index_boite_ < 0) return;
+  const texte::TMot* mot = exercice_->MotCourant();
+  if (!mot || index_boite_ < 0) return;
   const QPoint pt = PointDuCar(*EditTexte, index_boite_);
 
   // As wide as the word and two characters more, four characters at the
@@ -103,13 +100,13 @@ void TForm1::PlaceLaBoite() {
   // it covers no word to its right; the word itself always fits.
   const QFontMetrics mesures(EditM->font());
   const int car = mesures.averageCharWidth();
-  const int lettres = mesures.horizontalAdvance(QStringDeCp1252(MotCourant_->Forme));
+  const int lettres = mesures.horizontalAdvance(QStringDeCp1252(mot->Forme));
   const int cadre =
       2 * (EditM->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, EditM) + 2);
   const int droite = EditTexte->viewport()->width();
   int limite = droite - pt.x();
-  const int index = Phrase_->IndexDe(MotCourant_);
-  if (index + 1 < Phrase_->Compte()) {
+  const int index = exercice_->IndexCourant();
+  if (index + 1 < exercice_->Phrase()->Compte()) {
     const QPoint suivant = PointDuCar(*EditTexte, DebutDuMot(index + 1));
     if (suivant.y() == pt.y() && suivant.x() > pt.x())
       limite = std::min(limite, suivant.x() - pt.x() - 1);
@@ -147,45 +144,27 @@ bool TForm1::EstTabulation(const QKeyEvent& e, bool& en_avant) {
 }
 
 void TForm1::Tabulation(bool en_avant) {
-  if (!Phrase_ || fini_) return;
-  const int courant = MotCourant_ ? Phrase_->IndexDe(MotCourant_) : -1;
-  // A word left hidden by its last answer (wrong, empty, or Escape then
-  // No) is the one taken up again; once open, Tab goes on to the next.
-  const bool a_reprendre = EditM->isHidden() && MotCourant_ && !MotCourant_->Revele;
-  const int i = a_reprendre ? courant : texte::LacuneVoisine(*Phrase_, courant, en_avant);
-  // The only gap, already open: what is typed stays.
-  if (i < 0 || (i == courant && !EditM->isHidden())) return;
-  MotCourant_ = &Phrase_->Mot(i);
-  OuvreLaBoite(DebutDuMot(i));
+  const int i = exercice_->ChoisitVoisin(en_avant);
+  if (i >= 0) OuvreLaBoite(DebutDuMot(i));
 }
 
 bool TForm1::EditMKeyDown(int key, Qt::KeyboardModifiers) {
-  QCoreApplication::processEvents();
   const bool entree = key == Qt::Key_Return || key == Qt::Key_Enter;
   const bool echap = key == Qt::Key_Escape;
   if (!entree && !echap) return false;
-  // Pending events may have moved on: look at the state only now.
-  if (!Phrase_ || fini_ || !MotCourant_ || MotCourant_->Revele ||
-      EditM->isHidden())
-    return true;
+  if (!exercice_->EnReponse()) return true;
 
   QString aide = TexteInstruction();
-  const int index = Phrase_->IndexDe(MotCourant_);
   if (entree) {
     const QString tape = EditM->text();
-    if (MotCourant_->EstLaForme(Cp1252DeQString(tape))) {
-      MotCourant_->Revele = true;
-      ++NbTrouvesPhrase_;
-      ++NbTrouves_;
-      suivi_->Trouve();
+    const std::optional<texte::TReponse> r = exercice_->Repond(tape.toStdString());
+    if (r && r->Issue == texte::TIssue::Juste) {
+      const texte::TTrouves& t = exercice_->DerniersTrouves();
       EcritPanneau(2, QStringLiteral("trouvés : %1 (%2 sur %3)")
-                          .arg(NbTrouves_)
-                          .arg(NbTrouvesPhrase_)
-                          .arg(Phrase_->Compte()));
-      TempsTrouves_ += horloge_->Maintenant() - DebutMot_;
-    } else if (!tape.isEmpty()) {
-      // An empty box tried nothing: it closes without a word.
-      suivi_->Erreur(Texte_->Courante, index, *MotCourant_, Cp1252DeQString(tape));
+                          .arg(t.Texte)
+                          .arg(t.Phrase)
+                          .arg(t.Mots));
+    } else if (r) {
       // No-break spaces inside the guillemets: they never part from the word.
       aide = QStringLiteral("«\u00A0") + tape +
              QStringLiteral("\u00A0» n'est pas la forme attendue.\r\n") + aide;
@@ -193,25 +172,26 @@ bool TForm1::EditMKeyDown(int key, Qt::KeyboardModifiers) {
   } else {
     const bool oui =
         dialogues_->Confirmation(this, QStringLiteral("afficher la solution ?"));
-    // The box ran a nested event loop: the word may be gone.
-    if (oui && MotCourant_ && Phrase_ && !MotCourant_->Revele) {
-      suivi_->Revele(Texte_->Courante, Phrase_->IndexDe(MotCourant_), *MotCourant_);
-      MotCourant_->Revele = true;
-    }
+    // The box ran a nested event loop; the exercise reveals only a word
+    // still being answered.
+    if (oui)
+      (void)exercice_->Revele();
+    else
+      exercice_->Abandonne();
   }
   FermeLaBoite();
   MontreAide(aide);
-  PasseLesPhrasesCompletes();
+  AfficheNumPhrase();
+  PasseLesTextesFinis();
   AffichePhrase();
   return true;
 }
 
 QString TForm1::TexteDuBilan() const {
   const TSeparateurs s = SeparateursDe(locale());
-  const std::vector<std::string> lignes = suivi_->Bilan(
+  const std::vector<std::string> lignes = exercice_->Bilan(
       Cp1252DeQString(
           QStringLiteral("Bilan du texte «\u00A0%1\u00A0»").arg(nom_courant_)),
-      horloge_->Maintenant() - DebutTexte_, TempsTrouves_,
       {Cp1252DeQString(s.Heure), Cp1252DeQString(s.Decimal)});
   std::string texte;
   for (size_t i = 0; i < lignes.size(); ++i)

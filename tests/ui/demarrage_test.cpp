@@ -252,12 +252,8 @@ class TestDemarrage : public QObject {
     QVERIFY(f.Texte() != nullptr);
     QVERIFY(f.windowTitle().startsWith(QStringLiteral("Tabrin - texte n° ")));
     QCOMPARE(f.Textes().size(), size_t{3});
-    for (const std::string& entree : f.Textes()) {
-      const std::string chemin = ui::CheminDepuisReglages(
-          entree.substr(entree.find('=') + 1),
-          (dossier + QStringLiteral("/tabrin.ini")).toStdString());
+    for (const std::string& chemin : f.Textes())
       QVERIFY2(texte::TTexte(chemin).Compte() > 0, chemin.c_str());
-    }
   }
 };
 

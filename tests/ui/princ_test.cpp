@@ -709,10 +709,9 @@ class TestPrinc : public QObject {
     OuvreSurReglages();
     ui::TForm1& f = F();
     // File order, not key order; a value holding "="; a repeated key keeps
-    // its own value.
-    const std::vector<std::string> attendu = {"b=" + d + "un.txt",
-                                              "A=" + d + "a=b.txt",
-                                              "b=" + d + "deux.txt"};
+    // its own value. The list holds the paths themselves.
+    const std::vector<std::string> attendu = {d + "un.txt", d + "a=b.txt",
+                                              d + "deux.txt"};
     QCOMPARE(f.Textes(), attendu);
     QCOMPARE(f.Panneau(3), QStringLiteral("phrase 1/3"));
   }
@@ -1099,6 +1098,25 @@ class TestPrinc : public QObject {
              QStringLiteral("Puellae rosas in horto legunt; Marcus, uilicus, aquam portat"));
     QVERIFY(f.Suivant1->isEnabled());
     f.Suivant1->trigger();
+    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+  }
+
+  // A file name with a blank at either end, given on the command line, is
+  // opened under that very name.
+  void cheminAvecBlancs() {
+    dossier_->Ecris(" blancs.txt ", kTexteDeux);
+    dossier_->Ecris("tabrin.ini", "");
+    ui::TEnvironnement e;
+    e.CheminReglages = dossier_->Chemin("tabrin.ini");
+    e.DossierExecutable = dossier_->Chemin("");
+    auto dialogues = std::make_unique<TDialoguesTest>();
+    TDialoguesTest* d = dialogues.get();
+    e.Horloge = std::make_unique<tests::THorlogeTest>();
+    e.Dialogues = std::move(dialogues);
+    e.Textes = {dossier_->Chemin(" blancs.txt ")};
+    ui::TForm1 f(std::move(e));
+    QCOMPARE(d->Textes("erreur"), QStringList{});
+    QCOMPARE(f.Textes(), std::vector<std::string>{dossier_->Chemin(" blancs.txt ")});
     QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
   }
 

@@ -1,0 +1,279 @@
+#include "texte/exercice.h"
+
+#include <cassert>
+#include <new>
+#include <utility>
+
+#include "lexique/cp1252.h"
+#include "lexique/erreurs.h"
+
+namespace texte {
+
+std::string MessageDe(const std::exception& e) {
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return "M\xE9moire insuffisante.";
+  const auto* ouverture = dynamic_cast<const lexique::EOuverture*>(&e);
+  if (ouverture && !ouverture->Cause().empty())
+    return std::string(e.what()) + "\n" + ouverture->Detail();
+  return e.what();
+}
+
+TExercice::TExercice(const lexique::TTables& tables, const THorloge& horloge)
+    : tables_(tables), horloge_(horloge) {}
+
+void TExercice::DonneTextes(std::vector<std::string> chemins) {
+  textes_ = std::move(chemins);
+  num_texte_ = -1;
+}
+
+std::unique_ptr<TTexte> TExercice::Lit(const std::string& chemin, int entree,
+                                       TEchec& echec) const {
+  echec = TEchec{TEchec::TGenre::Illisible, entree, chemin, {}};
+  std::unique_ptr<TTexte> texte;
+  try {
+    texte = std::make_unique<TTexte>(chemin);
+  } catch (const std::exception& e) {
+    echec.Cause = MessageDe(e);
+    return nullptr;
+  }
+  if (texte->Compte() == 0) {
+    echec.Genre = TEchec::TGenre::SansPhrase;
+    return nullptr;
+  }
+  return texte;
+}
+
+bool TExercice::OuvreEntree(int n, TEchec& echec) {
+  assert(n >= 0 && n < static_cast<int>(textes_.size()));
+  const std::string& chemin = textes_[static_cast<size_t>(n)];
+  std::unique_ptr<TTexte> texte = Lit(chemin, n, echec);
+  if (!texte) return false;
+  num_texte_ = n;
+  Installe(std::move(texte), chemin, {});
+  return true;
+}
+
+bool TExercice::OuvreSuivante(std::vector<TEchec>& echecs) {
+  for (int n = num_texte_ + 1; n < static_cast<int>(textes_.size()); ++n) {
+    TEchec echec;
+    if (OuvreEntree(n, echec)) return true;
+    echecs.push_back(std::move(echec));
+  }
+  return false;
+}
+
+bool TExercice::Continue(std::vector<TEchec>& echecs) {
+  const bool reste = num_texte_ + 1 < static_cast<int>(textes_.size());
+  if (etat_ == TEtat::TexteFini && !reste) {
+    etat_ = TEtat::ToutFini;
+    return false;
+  }
+  if (etat_ != TEtat::TexteFini && etat_ != TEtat::SansTexte) return false;
+  if (OuvreSuivante(echecs)) return true;
+  // Nothing left that opens: no text, and no sentence to point into.
+  num_texte_ = static_cast<int>(textes_.size());
+  etat_ = TEtat::SansTexte;
+  courant_ = -1;
+  en_reponse_ = false;
+  phrase_.reset();
+  texte_.reset();
+  chemin_.clear();
+  seuls_.clear();
+  return false;
+}
+
+bool TExercice::OuvreFichier(const std::string& chemin, TEchec& echec) {
+  std::unique_ptr<TTexte> texte = Lit(chemin, -1, echec);
+  if (!texte) return false;
+  Installe(std::move(texte), chemin, {});
+  return true;
+}
+
+bool TExercice::Recommence(TEchec& echec) {
+  assert(!chemin_.empty());
+  // Copied: Installe replaces chemin_.
+  const std::string chemin = chemin_;
+  return OuvreFichier(chemin, echec);
+}
+
+void TExercice::OuvreTexte(std::unique_ptr<TTexte> texte, std::string chemin) {
+  assert(texte && texte->Compte() > 0);
+  Installe(std::move(texte), std::move(chemin), {});
+}
+
+void TExercice::OuvreRevision(std::unique_ptr<TTexte> texte,
+                              std::vector<int> seuls, std::string chemin) {
+  assert(texte && texte->Compte() > 0 &&
+         static_cast<int>(seuls.size()) == texte->Compte());
+  Installe(std::move(texte), std::move(chemin), std::move(seuls));
+}
+
+void TExercice::Installe(std::unique_ptr<TTexte> texte, std::string chemin,
+                         std::vector<int> seuls) {
+  // The old sentence goes before the old text, and with it every pointer
+  // into it.
+  courant_ = -1;
+  en_reponse_ = false;
+  phrase_.reset();
+  texte_ = std::move(texte);
+  texte_->Courante = 0;
+  chemin_ = std::move(chemin);
+  seuls_ = std::move(seuls);
+  suivi_ = TSuivi();
+  derniers_trouves_ = {};
+  temps_trouves_ = 0;
+  debut_texte_ = horloge_.Maintenant();
+  fin_texte_ = debut_texte_;
+  etat_ = TEtat::EnCours;
+  ConstruitPhrase();
+  PasseLesPhrasesCompletes();
+}
+
+void TExercice::Reprend(int phrase, std::span<const int> trouves) {
+  assert(texte_ && phrase >= 0 && phrase < texte_->Compte());
+  texte_->Courante = phrase;
+  etat_ = TEtat::EnCours;
+  ConstruitPhrase();
+  for (const int i : trouves) {
+    if (i < 0 || i >= phrase_->Compte()) continue;
+    TMot& mot = phrase_->Mot(i);
+    if (mot.Revele) continue;
+    mot.Revele = true;
+    ++nb_trouves_phrase_;
+  }
+  PasseLesPhrasesCompletes();
+}
+
+void TExercice::ConstruitPhrase() {
+  courant_ = -1;
+  en_reponse_ = false;
+  phrase_.reset();
+  phrase_ = texte_->PhraseCourante(tables_);
+  nb_trouves_phrase_ = 0;
+  if (seuls_.empty()) return;
+  const int seul = seuls_[static_cast<size_t>(texte_->Courante)];
+  for (int i = 0; i < phrase_->Compte(); ++i) phrase_->Mot(i).Revele = i != seul;
+}
+
+void TExercice::PasseLesPhrasesCompletes() {
+  while (etat_ == TEtat::EnCours && phrase_->Complete()) {
+    if (texte_->PhraseSuivante()) {
+      ConstruitPhrase();
+    } else {
+      // The completed sentence stays, to be drawn.
+      courant_ = -1;
+      en_reponse_ = false;
+      fin_texte_ = horloge_.Maintenant();
+      etat_ = TEtat::TexteFini;
+    }
+  }
+}
+
+int TExercice::NumPhrase() const {
+  if (!texte_) return -1;
+  return texte_->Courante < texte_->Compte() ? texte_->Courante : texte_->Compte() - 1;
+}
+
+TMot& TExercice::Courant() { return phrase_->Mot(courant_); }
+
+const TMot* TExercice::MotCourant() const {
+  return courant_ >= 0 ? &phrase_->Mot(courant_) : nullptr;
+}
+
+bool TExercice::Choisit(int i) {
+  assert(i >= 0);
+  if (etat_ != TEtat::EnCours || i >= phrase_->Compte() || phrase_->Mot(i).Revele)
+    return false;
+  courant_ = i;
+  en_reponse_ = true;
+  debut_mot_ = horloge_.Maintenant();
+  return true;
+}
+
+int TExercice::ChoisitA(int p) {
+  if (etat_ != TEtat::EnCours) return -1;
+  const int i = phrase_->IndexDe(phrase_->MotA(p));
+  return i >= 0 && Choisit(i) ? i : -1;
+}
+
+int TExercice::ChoisitVoisin(bool en_avant) {
+  if (etat_ != TEtat::EnCours) return -1;
+  // A word left hidden by its last answer is the one taken up again; once
+  // open, Tab goes on to the next.
+  const bool a_reprendre = !en_reponse_ && courant_ >= 0 && !Courant().Revele;
+  const int i = a_reprendre ? courant_ : LacuneVoisine(*phrase_, courant_, en_avant);
+  if (i < 0 || (i == courant_ && en_reponse_)) return -1;
+  return Choisit(i) ? i : -1;
+}
+
+const std::string* TExercice::DerniereErreur() const {
+  if (courant_ < 0) return nullptr;
+  return suivi_.DerniereErreur(texte_->Courante, courant_);
+}
+
+TReponse TExercice::Note(TIssue issue, std::string_view tape) const {
+  const TMot& mot = phrase_->Mot(courant_);
+  TReponse r;
+  r.Quand = horloge_.Maintenant();
+  r.Chemin = chemin_;
+  r.Empreinte = texte_->Empreinte();
+  r.Phrase = texte_->Courante;
+  r.Mot = courant_;
+  r.Position = mot.Position;
+  r.Attendue = mot.Forme;
+  if (mot.Analyses) {
+    for (int a = 0; a < mot.Analyses->Compte(); ++a) {
+      const morpho::TAnalyse& analyse = mot.Analyses->Analyse(a);
+      const std::string vedette = analyse.Entree.substr(0, analyse.Entree.find(','));
+      for (int k = 0; k < analyse.Numeros.Compte(); ++k) {
+        const lexique::TDef& d = analyse.Numeros.Lecture(k);
+        r.Lectures.push_back({vedette, d.Modele, d.Morpho});
+      }
+    }
+  }
+  r.Tapee = std::string(tape);
+  r.Issue = issue;
+  r.Duree = r.Quand - debut_mot_;
+  return r;
+}
+
+std::optional<TReponse> TExercice::Repond(std::string_view tape) {
+  if (!en_reponse_) return std::nullopt;
+  en_reponse_ = false;
+  if (tape.empty()) return std::nullopt;
+  TMot& mot = Courant();
+  const std::string forme = lexique::Cp1252DeUtf8(tape);
+  if (!mot.EstLaForme(forme)) {
+    TReponse r = Note(TIssue::Fausse, tape);
+    suivi_.Erreur(texte_->Courante, courant_, mot, forme);
+    return r;
+  }
+  TReponse r = Note(TIssue::Juste, tape);
+  mot.Revele = true;
+  ++nb_trouves_phrase_;
+  suivi_.Trouve();
+  temps_trouves_ += r.Duree;
+  derniers_trouves_ = {suivi_.NbTrouves(), nb_trouves_phrase_, phrase_->Compte()};
+  PasseLesPhrasesCompletes();
+  return r;
+}
+
+std::optional<TReponse> TExercice::Revele() {
+  if (!en_reponse_) return std::nullopt;
+  en_reponse_ = false;
+  TReponse r = Note(TIssue::Revelee, {});
+  TMot& mot = Courant();
+  suivi_.Revele(texte_->Courante, courant_, mot);
+  mot.Revele = true;
+  PasseLesPhrasesCompletes();
+  return r;
+}
+
+void TExercice::Abandonne() { en_reponse_ = false; }
+
+std::vector<std::string> TExercice::Bilan(std::string_view titre,
+                                          const TSeparateurs& s) const {
+  const double fin = etat_ == TEtat::EnCours ? horloge_.Maintenant() : fin_texte_;
+  return suivi_.Bilan(titre, fin - debut_texte_, temps_trouves_, s);
+}
+
+}  // namespace texte
