@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "lexique/ULex.h"
@@ -18,25 +20,26 @@ struct TOptions {
   std::vector<std::string> Listes;  // word-list prefixes added after the sources
 };
 
-// What a compilation did: its fault count and the forms it derived.
+// One count of the summary line, with the clause that tells it: "{}" in
+// Clause stands for Nombre ("{} vedettes au pluriel"). A clause whose count
+// is 0 is not shown.
+struct TCompte {
+  int Nombre = 0;
+  std::string_view Clause;  // UTF-8; a literal, which outlives the count
+};
+using TComptes = std::vector<TCompte>;
+
+// What a compilation did: its fault count, the counts of its passes in the
+// order they ran, and the variants it shows under another headword.
 struct TBilan {
   int Erreurs = 0;
-  int Provisoires = 0;
-  int Chaines = 0;
-  int EntreModeles = 0;
-  int SansRenvoi = 0;
-  int Vocatifs = 0;
-  int Contractions = 0;
-  int Pluriels = 0;  // plural headwords keyed with their genitive ("moenia, -ium")
-  int Deplies = 0;   // homograph entries whose listed radicals became irregular forms
-  int Citations = 0;  // citation headwords whose model-radical forms became irregular forms
-  int Exclues = 0;   // entries with excluded forms (exclusions/)
-  int Fusionnees = 0;  // entries merged into one of the same headword and meaning
-  int Derivees = 0;    // spelling variants derived by the prefix rules
-  int Grecques = 0;    // forms of the Greek declensions (grec/)
-  int PlurielsCites = 0;  // unused singulars merged into their plural citation
-  // (variant, main): the spellings whose forms are shown under a main headword
+  TComptes Comptes;
+  // (variant, main): the spellings whose forms are shown under a main
+  // headword
   std::vector<std::pair<std::string, std::string>> Variantes;
+
+  void Note(const TCompte& c) { Comptes.push_back(c); }
+  void Note(const TComptes& c) { Comptes.insert(Comptes.end(), c.begin(), c.end()); }
 };
 
 // Compiles the sources of donnees: desinences/, irreguliers/ and lexique/,
@@ -77,7 +80,8 @@ bool EcritVariantes(const TBilan& bilan, const std::string& chemin, std::ostream
 // code_vedette (the headword's reading, 0x and 8 hexadecimal digits).
 std::string TableDesModeles();
 
-// One line saying what was written ("tabrin-lex : N entrées, ...").
+// One line saying what was written ("tabrin-lex : N entrées, ..."), then
+// the clauses of bilan.Comptes.
 std::string Resume(const lexique::TTablesLexicales& tables, const TBilan& bilan);
 
 }  // namespace compilateur

@@ -1,0 +1,69 @@
+#include "compilateur/exclusions.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "lexique/cp1252.h"
+#include "lexique/modeles.h"
+#include "morpho/Ulistes.h"
+
+namespace compilateur {
+
+namespace {
+
+// The model that an entry with excluded forms moves to: itself when its
+// headword is only a label, else one that reads the same endings on
+// listed radicals or that has every form listed.
+int ModeleSansVedette(const TEntree& e) {
+  const char* fin = lexique::FinDe(e.modele);
+  if (!fin || !Finit(e.vedette, fin)) return e.modele;
+  if (ModeleVerbal(e.modele)) return Finit(e.vedette, "sum") ? lexique::kAmo : lexique::kSum;
+  if (lexique::CategorieDe(e.modele) == lexique::kNom) return lexique::kMiles;
+  return Finit(e.vedette, "er") ? lexique::kBonus : lexique::kMiser;
+}
+
+}  // namespace
+
+TCompte AppliqueExclusions(TCompilation& c) {
+  std::map<std::pair<std::string, int>, int> nouveaux;  // (lemma, old model) -> new model
+  std::set<std::pair<std::string, int>> prises;         // the exclusions that found their entry
+  int nombre = 0;
+  for (TEntree& e : c.Entrees) {
+    const auto ex = c.Sources.Exclusions.find({e.vedette, e.modele});
+    if (e.fusionnee || ex == c.Sources.Exclusions.end()) continue;
+    prises.insert(ex->first);
+    std::set<std::string> exclues;
+    for (const TExclusion& x : ex->second) exclues.insert(x.forme);
+    const int nouveau = ModeleSansVedette(e);
+    auto deplie = [&](const std::vector<std::string>& radicaux, int numero) {
+      for (const std::string& r : radicaux)
+        for (const auto& [des, code] : c.Sources.DesinencesDe(e.modele, numero))
+          if (!exclues.count(r + des)) c.Formes.Ajoute({e.ligne, r + des, e.vedette, nouveau, code});
+    };
+    deplie(RadicauxDuModele(e), 1);
+    if (ModeleVerbal(e.modele)) {
+      deplie(Champs(e.radicaux), 2);
+      deplie(Champs(e.supins), 3);
+    }
+    if (ModeleNominalListe(e.modele)) e.radicaux_deplies = e.radicaux;
+    if (nouveau != e.modele) nouveaux[{e.vedette, e.modele}] = nouveau;
+    e.radicaux.clear();
+    e.supins.clear();
+    e.modele = nouveau;
+    ++nombre;
+  }
+  c.Formes.Retire([&](const TIrreg& i) { return c.Exclue(i.lemme, i.modele, i.forme); });
+  c.Formes.Change([&](TIrreg& i) {
+    const auto n = nouveaux.find({i.lemme, i.modele});
+    if (n != nouveaux.end()) i.modele = n->second;
+  });
+  for (const auto& [cle, liste] : c.Sources.Exclusions)
+    if (!prises.count(cle))
+      for (const TExclusion& x : liste)
+        c.Fautes.Erreur(x.ligne, "exclusion sans entrée «" + lexique::Utf8DeCp1252(cle.first) +
+                                     "» du modèle " + morpho::Modeles[cle.second]);
+  return {nombre, ", {} entrées aux formes exclues"};
+}
+
+}  // namespace compilateur

@@ -1,0 +1,67 @@
+#include "compilateur/tables.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "lexique/casse.h"
+#include "lexique/cp1252.h"
+#include "morpho/Ulistes.h"
+
+namespace compilateur {
+
+std::unique_ptr<lexique::TLexique> ConstruitLexique(TCompilation& c, TOrigines& origines) {
+  auto lex = std::make_unique<lexique::TLexique>();
+  std::set<std::pair<std::string, int>> irregulieres;
+  for (const TIrreg& i : c.Formes.Toutes()) irregulieres.emplace(i.lemme, i.modele);
+  for (const TEntree& e : c.Entrees) {
+    if (e.fusionnee) continue;
+    if (!FinOk(e.vedette, e.modele) && !irregulieres.count({e.vedette, e.modele}) &&
+        e.vedette.find(", ") == std::string::npos) {
+      c.Fautes.Erreur(e.ligne, "la vedette «" + lexique::Utf8DeCp1252(e.vedette) +
+                                   "» ne finit pas comme le modèle " + morpho::Modeles[e.modele]);
+      continue;
+    }
+    auto d = std::make_unique<lexique::TDonneesLexicales>(e.modele, e.genre, e.sens, e.radicaux,
+                                                         e.supins);
+    origines[d.get()] = &e;
+    lex->Ajoute(e.vedette, std::move(d));
+  }
+  return lex;
+}
+
+lexique::TTablesLexicales ConstruitTables(TCompilation& c,
+                                          std::unique_ptr<lexique::TLexique> lexique) {
+  lexique::TTablesLexicales t;
+  t.Lexique = std::move(lexique);
+  t.Lexique->PeupleRadicaux();
+  t.ListeDes = std::make_unique<lexique::TListeDes>();
+  for (const auto& [cle, lectures] : c.Sources.Desinences)
+    t.ListeDes->Ajoute(cle, std::make_unique<lexique::TListeDefs>(lectures));
+  std::set<std::pair<std::string, int>> vedettes;
+  for (int i = 0; i < t.Lexique->Compte(); ++i)
+    vedettes.emplace(t.Lexique->Cle(i).Chaine(), t.Lexique->Objet(i).Modele);
+  std::vector<const TIrreg*> admises;
+  for (const TIrreg& i : c.Formes.Toutes()) {
+    if (!vedettes.count({i.lemme, i.modele})) {
+      c.Fautes.Erreur(i.ligne, "lemme absent du lexique avec le modèle " +
+                                   std::string(morpho::Modeles[i.modele]) + " : «" +
+                                   lexique::Utf8DeCp1252(i.lemme) + "»");
+      continue;
+    }
+    admises.push_back(&i);
+  }
+  // Added in key order, so that each new form goes at the end of the list
+  // instead of moving the ones after it; the sort is stable, so the forms
+  // of one key keep the order they were given in, which is the order of
+  // their readings.
+  std::stable_sort(admises.begin(), admises.end(), [](const TIrreg* a, const TIrreg* b) {
+    return lexique::CompareCles(a->forme, b->forme) < 0;
+  });
+  t.ListeIrreg = std::make_unique<lexique::TListeIrreg>();
+  for (const TIrreg* i : admises) t.ListeIrreg->Ajoute(i->forme, i->lemme, i->code, i->modele);
+  return t;
+}
+
+}  // namespace compilateur
