@@ -28,13 +28,20 @@ uint64_t Fnv1a(std::string_view octets) {
 
 }  // namespace
 
-TMot::TMot(std::string forme, int position, const lexique::TTables& tables)
+TMot::TMot(std::string forme, int position, const lexique::TTables& tables, bool premier)
     : Forme(std::move(forme)), Position(position) {
   bool trouve;
   Analyses = morpho::AnalyseMot(Forme, trouve, tables);
   Revele = true;
   if (!trouve) return;
+  auto capitale = [this](int i) {
+    const std::string& entree = Analyses->Analyse(i).Entree;
+    return !entree.empty() && lexique::EstMajusculeAscii(entree[0]);
+  };
+  bool sans_capitales = false;
+  for (int i = 0; i < Analyses->Compte() && premier; ++i) sans_capitales |= !capitale(i);
   for (int i = 0; i < Analyses->Compte(); ++i) {
+    if (sans_capitales && capitale(i)) continue;
     const morpho::TListeNumeros& n = Analyses->Analyse(i).Numeros;
     for (int j = 0; j < n.Compte(); ++j)
       Revele = Revele && morpho::Categorie(n.Lecture(j)) > 3;
@@ -61,10 +68,11 @@ TPhrase::TPhrase(std::string_view p, const lexique::TTables& tables) {
     if (EstLettreAscii(c)) {
       if (mot.empty()) debut = i;
       mot += c;
-      if (i == n) mots_.push_back(std::make_unique<TMot>(std::move(mot), debut, tables));
+      if (i == n)
+        mots_.push_back(std::make_unique<TMot>(std::move(mot), debut, tables, mots_.empty()));
     } else {
       if (!mot.empty()) {
-        mots_.push_back(std::make_unique<TMot>(std::move(mot), debut, tables));
+        mots_.push_back(std::make_unique<TMot>(std::move(mot), debut, tables, mots_.empty()));
         mot.clear();
       }
       if (!mots_.empty()) mots_.back()->Suite += c;

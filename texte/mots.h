@@ -19,8 +19,12 @@ namespace texte {
 class TMot {
  public:
   // Analyses forme at once. A word that nothing explains, or whose every
-  // reading is invariable, is shown; any other is hidden.
-  TMot(std::string forme, int position, const lexique::TTables& tables);
+  // reading is invariable, is shown; any other is hidden. For the first
+  // word of a sentence (premier), whose capital says nothing, the readings
+  // of capitalised headwords do not count when a lower-case headword
+  // explains it too: Inde, the adverb, is not hidden as the vocative of
+  // Indus.
+  TMot(std::string forme, int position, const lexique::TTables& tables, bool premier = false);
   TMot(const TMot&) = delete;
   TMot& operator=(const TMot&) = delete;
 

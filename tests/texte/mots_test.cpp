@@ -179,6 +179,30 @@ TEST(TMot, CacheSelonLesCategories) {
   EXPECT_TRUE(TPhrase("", t.Vue()).Complete());
 }
 
+// The first word of a sentence is shown when a lower-case headword reads it
+// as invariable, whatever a capitalised headword adds; elsewhere, or when
+// only capitalised headwords read it, the proper name's readings count.
+TEST(TMot, PremierMotDePhrase) {
+  TTablesTest t;
+  t.Entree({"inde", 30, -1, "", "", " de là"}).Entree({"Indus", 1, 0, "", "", " Indien"})
+      .Entree({"Romae", 30, -1, "", "", " à Rome"}).Entree({"Roma", 0, 1, "", "", " Rome"})
+      .Desinence("e", 1, 1, 0x42).Desinence("ae", 0, 1, 0x48);
+  struct Cas {
+    const char* phrase;
+    std::vector<bool> reveles;
+  } cas[] = {
+      {"Inde Inde", {true, false}},
+      {" (Inde) abiit", {true, true}},
+      {"Romae Inde", {false, false}},
+  };
+  for (const Cas& c : cas) {
+    TPhrase p(c.phrase, t.Vue());
+    std::vector<bool> reveles;
+    for (int i = 0; i < p.Compte(); ++i) reveles.push_back(p.Mot(i).Revele);
+    EXPECT_EQ(reveles, c.reveles) << c.phrase;
+  }
+}
+
 TEST(TMot, EstLaForme) {
   TTablesTest t;
   TPhrase p("Rosam virum", t.Vue());
