@@ -1,7 +1,9 @@
 #include "morpho/USyntaxe.h"
 
 #include <array>
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "lexique/casse.h"
 #include "lexique/modeles.h"
@@ -19,6 +21,39 @@ void TAnalyse::AjouteNumero(std::string_view ligne, int32_t modele,
                             uint32_t morpho) {
   Entree = ligne;
   Numeros.Ajoute(modele, morpho);
+}
+
+namespace {
+
+// The bits of each group of terms of a code.
+constexpr std::array<uint32_t, 8> kGroupes = {0x3Fu,     0xC0u,      0x700u,      0x3800u,
+                                              0xFC000u,  0x7F00000u, 0x18000000u, 0xE0000000u};
+
+// Whether reading a says nothing that b does not: same model, the same
+// groups of terms, and in each group no term that b lacks.
+bool Couverte(const lexique::TDef& a, const lexique::TDef& b) {
+  if (a.Modele != b.Modele || (a.Morpho & ~b.Morpho) != 0) return false;
+  for (uint32_t g : kGroupes)
+    if (((a.Morpho & g) != 0) != ((b.Morpho & g) != 0)) return false;
+  return true;
+}
+
+}  // namespace
+
+void TListeNumeros::SansRedites() {
+  std::vector<lexique::TDef> gardees;
+  bool redite = false;
+  for (int i = 0; i < n_; ++i) {
+    const lexique::TDef& a = Lecture(i);
+    bool couverte = false;
+    for (int j = 0; j < n_ && !couverte; ++j)
+      couverte = j != i && Couverte(a, Lecture(j)) && (j < i || !Couverte(Lecture(j), a));
+    if (couverte) redite = true;
+    else gardees.push_back(a);
+  }
+  if (!redite) return;
+  *this = TListeNumeros();
+  for (const lexique::TDef& d : gardees) Ajoute(d.Modele, d.Morpho);
 }
 
 const lexique::TDef* TAnalyse::Lecture(int i) const {
@@ -297,6 +332,56 @@ class TListeAnalyses::TAnalyseur {
   TCourte<std::pair<const lexique::TK*, int>, 8> vedettes_;  // of TSplit
 };
 
+namespace {
+
+// The headword of an entry line: the text before its first ", ".
+std::string_view Vedette(std::string_view ligne) {
+  return ligne.substr(0, ligne.find(", "));
+}
+
+bool EstUnDe(std::string_view mot, std::initializer_list<std::string_view> liste) {
+  for (std::string_view m : liste)
+    if (mot == m) return true;
+  return false;
+}
+
+bool PersonnelOuPossessif(std::string_view vedette, const lexique::TDef& d) {
+  const int c = Categorie(d);
+  return (c == 2 && EstUnDe(vedette, {"ego", "tu", "sui"})) ||
+         (c == 1 && EstUnDe(vedette, {"meus", "tuus", "suus", "noster", "uester"}));
+}
+bool Hic(std::string_view vedette, const lexique::TDef& d) {
+  return Categorie(d) == 2 && vedette == "hic";
+}
+bool HicOuSic(std::string_view vedette, const lexique::TDef& d) {
+  return Hic(vedette, d) || (Categorie(d) == 4 && vedette == "sic");
+}
+bool DeuxiemePersonne(std::string_view, const lexique::TDef& d) {
+  return Categorie(d) == 3 && (d.Morpho & Masques[kBitPersonnes + 1]) &&
+         (d.Morpho & Masques[kBitNombres]);
+}
+bool DeuxiemePersonneOuInvariable(std::string_view vedette, const lexique::TDef& d) {
+  return DeuxiemePersonne(vedette, d) || Categorie(d) == 4;
+}
+
+}  // namespace
+
+const std::array<TEnclitiqueRare, 7> EnclitiquesRares = {{
+    {"met", "", "", PersonnelOuPossessif},
+    {"pte", "", "", PersonnelOuPossessif},
+    {"ce", "", "", Hic},
+    {"ine", "", "c", HicOuSic},  // hicine, haecine, sicine: the c is hic's own
+    {"cine", "", "", HicOuSic},  // hascine, hoscine
+    {"n", "s", "", DeuxiemePersonneOuInvariable},
+    {"n", "", "", DeuxiemePersonne},
+}};
+
+std::string SansEnclitiqueRare(std::string_view forme, const TEnclitiqueRare& e) {
+  std::string mot = SansSuffixe(forme, e.Fin);
+  if (mot.empty() || !mot.ends_with(e.Avant)) return {};
+  return mot.append(e.Ajout);
+}
+
 TListeAnalyses::TListeAnalyses(std::string_view forme, const TTables& tables)
     : TListeAnalyses(forme, tables, 0) {}
 
@@ -310,12 +395,19 @@ TListeAnalyses::TListeAnalyses(std::string_view forme, const TTables& tables,
     analyseur.EtapeIrreguliers();
     analyseur.EtapeDesinences();
   }
+  for (int i = 0; i < Compte(); ++i) Objet(i).Numeros.SansRedites();
   if (!Connu && enclitiques < kEnclitiquesMax) {
     const std::string sans = SansEnclitique(forme);
     if (!sans.empty()) {
       TListeAnalyses autre(sans, tables, enclitiques + 1);
       if (Fusionne(autre)) Connu = true;
     }
+  }
+  for (size_t k = 0; k < EnclitiquesRares.size() && !Connu && enclitiques < kEnclitiquesMax; ++k) {
+    const std::string sans = SansEnclitiqueRare(forme, EnclitiquesRares[k]);
+    if (sans.empty()) continue;
+    TListeAnalyses autre(sans, tables, enclitiques + 1);
+    if (FusionneEnclitique(autre, EnclitiquesRares[k])) Connu = true;
   }
 }
 
@@ -338,6 +430,25 @@ bool TListeAnalyses::Fusionne(TListeAnalyses& autre) {
   for (auto& [ligne, analyse] : paires)
     TListeTriee::Ajoute(std::move(ligne), std::move(analyse));
   return !paires.empty();
+}
+
+bool TListeAnalyses::FusionneEnclitique(TListeAnalyses& autre, const TEnclitiqueRare& e) {
+  auto paires = autre.Extrait();
+  autre.Connu = false;
+  bool fusionne = false;
+  for (auto& [ligne, analyse] : paires) {
+    const std::string_view vedette = Vedette(analyse->Entree);
+    TListeNumeros admises;
+    for (int j = 0; j < analyse->Numeros.Compte(); ++j) {
+      const lexique::TDef& d = analyse->Numeros.Lecture(j);
+      if (e.Admet(vedette, d)) admises.Ajoute(d.Modele, d.Morpho);
+    }
+    if (admises.Compte() == 0) continue;
+    analyse->Numeros = std::move(admises);
+    TListeTriee::Ajoute(std::move(ligne), std::move(analyse));
+    fusionne = true;
+  }
+  return fusionne;
 }
 
 void TListeAnalyses::Complete(TListeAnalyses& autre) {
@@ -394,12 +505,53 @@ void TListeAnalyses::AjouteRapport(int mode, std::string& texte) const {
   }
 }
 
+namespace {
+
+// A word of two letters or more, all of them capitals.
+bool EnCapitales(std::string_view mot) {
+  int capitales = 0;
+  for (char c : mot) {
+    if (c >= 'a' && c <= 'z') return false;
+    capitales += lexique::EstMajusculeAscii(c);
+  }
+  return capitales >= 2;
+}
+
+// The word as the lexicon spells it: v and j folded, and a capital J,
+// which the lexicon writes I (Iulius).
+std::string Plie(std::string_view mot) {
+  std::string r = Normalise(mot);
+  for (char& c : r)
+    if (c == 'J') c = 'I';
+  return r;
+}
+
+// The word in lower case but for its first letter.
+std::string Capitalise(std::string_view mot) {
+  std::string r = lexique::MinusculesAscii(mot);
+  if (!r.empty()) r[0] = lexique::MajusculeAscii(r[0]);
+  return r;
+}
+
+}  // namespace
+
 std::unique_ptr<TListeAnalyses> AnalyseMot(std::string_view mot, bool& trouve,
                                            const TTables& tables) {
   trouve = false;
   if (mot.empty()) return nullptr;
-  auto resultat = std::make_unique<TListeAnalyses>(Normalise(mot), tables);
+  auto resultat = std::make_unique<TListeAnalyses>(Plie(mot), tables);
   trouve = resultat->Connu;
+  // A word in capitals (an inscription, a title) is read as the lexicon
+  // writes a proper name, with its first letter alone a capital.
+  if (EnCapitales(mot)) {
+    auto capitalise = std::make_unique<TListeAnalyses>(Plie(Capitalise(mot)), tables);
+    if (!trouve) {
+      resultat = std::move(capitalise);
+      trouve = resultat->Connu;
+    } else {
+      resultat->Complete(*capitalise);
+    }
+  }
   bool capitale = false;
   if (trouve) {
     capitale = !resultat->Analyse(0).Entree.empty() &&
@@ -416,6 +568,15 @@ std::unique_ptr<TListeAnalyses> AnalyseMot(std::string_view mot, bool& trouve,
   if (capitale || (trouve && lexique::EstMajusculeAscii(mot[0]))) {
     TListeAnalyses minuscule(Normalise(lexique::MinusculesAscii(mot)), tables);
     if (minuscule.Connu) resultat->Complete(minuscule);
+  }
+  // A lower-case use of a word that the lexicon writes with a capital
+  // (larem, penates, oceano), when nothing else explains it.
+  if (!trouve && !lexique::EstMajusculeAscii(mot[0])) {
+    auto capitalise = std::make_unique<TListeAnalyses>(Plie(Capitalise(mot)), tables);
+    if (capitalise->Connu) {
+      resultat = std::move(capitalise);
+      trouve = true;
+    }
   }
   return resultat;
 }

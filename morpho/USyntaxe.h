@@ -29,6 +29,12 @@ class TListeNumeros {
     ++n_;
   }
   int Compte() const { return n_; }
+  // Drops every reading that another reading of the same model already
+  // states: an equal one found before it, or one with the same groups of
+  // terms and more terms in some of them (the headword reading «accusatif
+  // neutre singulier» of genu beside its irregular «nominatif vocatif
+  // accusatif datif ablatif neutre singulier»). The others keep their order.
+  void SansRedites();
   // Requires: 0 <= i < Compte().
   const lexique::TDef& Lecture(int i) const {
     return n_ <= kPetit ? petites_[static_cast<size_t>(i)] : grandes_[static_cast<size_t>(i)];
@@ -66,13 +72,36 @@ class TAnalyse {
   TListeNumeros Numeros;
 };
 
+// The enclitics that attach to a few words only, tried in this order on a
+// form that nothing else explains: -met and -pte on the personal pronouns
+// and the possessives (egomet, suismet, suopte, mepte), -ce and -cine on
+// the forms of hic (hisce, hicine, hascine; sicine), and the -n of a
+// question, -ne without its e, after a second person (uiden for uidesne,
+// nostin for nostine) or an invariable word (satin for satisne), whose
+// final s goes with the e.
+struct TEnclitiqueRare {
+  std::string_view Fin;    // what the form ends with
+  std::string_view Ajout;  // what takes its place in the word (satin: "s")
+  std::string_view Avant;  // the letter the word must end with, or nothing
+  // Whether the reading lecture of the entry whose headword is vedette
+  // (its line up to the first ", ") takes this enclitic.
+  bool (*Admet)(std::string_view vedette, const lexique::TDef& lecture);
+};
+extern const std::array<TEnclitiqueRare, 7> EnclitiquesRares;
+
+// The word that forme is with the enclitic e (Fin replaced by Ajout), or
+// the empty string when forme does not end so or is Fin alone.
+std::string SansEnclitiqueRare(std::string_view forme, const TEnclitiqueRare& e);
+
 // All analyses of one form, keyed by entry line, sorted, case ignored,
 // duplicates ignored. Built complete by its constructor, which reads the
 // three tables and never changes them. Owns its analyses. Single-threaded.
 class TListeAnalyses : public lexique::TListeTriee<TAnalyse> {
  public:
   // Analyses forme: headword, irregular form, radical plus ending and,
-  // when those find nothing, the form without an enclitic.
+  // when those find nothing, the form without an enclitic: -que, -ue, -ve,
+  // -ne, else one of EnclitiquesRares, in their order, the first that
+  // leaves a word it allows.
   TListeAnalyses(std::string_view forme, const lexique::TTables& tables);
 
   // Adds one reading to the analysis of ligne, creating it if needed; the
@@ -84,6 +113,12 @@ class TListeAnalyses : public lexique::TListeTriee<TAnalyse> {
   // whose line this list already holds (case ignored) is discarded. Returns
   // whether autre held any analysis; autre is left empty.
   bool Fusionne(TListeAnalyses& autre);
+
+  // Fusionne of the analyses of autre, the form without one of the
+  // enclitics that attach to a few words only (EnclitiquesRares), that
+  // this enclitic allows, with the readings it allows. Returns whether any
+  // analysis was moved; autre is left empty.
+  bool FusionneEnclitique(TListeAnalyses& autre, const TEnclitiqueRare& enclitique);
 
   // Moves the analyses of autre, made of the same word in lower case, into
   // this list: a line this list lacks is inserted at its place; a line it
@@ -118,11 +153,13 @@ class TListeAnalyses : public lexique::TListeTriee<TAnalyse> {
   TListeAnalyses(std::string_view forme, const lexique::TTables& tables, int enclitiques);
 };
 
-// Analyses a word as written in a text: v and j folded, a lower-case second
-// attempt for a word that starts with a capital or whose first analysis
-// names a capitalised headword. Returns nullptr (and trouve false) for an empty word;
-// otherwise a new list owned by the caller, trouve being whether it holds an
-// analysis.
+// Analyses a word as written in a text: v, j and a capital J folded; a word
+// in capitals also as its capitalised spelling (HANNIBAL as Hannibal); a
+// lower-case second attempt for a word that starts with a capital or whose
+// first analysis names a capitalised headword; a capitalised attempt for a
+// lower-case word that nothing else explains (larem as Larem, of Lar).
+// Returns nullptr (and trouve false) for an empty word; otherwise a new list
+// owned by the caller, trouve being whether it holds an analysis.
 std::unique_ptr<TListeAnalyses> AnalyseMot(std::string_view mot, bool& trouve,
                                            const lexique::TTables& tables);
 

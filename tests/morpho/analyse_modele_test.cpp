@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "lexique/casse.h"
 #include "morpho/USyntaxe.h"
 #include "tests/fabrique.h"
 #include "tests/morpho/modele.h"
@@ -45,7 +46,8 @@ TEST(AnalyseContreModele, TablesAleatoires) {
       for (int i = 0; i < l.Compte(); ++i) r.push_back(l.Analyse(i).Forme);
       ASSERT_EQ(r, modele::RapportModele(f, t.Vue())) << "essai " << essai << " forme " << f;
       // The word as a text gives it: enclitics, capitals, v and j.
-      for (std::string w : {f + "que", f + "ne" + "que", "V" + f, f + "j"}) {
+      for (std::string w : {f + "que", f + "ne" + "que", "V" + f, f + "j", "J" + f,
+                            lexique::MajusculesAscii(f), f + "ce"}) {
         bool trouve, trouve_modele;
         const auto a = AnalyseMot(w, trouve, t.Vue());
         const auto b = modele::AnalyseMotModele(w, trouve_modele, t.Vue());

@@ -48,7 +48,7 @@ TEST(Vedette, HomographesEtCasse) {
   TListeAnalyses l("amo", t.Vue());
   ASSERT_EQ(l.Compte(), 2);  // same line shared; the case variant passed over
   EXPECT_EQ(l.Analyse(0).Entree, "amo,  aimer");
-  EXPECT_EQ(l.Analyse(0).Numeros.Compte(), 2);
+  EXPECT_EQ(l.Analyse(0).Numeros.Compte(), 1);  // the two equal readings shown once
   TListeAnalyses m("AMO", t.Vue());
   EXPECT_FALSE(m.Connu);
 }
@@ -95,13 +95,39 @@ TEST(Desinences, ClesEtRadicaux) {
   }
 }
 
+// A reading that another of the same analysis states in full is shown once:
+// equal, or with the same groups of terms and fewer terms in one. A reading
+// of other groups (the degree a positive lacks) or of another model stays.
+TEST(Lectures, SansRedites) {
+  struct Cas {
+    std::vector<std::pair<int32_t, uint32_t>> lectures;
+    std::vector<uint32_t> restent;
+  } cas[] = {
+      {{{4, 0x444}, {4, 0x441}, {4, 0x47F}}, {0x47F}},  // genu: the full one
+      {{{11, 0x141}, {11, 0x149}, {11, 0x248}}, {0x149, 0x248}},  // alius
+      {{{11, 0x181}, {11, 0x181}}, {0x181}},
+      {{{11, 0x141}, {11, 0x80000141}}, {0x141, 0x80000141}},  // positive, superlative
+      {{{11, 0x141}, {1, 0x143}}, {0x141, 0x143}},
+      {{{17, 0x08104840}, {17, 0x08304840}, {17, 0x08104840}}, {0x08304840}},
+  };
+  for (const Cas& c : cas) {
+    TListeNumeros n;
+    for (const auto& [modele, code] : c.lectures) n.Ajoute(modele, code);
+    n.SansRedites();
+    std::vector<uint32_t> restent;
+    for (int i = 0; i < n.Compte(); ++i) restent.push_back(n.Lecture(i).Morpho);
+    EXPECT_EQ(restent, c.restent) << std::hex << c.lectures[0].second;
+  }
+}
+
 TEST(Desinences, OrdreDesLectures) {
   TTablesTest t;
   t.Entree({"rosa", 0, 1, "", "", " rose"})
       .Desinence("a", 0, 1, 0x41).Desinence("a", 0, 1, 0x42).Desinence("sa", 0, 1, 0x20);
   TListeAnalyses l("rosa", t.Vue());  // headword, then endings shortest first
   ASSERT_EQ(l.Compte(), 1);
-  EXPECT_EQ(Codes(l.Analyse(0)), (std::vector<uint32_t>{0x241, 0x241, 0x242}));
+  // The ending's nominative says again what the headword reading says.
+  EXPECT_EQ(Codes(l.Analyse(0)), (std::vector<uint32_t>{0x241, 0x242}));
   t.Entree({"roa", 0, 1, "", "", " autre"});
   TListeAnalyses m("rosa", t.Vue());  // every split is tried: ros+a and ro+sa
   ASSERT_EQ(m.Compte(), 2);
@@ -202,6 +228,78 @@ TEST(AnalyseMot, CapitaleEtFormesIrregulieres) {
   auto hic = AnalyseMot("hic", trouve, t.Vue());
   EXPECT_EQ(Hic->Rapport(1), hic->Rapport(1));
   EXPECT_EQ(Hic->Compte(), 2);
+}
+
+// The enclitics of a few words: each one on the words it goes with, and not
+// on another word that the same letters would leave.
+TEST(AnalyseMot, EnclitiquesRares) {
+  TTablesTest t;
+  t.Entree({"ego, mei", 29, -1, "", "", " je"}).Entree({"meus", 11, -1, "", "", " mon"})
+      .Entree({"rosa", 0, 1, "", "", " rose"}).Entree({"hic, haec, hoc", 29, -1, "", "", " ce"})
+      .Entree({"sic", 30, -1, "", "", " ainsi"}).Entree({"satis", 30, -1, "", "", " assez"})
+      .Entree({"uideo", 18, -1, "", "", " voir"}).Entree({"res", 10, 1, "", "", " chose"})
+      .Irreg("me", "ego, mei", 0x64, 29).Irreg("hic", "hic, haec, hoc", 0x141, 29)
+      .Irreg("has", "hic, haec, hoc", 0x284, 29).Irreg("hi", "hic, haec, hoc", 0x181, 29)
+      .Desinence("o", 11, 1, 0x530).Desinence("a", 0, 1, 0x42)
+      .Desinence("es", 18, 1, 0x08105040).Desinence("es", 10, 1, 0x81);
+  struct Cas {
+    const char* mot;
+    const char* entree;  // nullptr: not found
+    uint32_t code;
+  } cas[] = {
+      {"mepte", "ego, mei,  je", 0x64},     {"memet", "ego, mei,  je", 0x64},
+      {"meopte", "meus,  mon", 0x530},      {"rosapte", nullptr, 0},
+      {"rosamet", nullptr, 0},              {"hicine", "hic, haec, hoc,  ce", 0x141},
+      {"hascine", "hic, haec, hoc,  ce", 0x284}, {"hasce", "hic, haec, hoc,  ce", 0x284},
+      {"sicine", "sic,  ainsi", 0},         {"sice", nullptr, 0},
+      {"satin", "satis,  assez", 0},        {"uiden", "uideo,  voir", 0x08105040},
+      {"ren", nullptr, 0},                  {"rosan", nullptr, 0},
+  };
+  for (const Cas& c : cas) {
+    bool trouve;
+    const auto l = AnalyseMot(c.mot, trouve, t.Vue());
+    ASSERT_EQ(trouve, c.entree != nullptr) << c.mot;
+    if (!c.entree) continue;
+    ASSERT_EQ(l->Compte(), 1) << c.mot;
+    EXPECT_EQ(l->Analyse(0).Entree, c.entree) << c.mot;
+    EXPECT_EQ(Codes(l->Analyse(0)), std::vector<uint32_t>{c.code}) << c.mot;
+    EXPECT_EQ(l->Forme, c.mot);
+  }
+}
+
+// A word in capitals is read as the lexicon writes a proper name, a capital
+// J as the I the lexicon writes, and a lower-case word that only a
+// capitalised headword explains finds it.
+TEST(AnalyseMot, CapitalesEtNomsPropres) {
+  TTablesTest t;
+  t.Entree({"Hannibal", 5, 0, "Hannibal", "", " Hannibal"}).Entree({"Roma", 0, 1, "", "", " Rome"})
+      .Entree({"Iulia", 0, 1, "", "", " Julie"}).Entree({"Lar", 5, 0, "Lar", "", " Lare"})
+      .Entree({"XII", 30, -1, "", "", " douze"}).Entree({"uia", 0, 1, "", "", " route"})
+      .Desinence("ae", 0, 1, 0x58).Desinence("em", 5, 1, 0x44).Desinence("am", 0, 1, 0x44);
+  struct Cas {
+    const char* mot;
+    const char* forme;
+    std::vector<std::string> entrees;
+  } cas[] = {
+      {"HANNIBAL", "Hannibal", {"Hannibal,  Hannibal"}},
+      {"ROMAE", "Romae", {"Roma,  Rome"}},
+      {"Julia", "Iulia", {"Iulia,  Julie"}},
+      {"JULIAM", "Iuliam", {"Iulia,  Julie"}},
+      {"larem", "Larem", {"Lar,  Lare"}},
+      {"XII", "XII", {"XII,  douze"}},
+      {"VIAM", "uiam", {"uia,  route"}},
+      {"uiam", "uiam", {"uia,  route"}},
+      {"xyz", "xyz", {}},
+  };
+  for (const Cas& c : cas) {
+    bool trouve;
+    const auto l = AnalyseMot(c.mot, trouve, t.Vue());
+    EXPECT_EQ(trouve, !c.entrees.empty()) << c.mot;
+    EXPECT_EQ(l->Forme, c.forme) << c.mot;
+    std::vector<std::string> entrees;
+    for (int i = 0; i < l->Compte(); ++i) entrees.push_back(l->Analyse(i).Entree);
+    EXPECT_EQ(entrees, c.entrees) << c.mot;
+  }
 }
 
 TEST(Rapport, Modes) {

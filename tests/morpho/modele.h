@@ -73,28 +73,13 @@ inline void Modele(TListeAnalyses& l, const std::string& f, const TTables& t) {
       }
     }
   }
+  for (int i = 0; i < l.Compte(); ++i) const_cast<TAnalyse&>(l.Analyse(i)).Numeros.SansRedites();
 }
 
-inline std::vector<std::string> RapportModele(const std::string& f, const TTables& t) {
-  TListeAnalyses l("", t);
-  l.Forme = f;
-  Modele(l, f, t);
-  if (!l.Connu) {
-    const std::string s = SansEnclitique(f);
-    if (!s.empty()) {
-      TListeAnalyses autre("", t);
-      autre.Forme = s;
-      Modele(autre, s, t);
-      if (l.Fusionne(autre)) l.Connu = true;
-    }
-  }
-  std::vector<std::string> r = l.Rapport(2);
-  for (int i = 0; i < l.Compte(); ++i) r.push_back(l.Analyse(i).Forme);
-  return r;
-}
 
 // The list of a form with the enclitic stage as written: every enclitic
-// stripped in turn until something is found or nothing is left.
+// stripped in turn until something is found or nothing is left, then each
+// rare enclitic in its order.
 inline std::unique_ptr<TListeAnalyses> ListeModele(const std::string& f, const TTables& t) {
   auto l = std::make_unique<TListeAnalyses>("", t);
   l->Forme = f;
@@ -107,7 +92,22 @@ inline std::unique_ptr<TListeAnalyses> ListeModele(const std::string& f, const T
       if (l->Fusionne(*autre)) l->Connu = true;
     }
   }
+  for (const TEnclitiqueRare& e : EnclitiquesRares) {
+    if (l->Connu) break;
+    const std::string s = SansEnclitiqueRare(f, e);
+    if (s.empty()) continue;
+    std::unique_ptr<TListeAnalyses> autre = ListeModele(s, t);
+    if (l->FusionneEnclitique(*autre, e)) l->Connu = true;
+  }
   return l;
+}
+
+// The mode-2 report of ListeModele, then the form of each analysis.
+inline std::vector<std::string> RapportModele(const std::string& f, const TTables& t) {
+  const auto l = ListeModele(f, t);
+  std::vector<std::string> r = l->Rapport(2);
+  for (int i = 0; i < l->Compte(); ++i) r.push_back(l->Analyse(i).Forme);
+  return r;
 }
 
 // AnalyseMot as written, on ListeModele.
@@ -115,8 +115,35 @@ inline std::unique_ptr<TListeAnalyses> AnalyseMotModele(std::string_view mot, bo
                                                         const TTables& t) {
   trouve = false;
   if (mot.empty()) return nullptr;
-  auto resultat = ListeModele(Normalise(mot), t);
+  auto plie = [](std::string s) {
+    s = Normalise(s);
+    for (char& c : s)
+      if (c == 'J') c = 'I';
+    return s;
+  };
+  auto capitalise = [](std::string_view s) {
+    std::string r = lexique::MinusculesAscii(s);
+    r[0] = lexique::MajusculeAscii(r[0]);
+    return r;
+  };
+  bool minuscule = false;
+  int n = 0;
+  for (char c : mot) {
+    minuscule = minuscule || (c >= 'a' && c <= 'z');
+    n += c >= 'A' && c <= 'Z';
+  }
+  const bool capitales = !minuscule && n >= 2;
+  auto resultat = ListeModele(plie(std::string(mot)), t);
   trouve = resultat->Connu;
+  if (capitales) {
+    auto c = ListeModele(plie(capitalise(mot)), t);
+    if (!trouve) {
+      resultat = std::move(c);
+      trouve = resultat->Connu;
+    } else {
+      resultat->Complete(*c);
+    }
+  }
   bool capitale = false;
   if (trouve) {
     capitale = !resultat->Analyse(0).Entree.empty() &&
@@ -128,6 +155,13 @@ inline std::unique_ptr<TListeAnalyses> AnalyseMotModele(std::string_view mot, bo
   if (capitale || (trouve && lexique::EstMajusculeAscii(mot[0]))) {
     auto minuscule = ListeModele(Normalise(lexique::MinusculesAscii(mot)), t);
     if (minuscule->Connu) resultat->Complete(*minuscule);
+  }
+  if (!trouve && !lexique::EstMajusculeAscii(mot[0])) {
+    auto c = ListeModele(plie(capitalise(mot)), t);
+    if (c->Connu) {
+      resultat = std::move(c);
+      trouve = true;
+    }
   }
   return resultat;
 }
