@@ -6,6 +6,7 @@ set -euo pipefail
 paquets=(
   build-essential cmake pkg-config
   qt6-base-dev libgl1-mesa-dev libinih-dev libicu-dev qt6-translations-l10n
+  libsqlite3-dev qt6-charts-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   python3 xvfb x11-apps imagemagick xdotool
