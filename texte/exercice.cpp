@@ -4,8 +4,8 @@
 #include <new>
 #include <utility>
 
-#include "lexique/cp1252.h"
 #include "lexique/erreurs.h"
+#include "texte/reponse.h"
 
 namespace texte {
 
@@ -239,12 +239,11 @@ TReponse TExercice::Note(TIssue issue, std::string_view tape) const {
 std::optional<TReponse> TExercice::Repond(std::string_view tape) {
   if (!en_reponse_) return std::nullopt;
   en_reponse_ = false;
-  if (tape.empty()) return std::nullopt;
+  if (ReponseRepliee(tape).empty()) return std::nullopt;
   TMot& mot = Courant();
-  const std::string forme = lexique::Cp1252DeUtf8(tape);
-  if (!mot.EstLaForme(forme)) {
+  if (!EstLaReponse(mot.Forme, tape)) {
     TReponse r = Note(TIssue::Fausse, tape);
-    suivi_.Erreur(texte_->Courante, courant_, mot, forme);
+    suivi_.Erreur(texte_->Courante, courant_, mot, std::string(tape));
     return r;
   }
   TReponse r = Note(TIssue::Juste, tape);
@@ -269,6 +268,14 @@ std::optional<TReponse> TExercice::Revele() {
 }
 
 void TExercice::Abandonne() { en_reponse_ = false; }
+
+std::optional<TIndice> TExercice::Indice(std::string_view tape) {
+  if (!en_reponse_) return std::nullopt;
+  std::optional<std::string> boite = AvecUneLettre(Courant().Forme, tape);
+  if (!boite) return std::nullopt;
+  suivi_.Indice();
+  return TIndice{std::move(*boite), Note(TIssue::Indice, tape)};
+}
 
 std::vector<std::string> TExercice::Bilan(std::string_view titre,
                                           const TSeparateurs& s) const {

@@ -54,8 +54,9 @@ struct TReponse {
   int Position = 0;         // TMot::Position: 1-based, in the sentence string
   std::string Attendue;     // the word's form, system text
   std::vector<TLecture> Lectures;  // every reading of every analysis, in order
-  std::string Tapee;        // the answer exactly as typed, UTF-8; empty for
-                            // Revelee and Indice
+  std::string Tapee;        // the answer exactly as typed, UTF-8 (for
+                            // Indice, the box before the hint); empty for
+                            // Revelee
   TIssue Issue = TIssue::Juste;
   double Duree = 0;         // days since the word was opened (Choisit)
 };
@@ -66,6 +67,12 @@ struct TTrouves {
   int Texte = 0;   // forms found in the text (NbTrouves)
   int Phrase = 0;  // forms found in the sentence (NbTrouvesPhrase)
   int Mots = 0;    // words of the sentence, shown and hidden alike
+};
+
+// A hint: the box's new text (UTF-8) and the answer noted for it.
+struct TIndice {
+  std::string Boite;
+  TReponse Reponse;
 };
 
 // Where the drill stands.
@@ -193,11 +200,12 @@ class TExercice {
   // opened, or -1 when nothing changed.
   int ChoisitVoisin(bool en_avant);
 
-  // Enter with tape (UTF-8) in the box. While EnReponse(): the answer is
-  // closed; a right one (EstLaForme on its Windows-1252 form) shows the
-  // word, counts it and adds its time to TempsTrouves(); a wrong one is
-  // noted in the summary; then the drill moves past completed sentences.
-  // An empty answer tried nothing: nullopt, nothing noted. Not answering:
+  // Enter with tape (UTF-8, as typed) in the box. While EnReponse(): the
+  // answer is closed; a right one (EstLaReponse: folded, case, u/v and i/j
+  // aside, blanks at the ends dropped) shows the word, counts it and adds
+  // its time to TempsTrouves(); a wrong one is noted in the summary as
+  // typed; then the drill moves past completed sentences. An answer empty
+  // or of blanks tried nothing: nullopt, nothing noted. Not answering:
   // nullopt, nothing changes.
   std::optional<TReponse> Repond(std::string_view tape);
   // Escape confirmed: while EnReponse(), the word is shown without credit
@@ -207,6 +215,11 @@ class TExercice {
   // Escape, then No: the answer is closed, the word stays hidden and stays
   // MotCourant().
   void Abandonne();
+  // Ctrl+Space with tape in the box: the box with one more right letter
+  // (AvecUneLettre), the hint counted in the summary. The answer stays
+  // open. nullopt, nothing counted, when not answering or when the box
+  // already holds the whole form.
+  std::optional<TIndice> Indice(std::string_view tape);
 
   // --- State ---
 
@@ -237,16 +250,16 @@ class TExercice {
   // The figures after the last right answer of the current text (zero
   // before the first).
   const TTrouves& DerniersTrouves() const { return derniers_trouves_; }
-  // The last wrong answer typed for MotCourant() (as TSuivi keeps it:
-  // system text), or nullptr. Valid until the next answer.
+  // The last wrong answer typed for MotCourant() (UTF-8, as typed), or
+  // nullptr. Valid until the next answer.
   const std::string* DerniereErreur() const;
 
   const TSuivi& Suivi() const { return suivi_; }
   const lexique::TTables& Tables() const { return tables_; }
 
-  // The summary of the current text (TSuivi::Bilan): its duration runs from
-  // DebutTexte() to the moment the text was finished, or to now while it
-  // is not.
+  // The summary of the current text (TSuivi::Bilan, UTF-8 lines, titre
+  // UTF-8): its duration runs from DebutTexte() to the moment the text was
+  // finished, or to now while it is not.
   [[nodiscard]] std::vector<std::string> Bilan(std::string_view titre,
                                                const TSeparateurs& s) const;
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "lexique/cp1252.h"
 #include "lexique/fichier.h"
 #include "texte/mots.h"
 
@@ -84,8 +85,11 @@ const std::string* TSuivi::DerniereErreur(int phrase, int mot_index) const {
 std::vector<std::string> TSuivi::Bilan(std::string_view titre, double duree,
                                        double temps_trouves,
                                        const TSeparateurs& s) const {
+  // Built in system text, the answers typed standing for themselves; made
+  // UTF-8 at the end.
   const char* kSansObjet = "\x97";
   std::vector<std::string> l;
+  std::vector<bool> utf8;  // line i holds UTF-8 already
   l.push_back(std::string(titre));
   l.push_back(
       Chiffre("Formes trouv\xE9"
@@ -98,6 +102,8 @@ std::vector<std::string> TSuivi::Bilan(std::string_view titre, double duree,
               "chap)",
               std::to_string(NbReveles())));
   l.push_back(Chiffre("R\xE9ponses fausses", std::to_string(nb_erreurs_)));
+  if (nb_indices_ > 0)
+    l.push_back(Chiffre("Indices (Ctrl+Espace)", std::to_string(nb_indices_)));
   const int64_t total = Millisecondes(duree);
   l.push_back(Chiffre("Temps total", Duree(total)));
   l.push_back(Chiffre(
@@ -123,16 +129,21 @@ std::vector<std::string> TSuivi::Bilan(std::string_view titre, double duree,
     l.push_back("");
     l.push_back(std::string("R\xE9ponses fausses") + kEsp + ":");
     for (const TForme& f : erreurs_) {
-      std::string ligne =
+      std::string ligne = lexique::Utf8DeCp1252(
           f.Forme + " (" +
-          (f.Reponses.size() > 1 ? "r\xE9ponses" : "r\xE9ponse") + kEsp + ": ";
+          (f.Reponses.size() > 1 ? "r\xE9ponses" : "r\xE9ponse") + kEsp + ": ");
       for (size_t k = 0; k < f.Reponses.size(); ++k)
-        ligne +=
-            (k > 0 ? ", " : "") + std::string(kOuvre) + f.Reponses[k] + kFerme;
+        ligne += lexique::Utf8DeCp1252(std::string(k > 0 ? ", " : "") + kOuvre) +
+                 f.Reponses[k] + lexique::Utf8DeCp1252(kFerme);
+      utf8.resize(l.size(), false);
+      utf8.push_back(true);
       l.push_back(ligne + ")");
       l.insert(l.end(), f.Lectures.begin(), f.Lectures.end());
     }
   }
+  utf8.resize(l.size(), false);
+  for (size_t i = 1; i < l.size(); ++i)
+    if (!utf8[i]) l[i] = lexique::Utf8DeCp1252(l[i]);
   return l;
 }
 

@@ -22,35 +22,41 @@ class TPhrase;
                                 bool en_avant);
 
 // What happened in the drill of one text, for its summary: the forms
-// found, those revealed with Escape, and the wrong answers, each word's in
-// the order typed. Words are named by their sentence and their index in
-// it; forms and readings are copied, so the record outlives the sentences.
-// Single-threaded, plain value.
+// found, those revealed with Escape, the hints taken, and the wrong
+// answers, each word's in the order typed, kept as typed (UTF-8). Words
+// are named by their sentence and their index in it; forms and readings
+// are copied, so the record outlives the sentences. Single-threaded, plain
+// value.
 class TSuivi {
  public:
   // A right answer on mot.
   void Trouve();
   // mot, word mot of sentence phrase, revealed without credit.
   void Revele(int phrase, int mot_index, const TMot& mot);
-  // tape, a wrong answer for word mot_index of sentence phrase. An answer
-  // equal to the last one for that word is counted again.
+  // tape (UTF-8, as typed), a wrong answer for word mot_index of sentence
+  // phrase. An answer equal to the last one for that word is counted
+  // again.
   void Erreur(int phrase, int mot_index, const TMot& mot, std::string tape);
+  // A hint taken.
+  void Indice() { ++nb_indices_; }
 
-  // The last wrong answer typed for that word, or nullptr. Points into the
-  // record; valid until its next change.
+  // The last wrong answer typed for that word (UTF-8), or nullptr. Points
+  // into the record; valid until its next change.
   [[nodiscard]] const std::string* DerniereErreur(int phrase,
                                                   int mot_index) const;
 
   int NbTrouves() const { return nb_trouves_; }
   int NbReveles() const { return static_cast<int>(reveles_.size()); }
   int NbErreurs() const { return nb_erreurs_; }
+  int NbIndices() const { return nb_indices_; }
 
-  // The summary, one line per string, in system text: titre, the counts,
+  // The summary, one line per string, in UTF-8: titre (UTF-8), the counts,
   // the total time duree and the average time per form found (temps_trouves
   // divided among them), both in hours, minutes and seconds ("1 min 05 s"),
   // and the rate of forms per minute of duree ("0.0", with s's decimal
-  // separator); then the revealed forms and the wrongly answered ones, each
-  // with the answers typed and its readings.
+  // separator, system text); then the revealed forms and the wrongly
+  // answered ones, each with the answers exactly as typed and its
+  // readings. The count of hints is given when one was taken.
   [[nodiscard]] std::vector<std::string> Bilan(std::string_view titre,
                                                double duree,
                                                double temps_trouves,
@@ -69,6 +75,7 @@ class TSuivi {
 
   int nb_trouves_ = 0;
   int nb_erreurs_ = 0;
+  int nb_indices_ = 0;
   std::vector<TForme> reveles_;
   std::vector<TForme> erreurs_;
 };

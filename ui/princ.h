@@ -114,8 +114,9 @@ class TForm1 : public QMainWindow {
   // The event handlers, callable as the events call them.
   void EditTexteMouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers etat,
                           int x, int y);
-  // key is a Qt key code; Return and Enter answer, Escape asks to reveal.
-  // Returns whether the key was one of them (the box then does not type it).
+  // key is a Qt key code; Return and Enter answer, Escape asks to reveal,
+  // Ctrl+Space writes the next right letter in the box. Returns whether the
+  // key was one of them (the box then does not type it).
   bool EditMKeyDown(int key, Qt::KeyboardModifiers etat);
   // Tab (en_avant) or Shift+Tab: opens the box on the next or previous
   // hidden word (LacuneVoisine); nothing without one. With the box closed
@@ -160,6 +161,9 @@ class TForm1 : public QMainWindow {
   void FermeLaBoite();
   // The view index of the first letter of word i of Phrase.
   int DebutDuMot(int i) const;
+  // The readings of the current word, as the help pane shows them: its
+  // help text without the form line.
+  [[nodiscard]] QString AideDuMot() const;
   // The summary of the current text, for the help pane.
   [[nodiscard]] QString TexteDuBilan() const;
   void MetAJourMenu();

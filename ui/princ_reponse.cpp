@@ -21,6 +21,7 @@
 #include "lexique/ULex.h"
 #include "texte/exercice.h"
 #include "texte/mots.h"
+#include "texte/reponse.h"
 #include "texte/suivi.h"
 #include "ui/MulotEdt.h"
 #include "ui/chrono.h"
@@ -71,7 +72,7 @@ void TForm1::OuvreLaBoite(int q) {
   index_boite_ = q;
 
   if (const std::string* essai = exercice_->DerniereErreur()) {
-    EditM->setText(QStringDeCp1252(*essai));
+    EditM->setText(QString::fromStdString(*essai));
     EditM->selectAll();
   } else {
     EditM->clear();
@@ -81,13 +82,16 @@ void TForm1::OuvreLaBoite(int q) {
   EditM->raise();
   EditM->setFocus();
 
-  MontreAide(QStringDeCp1252(exercice_->MotCourant()->Aide()));
-  // The first line is the form itself, the answer.
-  QTextCursor premiere(MemoA->document()->firstBlock());
-  if (!premiere.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor))
-    premiere.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-  premiere.removeSelectedText();
+  MontreAide(AideDuMot());
   MemoA->show();
+}
+
+QString TForm1::AideDuMot() const {
+  const std::string aide = exercice_->MotCourant()->Aide();
+  // The first line is the form itself, the answer.
+  const size_t fin = aide.find("\r\n");
+  return QStringDeCp1252(fin == std::string::npos ? std::string_view()
+                                                  : std::string_view(aide).substr(fin + 2));
 }
 
 void TForm1::PlaceLaBoite() {
@@ -148,11 +152,20 @@ void TForm1::Tabulation(bool en_avant) {
   if (i >= 0) OuvreLaBoite(DebutDuMot(i));
 }
 
-bool TForm1::EditMKeyDown(int key, Qt::KeyboardModifiers) {
+bool TForm1::EditMKeyDown(int key, Qt::KeyboardModifiers etat) {
   const bool entree = key == Qt::Key_Return || key == Qt::Key_Enter;
   const bool echap = key == Qt::Key_Escape;
-  if (!entree && !echap) return false;
+  const bool indice = key == Qt::Key_Space && (etat & Qt::ControlModifier);
+  if (!entree && !echap && !indice) return false;
   if (!exercice_->EnReponse()) return true;
+  if (indice) {
+    if (const std::optional<texte::TIndice> i =
+            exercice_->Indice(EditM->text().toStdString())) {
+      EditM->setText(QString::fromStdString(i->Boite));
+      EditM->end(false);
+    }
+    return true;
+  }
 
   QString aide = TexteInstruction();
   if (entree) {
@@ -165,9 +178,10 @@ bool TForm1::EditMKeyDown(int key, Qt::KeyboardModifiers) {
                           .arg(t.Phrase)
                           .arg(t.Mots));
     } else if (r) {
-      // No-break spaces inside the guillemets: they never part from the word.
-      aide = QStringLiteral("«\u00A0") + tape +
-             QStringLiteral("\u00A0» n'est pas la forme attendue.\r\n") + aide;
+      // What was typed is, and the word's own readings stay below it.
+      aide = QString::fromStdString(texte::CeQueLaReponseEst(
+                 r->Tapee, exercice_->Tables())) +
+             QStringLiteral("\r\n\r\n") + AideDuMot();
     }
   } else {
     const bool oui =
@@ -190,13 +204,12 @@ bool TForm1::EditMKeyDown(int key, Qt::KeyboardModifiers) {
 QString TForm1::TexteDuBilan() const {
   const TSeparateurs s = SeparateursDe(locale());
   const std::vector<std::string> lignes = exercice_->Bilan(
-      Cp1252DeQString(
-          QStringLiteral("Bilan du texte «\u00A0%1\u00A0»").arg(nom_courant_)),
+      QStringLiteral("Bilan du texte «\u00A0%1\u00A0»").arg(nom_courant_).toStdString(),
       {Cp1252DeQString(s.Heure), Cp1252DeQString(s.Decimal)});
   std::string texte;
   for (size_t i = 0; i < lignes.size(); ++i)
     texte += (i > 0 ? "\r\n" : "") + lignes[i];
-  return QStringDeCp1252(texte);
+  return QString::fromStdString(texte);
 }
 
 }  // namespace ui

@@ -186,10 +186,10 @@ TEST_F(TExerciceTest, ReponseNotee) {
   Trouve(0);
   Trouve(1);
   Trouve(2);
-  // Sentence 2, "Marcus rosam amat": "amat" typed with a macron.
+  // Sentence 2, "Marcus rosam amat": a wrong answer with a macron.
   ASSERT_TRUE(e_.Choisit(2));
   h_.Avance(7);
-  const std::optional<TReponse> r = e_.Repond("am\xC4\x81t ");
+  const std::optional<TReponse> r = e_.Repond("am\xC4\x81mus ");
   ASSERT_TRUE(r);
   EXPECT_EQ(r->Issue, TIssue::Fausse);
   EXPECT_EQ(r->Quand, h_.maintenant);
@@ -203,13 +203,42 @@ TEST_F(TExerciceTest, ReponseNotee) {
   EXPECT_EQ(r->Lectures[0].Vedette, "amo");
   EXPECT_EQ(r->Lectures[0].Modele, 17);
   EXPECT_EQ(r->Lectures[0].Morpho, kInd3Sg);
-  EXPECT_EQ(r->Tapee, "am\xC4\x81t ");
+  EXPECT_EQ(r->Tapee, "am\xC4\x81mus ");
+  ASSERT_NE(e_.DerniereErreur(), nullptr);
+  EXPECT_EQ(*e_.DerniereErreur(), "am\xC4\x81mus ");
   EXPECT_EQ(Millisecondes(r->Duree), 7000);
   ASSERT_TRUE(e_.Choisit(2));
   const std::optional<TReponse> v = e_.Revele();
   ASSERT_TRUE(v);
   EXPECT_EQ(v->Tapee, "");
   EXPECT_EQ(v->Attendue, "amat");
+}
+
+// Answers judged as a teacher would, and hints.
+TEST_F(TExerciceTest, ReponsesEtIndices) {
+  e_.OuvreTexte(std::make_unique<TTexte>(TTexte::DepuisOctets("Puella rosam amat.")), "t");
+  // Blanks at the ends and a macron: right, and counted once.
+  ASSERT_TRUE(e_.Choisit(1));
+  EXPECT_EQ(e_.Repond(" ros\xC4\x81m\xC2\xA0")->Issue, TIssue::Juste);
+  // Blanks alone tried nothing.
+  ASSERT_TRUE(e_.Choisit(2));
+  EXPECT_FALSE(e_.Repond("  "));
+  EXPECT_EQ(e_.Suivi().NbErreurs(), 0);
+  // Hints: one letter at a time, the wrong end dropped; each is counted
+  // and noted; the box stays open.
+  ASSERT_TRUE(e_.Choisit(2));
+  std::optional<TIndice> i = e_.Indice("ax");
+  ASSERT_TRUE(i);
+  EXPECT_EQ(i->Boite, "am");
+  EXPECT_EQ(i->Reponse.Issue, TIssue::Indice);
+  EXPECT_EQ(i->Reponse.Tapee, "ax");
+  EXPECT_TRUE(e_.EnReponse());
+  EXPECT_EQ(e_.Indice("ama")->Boite, "amat");
+  EXPECT_FALSE(e_.Indice("amat"));
+  EXPECT_EQ(e_.Suivi().NbIndices(), 2);
+  EXPECT_EQ(e_.Repond("amat")->Issue, TIssue::Juste);
+  EXPECT_FALSE(e_.Indice(""));
+  EXPECT_EQ(e_.Suivi().NbIndices(), 2);
 }
 
 // The hash is the content's: the same bytes under two paths agree, other

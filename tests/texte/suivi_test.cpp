@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lexique/cp1252.h"
 #include "lexique/fichier.h"
 #include "tests/fabrique.h"
 #include "texte/mots.h"
@@ -73,7 +74,7 @@ TEST_F(TSuiviTest, Bilan) {
   TPhrase p = Phrase("rosa et puella");
   TSuivi s;
   s.Erreur(0, 0, p.Mot(0), "rosae");
-  s.Erreur(0, 0, p.Mot(0), "ros\xE2");
+  s.Erreur(0, 0, p.Mot(0), "ros\xC4\x81s ");  // "rosās ", kept as typed
   s.Trouve();
   s.Trouve();
   s.Revele(0, 2, p.Mot(2));
@@ -107,9 +108,14 @@ TEST_F(TSuiviTest, Bilan) {
   for (const std::string& l : lectures(p.Mot(2))) attendu.push_back(l);
   attendu.push_back("");
   attendu.push_back("R\xE9ponses fausses\xA0:");
-  attendu.push_back(
-      "rosa (r\xE9ponses\xA0: \xAB\xA0rosae\xA0\xBB, \xAB\xA0ros\xE2\xA0\xBB)");
+  const size_t reponses = attendu.size();
+  attendu.push_back("");
   for (const std::string& l : lectures(p.Mot(0))) attendu.push_back(l);
+  // The summary is UTF-8; the answers stand in it as they were typed.
+  for (std::string& ligne : attendu) ligne = lexique::Utf8DeCp1252(ligne);
+  attendu[reponses] =
+      "rosa (r\xC3\xA9ponses\xC2\xA0: \xC2\xAB\xC2\xA0rosae\xC2\xA0\xC2\xBB, "
+      "\xC2\xAB\xC2\xA0ros\xC4\x81s \xC2\xA0\xC2\xBB)";
   EXPECT_EQ(l.size(), attendu.size());
   for (size_t i = 0; i < std::min(l.size(), attendu.size()); ++i)
     EXPECT_EQ(l[i], attendu[i]) << "ligne " << i;
@@ -117,8 +123,16 @@ TEST_F(TSuiviTest, Bilan) {
   // Nothing found, nothing timed: no average, no rate, no lists.
   const std::vector<std::string> vide = TSuivi().Bilan("B", 0, 0, {".", "."});
   ASSERT_EQ(vide.size(), 7u);
-  EXPECT_EQ(vide[5], "Moyenne par forme\xA0: \x97");
-  EXPECT_EQ(vide[6], "Rythme\xA0: \x97");
+  EXPECT_EQ(vide[5], lexique::Utf8DeCp1252("Moyenne par forme\xA0: \x97"));
+  EXPECT_EQ(vide[6], lexique::Utf8DeCp1252("Rythme\xA0: \x97"));
+
+  // Hints are counted once one is taken.
+  TSuivi indices;
+  indices.Indice();
+  indices.Indice();
+  const std::vector<std::string> avec = indices.Bilan("B", 0, 0, {".", "."});
+  ASSERT_EQ(avec.size(), 8u);
+  EXPECT_EQ(avec[4], "Indices (Ctrl+Espace)\xC2\xA0: 2");
 }
 
 // The times read as said: seconds alone, then minutes, then hours, the
@@ -142,8 +156,10 @@ TEST_F(TSuiviTest, DureesDuBilan) {
     const std::vector<std::string> l =
         s.Bilan("B", c.secondes / 86400, c.secondes / 86400, {":", ","});
     ASSERT_GE(l.size(), 6u);
-    EXPECT_EQ(l[4], std::string("Temps total\xA0: ") + c.total) << c.secondes;
-    EXPECT_EQ(l[5], std::string("Moyenne par forme\xA0: ") + c.total) << c.secondes;
+    EXPECT_EQ(l[4], lexique::Utf8DeCp1252(std::string("Temps total\xA0: ") + c.total))
+        << c.secondes;
+    EXPECT_EQ(l[5], lexique::Utf8DeCp1252(std::string("Moyenne par forme\xA0: ") + c.total))
+        << c.secondes;
   }
 }
 

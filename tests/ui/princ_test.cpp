@@ -356,8 +356,6 @@ class TestPrinc : public QObject {
 
   void mauvaisesReponses_data() {
     QTest::addColumn<QString>("reponse");
-    QTest::newRow("blanc final") << QStringLiteral("rosam ");
-    QTest::newRow("lettre accentuée") << QStringLiteral("rosâm");
     QTest::newRow("trop court") << QStringLiteral("rosa");
     QTest::newRow("vide") << QString();
     QTest::newRow("u pour v ailleurs") << QStringLiteral("rosarn");
@@ -372,18 +370,23 @@ class TestPrinc : public QObject {
     QVERIFY(f.EditM->isHidden());
     QCOMPARE(f.NbTrouves(), 0);
     QCOMPARE(f.Panneau(2), QStringLiteral("trouvés"));
-    // The wrong answer is named above the instruction and counted; an
-    // empty box tried nothing.
+    // The wrong answer is said for what it is, above the word's readings,
+    // and counted; an empty box tried nothing.
     if (reponse.isEmpty()) {
       QCOMPARE(f.MemoA->toPlainText(), Instruction());
       QCOMPARE(f.Suivi()->NbErreurs(), 0);
     } else {
+      const QString ce_qu_elle_est =
+          reponse == QStringLiteral("rosa")
+              ? QStringLiteral("nominatif féminin singulier de rosa")
+              : QStringLiteral("forme inconnue");
       QCOMPARE(f.MemoA->toPlainText(),
-               QStringLiteral("« ") + reponse +
-                   QStringLiteral(" » n'est pas la forme attendue.\n") + Instruction());
+               QStringLiteral("« ") + reponse + QStringLiteral(" » : ") + ce_qu_elle_est +
+                   QStringLiteral(" ; on attend une autre forme.\n\n"
+                                  "  rosa, rose\n    accusatif féminin singulier\n"));
       // The plain text shows no-break spaces as blanks.
       QVERIFY(f.MemoA->document()->toRawText().startsWith(
-          QStringLiteral("«\u00A0") + reponse + QStringLiteral("\u00A0» n'est")));
+          QStringLiteral("«\u00A0") + reponse + QStringLiteral("\u00A0» : ")));
       QCOMPARE(f.Suivi()->NbErreurs(), 1);
     }
     // A new press opens the box again, with a new time and the wrong
@@ -1006,6 +1009,41 @@ class TestPrinc : public QObject {
     PresseMot(1);
     QTest::keyClick(&f, Qt::Key_Tab);
     QCOMPARE(f.MemoA->toPlainText().split(u'\n'), lignes);
+  }
+
+  // Ctrl+Space gives the next right letter; answers are judged folded and
+  // kept as typed, in the summary too, with the hints counted.
+  void indicesEtReponsesTapees() {
+    Ouvre({"deux.txt"});
+    ui::TForm1& f = F();
+    PresseMot(1);  // rosam
+    QTest::keyClicks(f.EditM, QStringLiteral("rx"));
+    QTest::keyClick(f.EditM, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(f.EditM->text(), QStringLiteral("ro"));
+    QCOMPARE(f.EditM->cursorPosition(), 2);
+    QTest::keyClick(f.EditM, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(f.EditM->text(), QStringLiteral("ros"));
+    QVERIFY(!f.EditM->isHidden());
+    QCOMPARE(f.Suivi()->NbIndices(), 2);
+    f.EditM->clear();
+    Repond(QStringLiteral("rosām "));
+    QVERIFY(!Cache(1));
+    PresseMot(0);
+    Repond(QStringLiteral("uillās"));
+    QVERIFY(Cache(0));
+    PresseMot(0);
+    QCOMPARE(f.EditM->text(), QStringLiteral("uillās"));
+    Repond(QStringLiteral("Villa"));
+    f_->dialogues->reponses = {true};
+    PresseMot(2);
+    QTest::keyClick(f.EditM, Qt::Key_Escape);
+    QVERIFY(f.Fini());
+    const QStringList lignes = f.MemoA->toPlainText().split(u'\n');
+    // The plain text shows no-break spaces as blanks.
+    const QString nbsp(u' ');
+    QVERIFY(lignes.contains(QStringLiteral("Formes trouvées%1: 2").arg(nbsp)));
+    QVERIFY(lignes.contains(QStringLiteral("Indices (Ctrl+Espace)%1: 2").arg(nbsp)));
+    QVERIFY(lignes.contains(QStringLiteral("Uilla (réponse%1: «%1uillās%1»)").arg(nbsp)));
   }
 
   void menuFichier() {
