@@ -288,8 +288,11 @@ int Execute(const TOptions& o, std::istream& entree, TSortie& sortie,
   } else if (o.Texte) {
     std::optional<texte::TTexte> t;
     try {
-      t.emplace(texte::TTexte::DepuisOctets(
-          texte::DecodeTexte(sources.LitTexte(*o.Texte))));
+      t.emplace(texte::TTexte::DepuisContenu(sources.LitTexte(*o.Texte)));
+    } catch (const texte::ETexteBinaire& e) {
+      erreurs << "tabrin-analyse : texte illisible : " << *o.Texte << "\n"
+              << *o.Texte << " : " << lexique::Utf8DeCp1252(e.what()) << "\n";
+      return 2;
     } catch (const lexique::EOuverture& e) {
       erreurs << "tabrin-analyse : texte illisible : " << *o.Texte << "\n"
               << lexique::Utf8DeCp1252(e.Detail()) << "\n";

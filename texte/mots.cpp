@@ -8,7 +8,6 @@
 #include "lexique/erreurs.h"
 #include "lexique/fichier.h"
 #include "morpho/Ulistes.h"
-#include "texte/decodage.h"
 
 namespace texte {
 
@@ -115,14 +114,28 @@ TTexte::TTexte(const std::string& chemin) {
   // while it is decoded or cut, which is said in French like the other
   // failures.
   try {
-    const std::string octets = lexique::LitFichier(chemin);
+    std::string octets = lexique::LitFichier(chemin);
     empreinte_ = Fnv1a(octets);
-    Decoupe(DecodeTexte(octets));
+    Lit(DecodeTexte(std::move(octets)));
+  } catch (const ETexteBinaire& e) {
+    throw lexique::EOuverture(chemin, e.what());
   } catch (const std::bad_alloc&) {
     texte_.clear();
     phrases_.clear();
     throw lexique::EOuverture(chemin, lexique::kCauseMemoire);
   }
+}
+
+TTexte TTexte::DepuisContenu(std::string octets) {
+  TTexte t;
+  t.empreinte_ = Fnv1a(octets);
+  t.Lit(DecodeTexte(std::move(octets)));
+  return t;
+}
+
+void TTexte::Lit(TTexteDecode decode) {
+  avertissement_decodage_ = AvertissementDe(decode);
+  Decoupe(std::move(decode.Texte));
 }
 
 TTexte TTexte::DepuisOctets(std::string_view octets) {
@@ -222,6 +235,8 @@ bool TTexte::Coupee(int i) const {
 
 std::vector<std::string> TTexte::Avertissements() const {
   std::vector<std::string> avertissements;
+  if (!avertissement_decodage_.empty())
+    avertissements.push_back(avertissement_decodage_);
   if (coupees_.empty()) return avertissements;
   // Each sentence cut is a run of consecutive indexes, [0, premiere) the
   // first one, whose pieces are named.

@@ -10,6 +10,7 @@
 
 #include "lexique/ULex.h"
 #include "morpho/USyntaxe.h"
+#include "texte/decodage.h"
 
 namespace texte {
 
@@ -89,9 +90,11 @@ class TTexte {
  public:
   // Reads the file (a regular file of at most lexique::kTailleMaxTexte
   // bytes, with no lock), decoded by DecodeTexte; throws
-  // lexique::EOuverture, with its cause, when it cannot be read or memory
-  // runs out.
+  // lexique::EOuverture, with its cause, when it cannot be read, holds a
+  // NUL that DecodeTexte refuses, or memory runs out.
   explicit TTexte(const std::string& chemin);
+  // The same on the bytes of a file; throws ETexteBinaire as DecodeTexte.
+  static TTexte DepuisContenu(std::string octets);
   // Cuts system text already in memory, as it is (not decoded).
   static TTexte DepuisOctets(std::string_view octets);
   // A text of the given sentences, each (sentence, final mark) kept whole
@@ -120,8 +123,9 @@ class TTexte {
   [[nodiscard]] bool Coupee(int i) const;
 
   // What the learner is told when the text opens, one French sentence
-  // each (Windows-1252): the sentences cut at kMotsMaxPhrase words. Empty
-  // when there is nothing to tell.
+  // each (Windows-1252): the bad bytes of a UTF-8 text (AvertissementDe),
+  // then the sentences cut at kMotsMaxPhrase words. Empty when there is
+  // nothing to tell.
   [[nodiscard]] std::vector<std::string> Avertissements() const;
 
   // Adds 1 to Courante; whether a sentence is still left.
@@ -147,12 +151,14 @@ class TTexte {
   };
 
   TTexte() = default;
+  void Lit(TTexteDecode decode);
   void Decoupe(std::string octets);
 
   std::string texte_;
   std::vector<TBornes> phrases_;
   std::vector<int> coupees_;  // ascending indexes of the sentences cut
   uint64_t empreinte_ = 0;
+  std::string avertissement_decodage_;
 };
 
 }  // namespace texte

@@ -10,6 +10,7 @@
 #include "lexique/casse.h"
 #include "lexique/erreurs.h"
 #include "lexique/fichier.h"
+#include "texte/decodage.h"
 
 namespace ui {
 
@@ -121,13 +122,25 @@ TReglages::TReglages(const std::string& chemin) {
     erreur_ = e.Detail();
     return;
   }
-  Analyse(octets);
+  Lit(std::move(octets), chemin);
 }
 
 TReglages TReglages::DepuisTexte(std::string_view texte) {
   TReglages r;
-  r.Analyse(texte);
+  r.Lit(std::string(texte), "");
   return r;
+}
+
+void TReglages::Lit(std::string octets, const std::string& chemin) {
+  // The values are paths, bytes for the file system: UTF-16 and UTF-32
+  // become UTF-8, and other bytes are taken as they are.
+  try {
+    octets = texte::Utf8DeFichier(std::move(octets));
+  } catch (const texte::ETexteBinaire& e) {
+    erreur_ = chemin.empty() ? std::string(e.what()) : chemin + " : " + e.what();
+    return;
+  }
+  Analyse(octets);
 }
 
 void TReglages::Analyse(std::string_view texte) {

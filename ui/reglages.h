@@ -24,9 +24,11 @@ namespace ui {
 // An INI file read once into its entries, in file order. Section and key
 // names compare without regard to ASCII letter case. A value is what follows
 // the first "=" of its line, and a key what precedes it, without the white
-// space around them (ASCII space, tab, vertical tab, form feed). Lines are
-// split at CR, LF or CR LF, a NUL byte ending the text; white space that
-// starts a line is ignored; a UTF-8 byte-order mark that starts the file is
+// space around them (ASCII space, tab, vertical tab, form feed). A file in
+// UTF-16 or UTF-32 is read as UTF-8, and a file that holds a NUL byte
+// otherwise is refused (texte::Utf8DeFichier). Lines are split at CR, LF
+// or CR LF; white space that starts a line is ignored; a UTF-8 byte-order
+// mark that starts the file is
 // dropped; a line starting with ";" or "#" is a comment; "[" opens a section
 // named up to the first "]"; any other line without "=" is skipped, and so
 // is any other line holding the control byte 0x1E or 0x1F. A
@@ -44,10 +46,11 @@ class TReglages {
   };
 
   // A missing or unreadable file gives a settings object with no entries;
-  // an unreadable one (not a regular file, too large, not accessible) also
-  // says why in Erreur(). Never blocks, on a FIFO either.
+  // an unreadable one (not a regular file, too large, not accessible,
+  // holding a NUL) also says why in Erreur(). Never blocks, on a FIFO
+  // either.
   explicit TReglages(const std::string& chemin);
-  // The same on the bytes of a file.
+  // The same on the bytes of a file; Erreur() is then the cause alone.
   [[nodiscard]] static TReglages DepuisTexte(std::string_view texte);
 
   // The value of the first entry of section with key, or defaut when there
@@ -60,8 +63,8 @@ class TReglages {
   // repeated key included.
   [[nodiscard]] std::vector<TEntree> Entrees(std::string_view section) const;
 
-  // "path : cause" when the file is there but could not be read; empty
-  // when it was read or is absent.
+  // "path : cause" (Windows-1252) when the file is there but could not be
+  // read; empty when it was read or is absent.
   const std::string& Erreur() const { return erreur_; }
 
   // 1-based numbers of the lines skipped for their length.
@@ -70,6 +73,9 @@ class TReglages {
 
  private:
   TReglages() = default;
+  // Decodes the bytes of the file at chemin (empty: not named) and
+  // analyses them, or notes why they are refused.
+  void Lit(std::string octets, const std::string& chemin);
   void Analyse(std::string_view texte);
 
   std::vector<TEntree> entrees_;

@@ -101,7 +101,11 @@ TEST_F(TabrinAnalyse, EntreeStandard) {
   EXPECT_EQ(Lance(Lex() + " --mode 1", "ros\xC4\x81m\n").sortie, " rosa,  rose\n\n");
   EXPECT_EQ(Lance(Lex() + " --mode 1 ros\xC4\x81m").sortie, " rosa,  rose\n\n");
   EXPECT_EQ(Lance(Lex() + " --mode 0 --octets", "ros\xE9\n").sortie, "ros\xE9\nros\xE9 ?\n\n");
-  EXPECT_EQ(Lance(Lex() + " --mode 0", "\xE4\xB8\x80\n").sortie, "?\n? ?\n\n");
+  // A character without a Windows-1252 form is neither a letter nor "?";
+  // a bad byte is read as its Windows-1252 character, as texts read it.
+  EXPECT_EQ(Lance(Lex() + " --mode 0", "\xE4\xB8\x80\n").sortie, "\xC2\xA4\n\xC2\xA4 ?\n\n");
+  EXPECT_EQ(Lance(Lex() + " --mode 0", "ros\xE9\n").sortie, "rose\nrose ?\n\n");
+  EXPECT_EQ(Lance(Lex() + " --mode 1 ro\xEF\xAC\x81", "").sortie, "rofi ?\n\n");
 }
 
 TEST_F(TabrinAnalyse, StatsEtPhrases) {
@@ -235,11 +239,28 @@ TEST_F(TabrinAnalyse, TexteSansPhrase) {
                              "crit en lettres de A \xC3\xA0 Z.\n")
         << c.nom;
   }
-  // A UTF-16 text is decoded like the window's.
-  std::ofstream(chemin, std::ios::binary) << std::string("\xFF\xFER\0o\0s\0a\0.\0", 12);
+}
+
+// A text is decoded like the window's: UTF-16 with or without a mark,
+// UTF-32 with one; other bytes holding a NUL are refused with the cause.
+TEST_F(TabrinAnalyse, CodagesDuTexte) {
+  const std::string chemin = Dossier() + "tabrin_sans_phrase.txt";
+  for (const std::string& octets :
+       {std::string("\xFF\xFER\0o\0s\0a\0.\0", 12), std::string("\0R\0o\0s\0a\0.", 10),
+        std::string("\0\0\xFE\xFF\0\0\0R\0\0\0o\0\0\0s\0\0\0a", 20)}) {
+    std::ofstream(chemin, std::ios::binary) << octets;
+    const TResultat r = Lance(Lex() + " --phrases " + chemin);
+    EXPECT_EQ(r.statut, 0) << Erreurs();
+    EXPECT_EQ(r.sortie, "# Rosa\nRosa\t\t1\t0\n\n") << octets.size();
+  }
+  std::ofstream(chemin, std::ios::binary) << std::string("R\0\0\0o\0\0\0", 8);
   const TResultat r = Lance(Lex() + " --phrases " + chemin);
-  EXPECT_EQ(r.statut, 0) << Erreurs();
-  EXPECT_EQ(r.sortie, "# Rosa\nRosa\t\t1\t0\n\n");
+  EXPECT_EQ(r.statut, 2);
+  EXPECT_EQ(r.sortie, "");
+  EXPECT_EQ(Erreurs(), "tabrin-analyse : texte illisible : " + chemin + "\n" + chemin +
+                           " : il contient un octet nul \xC3\xA0 la position 1 (compt\xC3\xA9"
+                           "e depuis 0) : c'est sans doute de l'UTF-32 sans marque d'ordre des "
+                           "octets ; enregistrez-le en UTF-8 ou en Windows-1252.\n");
 }
 
 // What the text warns of goes to the error stream, the sentences to the
@@ -256,6 +277,10 @@ TEST_F(TabrinAnalyse, AvertissementsDuTexte) {
       {"phrase de plus de 1000 mots", longue + ".",
        "Une phrase de plus de 1000 mots est coup\xC3\xA9" "e tous les 1000 mots : "
        "phrases 1 \xC3\xA0 2.",
+       2},
+      {"octet invalide en UTF-8", "Puella am\xC4\xAB" "cum amat. Caf\xE9 uidet.\n",
+       "Ce texte est en UTF-8 sauf un octet invalide, lu en Windows-1252 : position 24 du "
+       "fichier (compt\xC3\xA9" "e depuis 0).",
        2},
   };
   const std::string chemin = Dossier() + "tabrin_sans_phrase.txt";

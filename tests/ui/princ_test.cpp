@@ -557,6 +557,11 @@ class TestPrinc : public QObject {
         << QStringLiteral("Une phrase de plus de 1000 mots est coupée tous les "
                           "1000 mots : phrases 1 à 2.")
         << QStringLiteral("phrase 1/2");
+    QTest::newRow("octet invalide en UTF-8")
+        << QByteArray("Puella am\xC4\xAB" "cum amat. Caf\xE9 uidet.\n")
+        << QStringLiteral("Ce texte est en UTF-8 sauf un octet invalide, lu en "
+                          "Windows-1252 : position 24 du fichier (comptée depuis 0).")
+        << QStringLiteral("phrase 1/2");
   }
   void avertissements() {
     QFETCH(QByteArray, octets);
@@ -594,6 +599,15 @@ class TestPrinc : public QObject {
                                       "pu être ouvert :\nImpossible d'ouvrir le "
                                       "fichier %1absent.txt")}
         << QStringLiteral("Tabrin - texte n° 2");
+    QTest::newRow("octet nul, puis un texte")
+        << QStringList{QStringLiteral("nul.txt"), QStringLiteral("deux.txt")}
+        << QStringList{QStringLiteral(
+               "Le texte n° 1 (fichier %1nul.txt) n'a pas pu être ouvert :\n"
+               "Impossible d'ouvrir le fichier %1nul.txt\n%1nul.txt : il contient "
+               "un octet nul à la position 9 (comptée depuis 0) : ce n'est sans "
+               "doute pas un texte brut ; enregistrez-le en UTF-8 ou en "
+               "Windows-1252.")}
+        << QStringLiteral("Tabrin - texte n° 2");
     QTest::newRow("sans phrase, puis un texte")
         << QStringList{QStringLiteral("vide.txt"), QStringLiteral("deux.txt")}
         << QStringList{QStringLiteral("Le texte n° 1 (fichier %1vide.txt) ne "
@@ -612,6 +626,7 @@ class TestPrinc : public QObject {
     QFETCH(QStringList, erreurs);
     QFETCH(QString, titre);
     dossier_->Ecris("vide.txt", "12, 13 ; 14.");
+    dossier_->Ecris("nul.txt", std::string("Roma est.\0Alia.", 15));
     std::vector<std::string> noms;
     for (const QString& t : textes) noms.push_back(t.toStdString());
     Ouvre(noms);

@@ -101,6 +101,52 @@ class TestReglages : public QObject {
     QCOMPARE(QString::fromStdString(r.Chaine("lexique", "lexique", "-")), lexique);
   }
 
+  // Settings saved in UTF-16 or UTF-32 are read, their paths in UTF-8;
+  // a NUL in other bytes makes the file unreadable, with the cause, instead
+  // of ending it unseen.
+  void codages_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QStringList>("textes");
+    QTest::addColumn<QString>("erreur");
+    const QString texte = QStringLiteral("[textes]\r\nt=Dīcō.txt\r\n");
+    const QStringList lu{QStringLiteral("t=Dīcō.txt")};
+    auto utf16 = [&texte](bool le, bool marque) {
+      QByteArray o;
+      if (marque) o += le ? "\xFF\xFE" : "\xFE\xFF";
+      for (const QChar c : texte) {
+        const char bas = static_cast<char>(c.unicode() & 0xFF),
+                   haut = static_cast<char>(c.unicode() >> 8);
+        o += le ? bas : haut;
+        o += le ? haut : bas;
+      }
+      return o;
+    };
+    QTest::newRow("UTF-16LE") << utf16(true, true) << lu << QString();
+    QTest::newRow("UTF-16BE") << utf16(false, true) << lu << QString();
+    QTest::newRow("UTF-16LE sans marque") << utf16(true, false) << lu << QString();
+    QTest::newRow("UTF-32LE")
+        << QByteArray("\xFF\xFE\0\0[\0\0\0a\0\0\0]\0\0\0\n\0\0\0t\0\0\0=\0\0\0x\0\0\0", 32)
+        << QStringList{} << QString();
+    QTest::newRow("octet nul")
+        << QByteArray("[textes]\nt=a.txt\0\nu=b.txt\n", 26) << QStringList{}
+        << QStringLiteral("%1 : il contient un octet nul à la position 16 (comptée depuis 0) : "
+                          "ce n'est sans doute pas un texte brut ; enregistrez-le en UTF-8 "
+                          "ou en Windows-1252.");
+  }
+  void codages() {
+    QFETCH(QByteArray, octets);
+    QFETCH(QStringList, textes);
+    QFETCH(QString, erreur);
+    tests::TDossier d;
+    const std::string chemin = d.Ecris("r.ini", octets.toStdString());
+    const TReglages r(chemin);
+    QCOMPARE(Lignes(r, "textes"), textes);
+    QCOMPARE(ui::QStringDeCp1252(r.Erreur()),
+             erreur.isEmpty() ? QString() : erreur.arg(QString::fromStdString(chemin)));
+    if (QByteArray(QTest::currentDataTag()) == "UTF-32LE")
+      QCOMPARE(r.Chaine("a", "t", "-"), std::string("x"));
+  }
+
   void ligneTropLongue() {
     const std::string longue = "t=" + std::string(TReglages::LongueurMaximale(), 'x');
     const std::string juste = "u=" + std::string(TReglages::LongueurMaximale() - 2, 'y');
