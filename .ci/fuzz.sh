@@ -22,9 +22,10 @@ if [ -f ui/reglages.cpp ]; then  # the settings reader, once the window has it
   cibles+=(reglages)
 fi
 # Longest input of each target: the readers of lexicons, texts, value
-# streams and sources take long inputs; a line of standard input is bounded
-# by the analyser itself, the settings are short.
-declare -A longueur=([lexique]=65536 [flux]=65536 [texte]=65536 [source]=65536
+# streams and sources take long inputs (a text more, so that its decoding
+# works in several pieces); a line of standard input is bounded by the
+# analyser itself, the settings are short.
+declare -A longueur=([lexique]=65536 [flux]=65536 [texte]=262144 [source]=65536
                      [analyse]=16384 [reglages]=4096)
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

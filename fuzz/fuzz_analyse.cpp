@@ -7,13 +7,14 @@
 // then the bytes that serve as standard input and as the text of --phrases
 // (the text path "absent" cannot be read). Checked:
 //   - the exit status is 0, 1 (the lexicon only) or 2; messages are written
-//     exactly when it is not 0; a usage fault writes no output;
+//     exactly when it is not 0 or the text of --phrases warns of something
+//     (its warnings are then among them); a usage fault writes no output;
 //   - the output is empty or ends with a line end, and is UTF-8 unless
 //     --octets;
 //   - from standard input: one report, ended by an empty line, for each line
 //     of input up to the first one over the limit, which gives status 2;
-//   - --phrases: status 2 and no output for a text without a sentence, else
-//     one "# " line per sentence;
+//   - --phrases: status 2 and no output for a text without a sentence or
+//     holding a NUL that decoding refuses, else one "# " line per sentence;
 //   - with the output failing after n bytes: status 2 with a message when the
 //     full output is longer than n, and the same first n bytes; the same run
 //     as without the failure otherwise.
@@ -22,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -152,11 +154,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view entree = reste;
 
   const TRun r = Lance(arguments, entree, lisible, limite_ligne, 0);
-  VERIFIE(r.statut == 0 || r.statut == 2 || (r.statut == 1 && !lisible));
-  VERIFIE(r.erreurs.empty() == (r.statut == 0));
-  VERIFIE(r.sortie.empty() || r.sortie.back() == '\n');
   std::string faute;
   const auto options = app::LitArguments(arguments, faute);
+  // The text of --phrases, when it is read: its warnings are written even
+  // on success.
+  std::optional<texte::TTexte> t;
+  bool binaire = false;
+  if (options && !options->Aide && !options->Version && options->Texte &&
+      *options->Texte != "absent") {
+    try {
+      t.emplace(texte::TTexte::DepuisContenu(std::string(entree)));
+    } catch (const texte::ETexteBinaire&) {
+      binaire = true;
+    }
+  }
+  const bool averti = t && !t->Avertissements().empty();
+  VERIFIE(r.statut == 0 || r.statut == 2 || (r.statut == 1 && !lisible));
+  VERIFIE(r.erreurs.empty() == (r.statut == 0 && !averti));
+  VERIFIE(r.sortie.empty() || r.sortie.back() == '\n');
   VERIFIE(options.has_value() == faute.empty());
   if (!options) {
     VERIFIE(r.statut == 2 && r.sortie.empty());
@@ -172,20 +187,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (*options->Texte == "absent") {
         VERIFIE(r.statut == 2 &&
                 r.erreurs.find("texte illisible") != std::string::npos);
+      } else if (binaire) {
+        VERIFIE(r.statut == 2 && r.sortie.empty());
+        VERIFIE(r.erreurs.find(" nul ") != std::string::npos);
+      } else if (t->Compte() == 0) {
+        VERIFIE(r.statut == 2 && r.sortie.empty());
+        VERIFIE(r.erreurs.find("ne contient aucune phrase") !=
+                std::string::npos);
       } else {
-        const texte::TTexte t =
-            texte::TTexte::DepuisOctets(texte::DecodeTexte(entree));
-        if (t.Compte() == 0) {
-          VERIFIE(r.statut == 2 && r.sortie.empty());
-          VERIFIE(r.erreurs.find("ne contient aucune phrase") !=
-                  std::string::npos);
-        } else {
-          VERIFIE(r.statut != 2);
-          VERIFIE(std::count_if(sortie.begin(), sortie.end(),
-                                [](std::string_view l) {
-                                  return l.starts_with("# ");
-                                }) == t.Compte());
-        }
+        VERIFIE(r.statut != 2);
+        VERIFIE(std::count_if(sortie.begin(), sortie.end(),
+                              [](std::string_view l) {
+                                return l.starts_with("# ");
+                              }) == t->Compte());
+        for (const std::string& a : t->Avertissements())
+          VERIFIE(r.erreurs.find(lexique::Utf8DeCp1252(a)) != std::string::npos);
       }
     } else if (options->Formes.empty()) {
       size_t lues = 0;

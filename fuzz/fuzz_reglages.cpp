@@ -1,7 +1,9 @@
 // Fuzz target of the settings reader (ui/reglages, plain C++ over inih).
 // Arbitrary bytes are read by TReglages::DepuisTexte and compared with a
 // plain reading of the rules its header states:
-//   - lines split at CR, LF or CR LF, a NUL ending the text;
+//   - UTF-16 and UTF-32 read as UTF-8, other bytes holding a NUL refused
+//     with Utf8DeFichier's cause and no entry;
+//   - lines split at CR, LF or CR LF;
 //   - white space (space, TAB, VT, FF) that starts a line ignored; a line then longer than
 //     LongueurMaximale() skipped and its number noted;
 //   - a UTF-8 byte-order mark starting the first line dropped;
@@ -26,6 +28,7 @@
 
 #include "fuzz/verifie.h"
 #include "lexique/casse.h"
+#include "texte/decodage.h"
 #include "ui/reglages.h"
 
 namespace {
@@ -49,7 +52,6 @@ std::string_view SansBlancs(std::string_view s) {
 }
 
 std::vector<std::string_view> Lignes(std::string_view texte) {
-  texte = texte.substr(0, texte.find('\0'));
   std::vector<std::string_view> lignes;
   size_t debut = 0;
   while (debut < texte.size()) {
@@ -143,9 +145,24 @@ void VerifieChemin(std::string_view executable) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view texte(reinterpret_cast<const char*>(data), size);
-  const TReglages reglages = TReglages::DepuisTexte(texte);
-  const TLecture attendu = Lecture(texte);
+  const std::string_view octets(reinterpret_cast<const char*>(data), size);
+  const TReglages reglages = TReglages::DepuisTexte(octets);
+  VerifieChemin(octets);
+  // UTF-16 and UTF-32 are read as their UTF-8; any other bytes holding a
+  // NUL are refused whole, with the cause.
+  std::string lu;
+  try {
+    lu = texte::Utf8DeFichier(std::string(octets));
+  } catch (const texte::ETexteBinaire& e) {
+    VERIFIE(octets.find('\0') != std::string_view::npos);
+    VERIFIE(reglages.Erreur() == e.what());
+    VERIFIE(reglages.Entrees("").empty() && reglages.Entrees("textes").empty() &&
+            reglages.LignesTropLongues().empty());
+    return 0;
+  }
+  VERIFIE(reglages.Erreur().empty());
+  VERIFIE(lu.find('\0') == std::string::npos);
+  const TLecture attendu = Lecture(lu);
   VERIFIE(reglages.LignesTropLongues() == attendu.trop_longues);
 
   // Every entry is seen through the two lookups, names in upper case.
@@ -177,7 +194,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const TReglages::TEntree& e : attendu.entrees)
     if (MemeNom(e.Section, "textes")) textes.push_back(e);
   VERIFIE(Egales(reglages.Entrees("Textes"), textes));
-
-  VerifieChemin(texte);
   return 0;
 }

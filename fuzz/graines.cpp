@@ -6,8 +6,11 @@
 //   lexicons in every integer tag (2, 3, 4) and every string tag (6, 12, 18,
 //   20), a few unreadable ones, and each valid one cut at many points;
 // flux: value streams in every tag, with call patterns for fuzz_flux;
-// texte: short texts with every line end (CR, LF, CR LF, NUL, mixed);
-// reglages: settings files with every line end, comments, odd entries;
+// texte: short texts with every line end (CR, LF, CR LF, NUL, mixed), texts
+//   from the web (format and compatibility characters, stray bytes) and in
+//   UTF-16 and UTF-32, a sentence of more than a thousand words;
+// reglages: settings files with every line end, comments, odd entries, in
+//   UTF-16;
 // source: lexicon source lines (UTF-8, TAB-separated) with every line end,
 //   a byte-order mark, and each fault of the strict reader;
 // analyse: tabrin-analyse runs (arguments, then standard input or text) in
@@ -411,6 +414,28 @@ void GrainesTexte(TCorpus& corpus) {
   corpus.Ecris("texte-nul-milieu", std::string("Roma est.\0Alia.", 15));
   corpus.Ecris("texte-sans-fin", "Gallia est omnis divisa");
   corpus.Ecris("texte-lignes-vides", "a\n\n\nbc.\r\n\r\nde!");
+  // Texts as they come from the web, in UTF-8, UTF-16 and UTF-32.
+  corpus.Ecris("texte-web-invisibles",
+               "Puella ami\xE2\x80\x8B" "cum amat. M\xE2\x80\x8E" "arcus "
+               "\xE2\x80\xAE" "uidet\xEF\xBB\xBF. D\xC4\xAB" "c\xC2\xAD" "it!\n");
+  corpus.Ecris("texte-web-compatibilite",
+               "\xEF\xAC\x81lius \xEF\xBC\xB2oma \xF0\x9D\x90\x91" "ex "
+               "\xCE\xB1\xCE\xB2 \xEF\xBC\x9F \xC3\x86" "DES \xC5\x93" "nus.\n");
+  corpus.Ecris("texte-web-octet-errant",
+               "Puella am\xC4\xAB" "cum amat. Caf\xE9 uidet \xC0\xAF\xED\xA0\x80.\n");
+  std::string utf16, utf16be, utf32;
+  for (const char c : std::string("Gallia est. Omnis divisa!\r\n")) {
+    utf16 += std::string{c, '\0'};
+    utf16be += std::string{'\0', c};
+    utf32 += std::string{c, '\0', '\0', '\0'};
+  }
+  corpus.Ecris("texte-utf16-sans-marque", utf16 + std::string("\x01\x01", 2));
+  corpus.Ecris("texte-utf16be-sans-marque", utf16be);
+  corpus.Ecris("texte-utf32", std::string("\xFF\xFE\0\0", 4) + utf32);
+  corpus.Ecris("texte-utf32-sans-marque", utf32);
+  std::string longue;
+  for (int i = 0; i < 1001; ++i) longue += "a ";
+  corpus.Ecris("texte-longue-phrase", longue + ". Fin");
 }
 
 void GrainesReglages(TCorpus& corpus) {
@@ -450,6 +475,10 @@ void GrainesReglages(TCorpus& corpus) {
   corpus.Ecris("reglages-bom", "\xEF\xBB\xBF[textes]\r\na=x.txt\r\n");
   corpus.Ecris("reglages-vide", "");
   corpus.Ecris("reglages-minimal", "[lexique]\nlexique=\n[textes]\n1=a.txt\n");
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : std::string("[textes]\r\na=x.txt\r\n")) utf16 += std::string{c, '\0'};
+  corpus.Ecris("reglages-utf16", utf16);
+  corpus.Ecris("reglages-utf16-sans-marque", utf16.substr(2));
 }
 
 void GrainesSource(TCorpus& corpus) {
