@@ -37,7 +37,8 @@ std::string_view SansBlancsUtf8(std::string_view tape) {
 }
 
 // The length of the UTF-8 sequence that starts with byte c (1 for a byte
-// that starts none, which the folding turns into one '?').
+// that starts none, which the folding reads as one Windows-1252
+// character).
 size_t LongueurUtf8(char c) {
   const auto o = static_cast<unsigned char>(c);
   if (o >= 0xF0) return 4;

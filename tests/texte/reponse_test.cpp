@@ -35,7 +35,8 @@ TEST(EstLaReponse, CommeUnProfesseur) {
       {"rosam", "rosa", false},
       {"rosam", "ros am", false},
       {"rosam", "rosarn", false},
-      {"rosam", "rosa\xE1\xB9\x83", false},  // ṃ has no plain form here
+      {"rosam", "ros\xCE\xB1m", false},     // α has no plain form
+      {"rosam", "rosa\xE1\xB9\x83", true},  // ṃ folds to m, as in texts
       {"rosam", "", false},
   };
   for (const auto& c : cas)
