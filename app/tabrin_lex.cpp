@@ -6,9 +6,10 @@
 //   tabrin-lex --modeles   (the table of the models, TSV, on stdout)
 //
 // Every fault is reported as "fichier:ligne: message" on stderr and makes the
-// exit status 1; nothing is written then, and an output path that exists but
-// is not a regular file is left as it is. Usage errors (an empty path
-// among them) exit with 2.
+// exit status 1; nothing is written then, and an output path (lexicon or
+// variants) that exists but is not a regular file is left as it is. Usage
+// errors (an empty path among them) and a failed write on stdout exit
+// with 2.
 
 #include <filesystem>
 #include <iostream>
@@ -60,6 +61,10 @@ int main(int argc, char** argv) {
         return 2;
       }
       variantes = argv[++k];
+      if (variantes.empty()) {
+        std::cerr << "tabrin-lex : chemin des variantes vide\n" << kUsage;
+        return 2;
+      }
     } else if (a == "--sans-provisoire") {
       sans_provisoire = true;
     } else if (a == "--sans-renvois") {
@@ -79,7 +84,11 @@ int main(int argc, char** argv) {
       }
       return 0;
     } else if (a == "--version") {
-      std::cout << kVersion;
+      std::cout << kVersion << std::flush;
+      if (!std::cout) {
+        std::cerr << "tabrin-lex : erreur d'écriture sur la sortie standard\n";
+        return 2;
+      }
       return 0;
     } else if (a.rfind("--", 0) == 0) {
       std::cerr << "tabrin-lex : option inconnue : " << a << "\n" << kUsage;
@@ -111,8 +120,7 @@ int main(int argc, char** argv) {
     std::cerr << "tabrin-lex : " << bilan.Erreurs << " erreur(s), lexique non écrit\n";
     return 1;
   }
-  if (!compilateur::EcritLexique(tables, sortie, std::cerr)) return 1;
-  if (!variantes.empty() && !compilateur::EcritVariantes(bilan, variantes, std::cerr)) return 1;
+  if (!compilateur::EcritSorties(tables, sortie, bilan, variantes, std::cerr)) return 1;
   std::cerr << compilateur::Resume(tables, bilan) << "\n";
   return 0;
 }

@@ -57,19 +57,25 @@ lexique::TTablesLexicales Compile(const std::filesystem::path& donnees,
                                   const TOptions& options, TBilan& bilan,
                                   std::ostream& messages);
 
-// Writes the three tables as a lexicon file at sortie: into a temporary file
-// of a unique name in the same folder, then renamed over sortie, so that a
-// reader (or another compiler writing the same path) sees either the old
-// file or a whole new one. An existing sortie that is not a regular file (a
-// device, a FIFO, a directory, a symbolic link) is refused and left as it
-// is; an empty sortie is refused. False, with a message, when nothing was
-// written; the temporary file is then removed.
+// Writes the three tables as a lexicon file at sortie and, unless
+// variantes is empty, the variants of bilan (UTF-8 lines "variant TAB
+// main", for an evaluation that lemmatises variants apart) at variantes.
+// Each goes into a temporary file of a unique name in its folder, locked
+// while it is written, then renamed over its path, so that a reader (or
+// another compiler writing the same path) sees either the old file or a
+// whole new one; both are written whole before either is renamed. An
+// existing path that is not a regular file (a device, a FIFO, a directory,
+// a symbolic link) is refused and left as it is; an empty sortie is
+// refused, and so is variantes naming sortie. The temporary files of
+// compiles that died while writing to the same paths are removed. False,
+// with a message that gives the cause, when a file was not written;
+// nothing is then replaced (unless only the last rename failed, which the
+// message says), and the temporary files are removed.
+bool EcritSorties(const lexique::TTablesLexicales& tables, const std::string& sortie,
+                  const TBilan& bilan, const std::string& variantes, std::ostream& messages);
+// The same for the lexicon alone, or the variants alone.
 bool EcritLexique(const lexique::TTablesLexicales& tables,
                   const std::string& sortie, std::ostream& messages);
-
-// Writes the variants of bilan (UTF-8 lines "variant TAB main"), for an
-// evaluation that lemmatises variants apart. False, with a message, when it
-// cannot.
 bool EcritVariantes(const TBilan& bilan, const std::string& chemin, std::ostream& messages);
 
 // The table of the models (lexique/modeles.h) as tab-separated lines, for

@@ -81,9 +81,29 @@ TEST_F(TabrinLex, SortieQuiNEstPasUnFichierOrdinaire) {
   EXPECT_FALSE(fs::exists(dossier_ / "x.lex"));
 }
 
-TEST_F(TabrinLex, ErreurDEcritureDeLAide) {
-  const int s = std::system((std::string(TABRIN_LEX) + " --help >/dev/full 2>/dev/null").c_str());
-  EXPECT_EQ(WIFEXITED(s) ? WEXITSTATUS(s) : -1, 2);
+TEST_F(TabrinLex, ErreurDEcritureSurLaSortieStandard) {
+  for (const char* option : {"--help", "--version", "--modeles"}) {
+    const int s = std::system(
+        (std::string(TABRIN_LEX) + " " + option + " >/dev/full 2>/dev/null").c_str());
+    EXPECT_EQ(WIFEXITED(s) ? WEXITSTATUS(s) : -1, 2) << option;
+  }
+}
+
+// --variantes FICHIER: a link there is left as it is, and the lexicon is
+// not written either.
+TEST_F(TabrinLex, VariantesVersUnLien) {
+  const fs::path cible = dossier_ / "cible.tsv";
+  std::ofstream(cible) << "cible";
+  fs::create_symlink(cible, dossier_ / "lien");
+  const std::string sortie = (dossier_ / "sortie.lex").string();
+  EXPECT_EQ(Lance("--variantes " + (dossier_ / "lien").string() + " " + dossier_.string() + " " +
+                  sortie),
+            1);
+  EXPECT_NE(erreurs_.find("n'est pas un fichier ordinaire"), std::string::npos) << erreurs_;
+  EXPECT_FALSE(fs::exists(sortie));
+  std::ifstream f(cible);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "cible");
+  EXPECT_EQ(Lance("--variantes '' " + dossier_.string() + " " + sortie), 2);
 }
 
 // The scripts of tools/ read the table of the models from tools/modeles.tsv:

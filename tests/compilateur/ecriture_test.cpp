@@ -1,7 +1,10 @@
-// EcritLexique: what it replaces, what it refuses, what it leaves behind.
+// EcritLexique and EcritSorties: what they replace, what they refuse, what
+// they leave behind.
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -171,6 +174,102 @@ TEST_F(EcritLexique, EcrituresSimultanees) {
   for (int k = 0; k < kFils; ++k) EXPECT_EQ(reussites[k], 20) << k;
   EXPECT_EQ(possibles.count(Contenu(sortie)), 1u);
   EXPECT_EQ(Noms(), std::set<std::string>{"x.lex"});
+}
+
+// A bilan of n variants.
+compilateur::TBilan Variantes(int n) {
+  compilateur::TBilan b;
+  for (int k = 0; k < n; ++k) b.Variantes.emplace_back("uariante" + std::to_string(k), "uia");
+  return b;
+}
+
+// The variants file follows the lexicon's rules, and neither output is
+// replaced unless both were written whole.
+TEST_F(EcritLexique, VariantesAuxMemesRegles) {
+  const fs::path sortie = dossier_ / "x.lex";
+  const fs::path cible = dossier_ / "cible.tsv";
+  std::ofstream(cible) << "cible";
+  ASSERT_EQ(::mkfifo((dossier_ / "tube").c_str(), 0644), 0);
+  fs::create_directory(dossier_ / "dossier");
+  fs::create_symlink(cible, dossier_ / "lien");
+  fs::create_symlink(dossier_ / "absent", dossier_ / "lien-mort");
+  auto ecris = [&](const std::string& variantes) {
+    std::ofstream(sortie) << "ancien";
+    std::ostringstream m;
+    const bool ok = compilateur::EcritSorties(Tables(1), sortie.string(), Variantes(3),
+                                              variantes, m);
+    messages_ = m.str();
+    return ok;
+  };
+  std::ofstream(sortie) << "ancien";
+  const std::set<std::string> avant = Noms();
+  for (const char* nom : {"tube", "dossier", "lien", "lien-mort"}) {
+    const std::string variantes = (dossier_ / nom).string();
+    const fs::file_type type = fs::symlink_status(variantes).type();
+    EXPECT_FALSE(ecris(variantes)) << nom;
+    EXPECT_NE(messages_.find(variantes + " existe et n'est pas un fichier ordinaire"),
+              std::string::npos)
+        << messages_;
+    EXPECT_NE(messages_.find("lexique et variantes non écrits"), std::string::npos) << messages_;
+    EXPECT_EQ(fs::symlink_status(variantes).type(), type) << nom;
+    EXPECT_EQ(Contenu(sortie), "ancien") << nom;
+  }
+  EXPECT_EQ(Contenu(cible), "cible");
+  EXPECT_FALSE(fs::exists(dossier_ / "absent"));
+  EXPECT_EQ(Noms(), avant);
+
+  const fs::path variantes = dossier_ / "v.tsv";
+  ASSERT_TRUE(ecris(variantes.string())) << messages_;
+  EXPECT_EQ(Contenu(sortie), Octets(Tables(1)));
+  EXPECT_EQ(Contenu(variantes), "uariante0\tuia\nuariante1\tuia\nuariante2\tuia\n");
+}
+
+// A variants file that cannot be written whole (here past the file size
+// limit, as on a full disk) leaves both old files, with the cause.
+TEST_F(EcritLexique, VariantesSurUnDisquePlein) {
+  const fs::path sortie = dossier_ / "x.lex";
+  const fs::path variantes = dossier_ / "v.tsv";
+  std::ofstream(sortie) << "ancien";
+  std::ofstream(variantes) << "anciennes";
+  ASSERT_LT(Octets(Tables(1)).size(), 256u);
+  const auto ancien_signal = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit limite;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
+  rlimit petite = limite;
+  petite.rlim_cur = 256;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &petite), 0);
+  std::ostringstream m;
+  const bool ecrit = compilateur::EcritSorties(Tables(1), sortie.string(), Variantes(100),
+                                               variantes.string(), m);
+  ::setrlimit(RLIMIT_FSIZE, &limite);
+  ::signal(SIGXFSZ, ancien_signal);
+  EXPECT_FALSE(ecrit);
+  EXPECT_NE(m.str().find("impossible d'écrire " + variantes.string() + ".tmp."),
+            std::string::npos)
+      << m.str();
+  EXPECT_NE(m.str().find("(fichier trop grand) : lexique et variantes non écrits"),
+            std::string::npos)
+      << m.str();
+  EXPECT_EQ(Contenu(sortie), "ancien");
+  EXPECT_EQ(Contenu(variantes), "anciennes");
+  EXPECT_EQ(Noms(), (std::set<std::string>{"v.tsv", "x.lex"}));
+}
+
+// The temporary files of compiles that died (kill -9) are removed by the
+// next compile to the same output; those of a compile still writing (it
+// holds a lock on its file), and those of other outputs, stay.
+TEST_F(EcritLexique, ProvisoiresDesCompilationsMortesRetires) {
+  const fs::path sortie = dossier_ / "x.lex";
+  for (const char* nom : {"x.lex.tmp.AbC123", "x.lex.tmp.Zz9876", "y.lex.tmp.QwErTy",
+                          "x.lex.tmp.notes", "x.lex.tmp.zzzzzz.1"})
+    std::ofstream(dossier_ / nom) << "reste";
+  const int vivant = ::open((dossier_ / "x.lex.tmp.Zz9876").c_str(), O_RDONLY);
+  ASSERT_GE(vivant, 0);
+  ASSERT_EQ(::flock(vivant, LOCK_SH), 0);
+  ASSERT_TRUE(Ecris(Tables(1), sortie.string())) << messages_;
+  ::close(vivant);
+  EXPECT_EQ(Noms(), (std::set<std::string>{"x.lex", "x.lex.tmp.Zz9876", "y.lex.tmp.QwErTy",
+                                           "x.lex.tmp.notes", "x.lex.tmp.zzzzzz.1"}));
 }
 
 }  // namespace
