@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <exception>
 
+#include "compilateur/causes.h"
 #include "compilateur/source.h"
+#include "lexique/erreurs.h"
 #include "lexique/cp1252.h"
 #include "lexique/fichier.h"
 #include "lexique/modeles.h"
@@ -101,12 +103,7 @@ class TLecteur {
     std::map<std::vector<std::string>, std::pair<std::string, int>> vues;
     for (const fs::path& f : Fichiers(dossier, facultatif)) {
       std::string contenu;
-      try {
-        contenu = lexique::LitFichier(f.string());
-      } catch (const std::exception& e) {
-        fautes_.Erreur(f.string(), "fichier illisible (" + lexique::Utf8DeCp1252(e.what()) + ")");
-        continue;
-      }
+      if (!Lit(f, contenu)) continue;
       for (TLigneSource& source : LitSource(contenu)) {
         TLigne l{f.string(), source.Numero, {}};
         if (!source.Faute.empty()) {
@@ -146,21 +143,45 @@ class TLecteur {
   TSources sources;
 
  private:
-  // The .txt files of dossier, in name order; none when an optional
-  // folder is absent.
+  // The names *.txt in dossier, in name order, whatever they name (Lit
+  // refuses what is not a regular file); none when an optional folder is
+  // absent.
   std::vector<fs::path> Fichiers(const fs::path& dossier, bool facultatif) {
     std::vector<fs::path> fichiers;
     std::error_code ec;
-    if (facultatif && !fs::exists(dossier, ec) && !ec) return fichiers;
+    if (!fs::exists(dossier, ec) && !ec) {
+      if (!facultatif) fautes_.Erreur(dossier.string(), "dossier absent");
+      return fichiers;
+    }
     for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec))
-      if (it->is_regular_file(ec) && it->path().extension() == ".txt")
-        fichiers.push_back(it->path());
+      if (it->path().extension() == ".txt") fichiers.push_back(it->path());
     if (ec) {
-      fautes_.Erreur(dossier.string(), "dossier illisible");
+      fautes_.Erreur(dossier.string(), "dossier illisible (" + Cause(ec.value()) + ")");
       return {};
     }
     std::sort(fichiers.begin(), fichiers.end());
     return fichiers;
+  }
+
+  // The bytes of a source file; false, with a fault that gives the cause,
+  // when it is not a regular file (a FIFO or a device is not opened), a
+  // link to nothing, too large or unreadable.
+  bool Lit(const fs::path& f, std::string& contenu) {
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(f, ec)) && !fs::exists(f, ec) && !ec) {
+      fautes_.Erreur(f.string(), "lien symbolique vers un fichier absent");
+      return false;
+    }
+    try {
+      contenu = lexique::LitFichier(f.string());
+      return true;
+    } catch (const lexique::EOuverture& e) {
+      const std::string cause = e.Cause().empty() ? e.what() : e.Cause();
+      fautes_.Erreur(f.string(), "fichier illisible (" + lexique::Utf8DeCp1252(cause) + ")");
+    } catch (const std::exception& e) {
+      fautes_.Erreur(f.string(), "fichier illisible (" + lexique::Utf8DeCp1252(e.what()) + ")");
+    }
+    return false;
   }
 
   // Splits a record at TAB into l.champs; false (a fault, or a comment or
@@ -218,6 +239,7 @@ class TLecteur {
 
   const TOptions& options_;
   TFautes& fautes_;
+
   // (headword, model) -> the meanings of sens/ not yet taken, with their line
   std::map<std::pair<std::string, int>, std::vector<std::pair<TLigne, std::string>>> sens_;
 };
@@ -369,6 +391,12 @@ void TLecteur::SensOrphelins() {
 }  // namespace
 
 TSources LitSources(const fs::path& donnees, const TOptions& options, TFautes& fautes) {
+  std::error_code ec;
+  if (!fs::is_directory(donnees, ec)) {
+    fautes.Erreur(donnees.string(), fs::exists(donnees, ec) ? "n'est pas un dossier"
+                                                            : "dossier des sources absent");
+    return {};
+  }
   TLecteur l(options, fautes);
   l.Desinences(l.LitDossier(donnees / "desinences", 4));
   l.Irreguliers(l.LitDossier(donnees / "irreguliers", 4, false, true));

@@ -1,9 +1,11 @@
 // Compiles small source folders built by the test.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <fstream>
 #include <sstream>
@@ -621,6 +623,46 @@ TEST_F(Compilateur, SourcesLuesStrictement) {
   Ecris("lexique/x.txt", "\xEF\xBB\xBF" "amo\tamo\t-\tamau\tamat\taimer\r\n");
   Ecris("irreguliers/x.txt", "fert\tfero\tsum\t3ème personne singulier indicatif présent passif\r\n");
   EXPECT_EQ(Compile(), 0) << erreurs_;
+}
+
+// What the compiler once passed over in silence, or told without a cause.
+TEST_F(Compilateur, FautesDitesAvecLeurCause) {
+  const std::string base = (dossier_ / "lexique/base.txt").string();
+  struct Cas {
+    const char* nom;
+    std::function<void()> prepare;
+    std::string message;
+  } cas[] = {
+      {"lexique/gros.txt",
+       [&] {
+         const fs::path gros = dossier_ / "lexique/gros.txt";
+         std::ofstream(gros).close();
+         fs::resize_file(gros, (uint64_t{64} << 20) + 1);  // sparse: nothing is written
+       },
+       "gros.txt: fichier illisible (fichier trop volumineux : 67108865 octets, au plus 67108864)"},
+      {"lexique/tube.txt", [&] { ASSERT_EQ(::mkfifo((dossier_ / "lexique/tube.txt").c_str(), 0644), 0); },
+       "tube.txt: fichier illisible (ce n'est pas un fichier ordinaire (tube nommé))"},
+      {"lexique/nul.txt", [&] { fs::create_symlink("/dev/null", dossier_ / "lexique/nul.txt"); },
+       "nul.txt: fichier illisible (ce n'est pas un fichier ordinaire (périphérique))"},
+      {"lexique/mort.txt", [&] { fs::create_symlink(dossier_ / "absent", dossier_ / "lexique/mort.txt"); },
+       "mort.txt: lien symbolique vers un fichier absent"},
+  };
+  for (const Cas& c : cas) {
+    c.prepare();
+    EXPECT_EQ(Compile(), 1) << c.nom;
+    EXPECT_NE(erreurs_.find(c.message), std::string::npos) << c.message << "\n" << erreurs_;
+    fs::remove(dossier_ / c.nom);
+  }
+  EXPECT_EQ(Compile(), 0) << erreurs_;
+
+  fs::remove_all(dossier_ / "irreguliers");
+  EXPECT_EQ(Compile(), 1);
+  EXPECT_NE(erreurs_.find((dossier_ / "irreguliers").string() + ": dossier absent"),
+            std::string::npos)
+      << erreurs_;
+  fs::remove_all(dossier_);
+  EXPECT_EQ(Compile(), 1);
+  EXPECT_EQ(erreurs_, dossier_.string() + ": dossier des sources absent\n");
 }
 
 }  // namespace
