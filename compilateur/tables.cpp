@@ -1,6 +1,7 @@
 #include "compilateur/tables.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,12 +12,35 @@
 
 namespace compilateur {
 
+namespace {
+
+// Two entries of one headword and model are one word to the analyser,
+// which finds every form but the headword under the first of them: the
+// second meaning would show on the headword alone. Entries of one meaning
+// were merged (homographes.h), a singular referring to its plural
+// citation dropped (pluriels.h); two meanings left are a fault naming
+// both places. Whether e is the first entry kept of its headword and model.
+bool SeulDeSonModele(TCompilation& c, const TEntree& e,
+                     std::map<std::pair<std::string, int>, const TEntree*>& premieres) {
+  const auto [p, nouvelle] = premieres.try_emplace({e.vedette, e.modele}, &e);
+  if (nouvelle || p->second->sens == e.sens) return true;
+  const TLigne& premiere = p->second->ligne;
+  c.Fautes.Erreur(e.ligne, "entrée «" + lexique::Utf8DeCp1252(e.vedette) + "» du modèle " +
+                               morpho::Modeles[e.modele] + " déjà donnée en " + premiere.fichier +
+                               ":" + std::to_string(premiere.numero) +
+                               " avec un autre sens : réunir les deux sens en une entrée");
+  return false;
+}
+
+}  // namespace
+
 std::unique_ptr<lexique::TLexique> ConstruitLexique(TCompilation& c, TOrigines& origines) {
   auto lex = std::make_unique<lexique::TLexique>();
   std::set<std::pair<std::string, int>> irregulieres;
   for (const TIrreg& i : c.Formes.Toutes()) irregulieres.emplace(i.lemme, i.modele);
+  std::map<std::pair<std::string, int>, const TEntree*> premieres;
   for (const TEntree& e : c.Entrees) {
-    if (e.fusionnee) continue;
+    if (e.fusionnee || !SeulDeSonModele(c, e, premieres)) continue;
     if (!FinOk(e.vedette, e.modele) && !irregulieres.count({e.vedette, e.modele}) &&
         e.vedette.find(", ") == std::string::npos) {
       c.Fautes.Erreur(e.ligne, "la vedette «" + lexique::Utf8DeCp1252(e.vedette) +

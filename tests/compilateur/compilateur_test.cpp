@@ -620,7 +620,8 @@ TEST_F(Compilateur, SourcesLuesStrictement) {
     fs::remove(dossier_ / c.fichier);
   }
   // The same lines with one field changed, a byte-order mark, CR LF ends.
-  Ecris("lexique/x.txt", "\xEF\xBB\xBF" "amo\tamo\t-\tamau\tamat\taimer\r\n");
+  // (a second entry of amo keeps its meaning: two meanings are refused)
+  Ecris("lexique/x.txt", "\xEF\xBB\xBF" "amo\tamo\t-\tamau,amaa\tamat\t(provisoire) love\r\n");
   Ecris("irreguliers/x.txt", "fert\tfero\tsum\t3ème personne singulier indicatif présent passif\r\n");
   EXPECT_EQ(Compile(), 0) << erreurs_;
 }
@@ -646,6 +647,10 @@ TEST_F(Compilateur, FautesDitesAvecLeurCause) {
        "nul.txt: fichier illisible (ce n'est pas un fichier ordinaire (périphérique))"},
       {"lexique/mort.txt", [&] { fs::create_symlink(dossier_ / "absent", dossier_ / "lexique/mort.txt"); },
        "mort.txt: lien symbolique vers un fichier absent"},
+      // (the second meaning would show on the nominative only)
+      {"lexique/x.txt", [&] { Ecris("lexique/x.txt", "# x\nrosa\tuita\tf\t\t\tfleur\n"); },
+       "x.txt:2: entrée «rosa» du modèle uita déjà donnée en " + base +
+           ":1 avec un autre sens : réunir les deux sens en une entrée"},
   };
   for (const Cas& c : cas) {
     c.prepare();
@@ -653,6 +658,11 @@ TEST_F(Compilateur, FautesDitesAvecLeurCause) {
     EXPECT_NE(erreurs_.find(c.message), std::string::npos) << c.message << "\n" << erreurs_;
     fs::remove(dossier_ / c.nom);
   }
+  // A singular that refers to its plural citation is dropped, and leaves
+  // the headword to the other word.
+  Ecris("lexique/x.txt",
+        "Getae, -arum\tuita\tm\t\t\tles Gètes (peuple)\nGeta\tuita\tm\t\t\tcf. Getae, -arum\n"
+        "Geta\tuita\tm\t\t\tGéta (empereur)\n");
   EXPECT_EQ(Compile(), 0) << erreurs_;
 
   fs::remove_all(dossier_ / "irreguliers");
