@@ -122,7 +122,7 @@ std::string TableDesModeles() {
     char code[16];
     std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(d.CodeVedette));
     table += std::to_string(m) + '\t' + d.Nom + '\t' + std::to_string(d.Categorie) + '\t' +
-             (d.Fin ? d.Fin : "-") + '\t' + radical + '\t' + index + '\t' + code + '\n';
+             (d.Fin.empty() ? std::string("-") : std::string(d.Fin)) + '\t' + radical + '\t' + index + '\t' + code + '\n';
   }
   return table;
 }

@@ -226,7 +226,7 @@ class TLecteur {
     if (!radicaux.empty() && modele.Index == lexique::TIndexDeRadicaux::Radices &&
         modele.Radical != lexique::TRadicalDuModele::Radices) {
       fautes_.Erreur(l, "le modèle " + std::string(modele.Nom) +
-                            " refait sa vedette sur le radical (vedette moins «" + modele.Fin +
+                            " refait sa vedette sur le radical (vedette moins «" + std::string(modele.Fin) +
                             "») : ses radicaux listés ne donneraient aucune forme");
       return false;
     }

@@ -67,7 +67,11 @@ inline constexpr uint32_t kAccusatifSingulier = 0x44;
 struct TModele {
   const char* Nom;       // as in the sources and the word-list file names
   TCategorie Categorie;
-  const char* Fin;       // rebuilds the headword from radical 1; nullptr when not
+  // The fixed ending that rebuilds the headword from radical 1, empty when
+  // none (a view of one of the kFin constants). Held as a view, not a
+  // pointer: a build with the sanitizers cannot compare a pointer to null
+  // in a constant expression.
+  std::string_view Fin;
   TRadicalDuModele Radical;
   TIndexDeRadicaux Index;
   uint32_t CodeVedette;
@@ -84,10 +88,10 @@ inline constexpr std::array<TModele, kNombreDeModeles> kModeles = {{
     {"puer", kNom, kFinEr, TRadicalDuModele::Vedette, TIndexDeRadicaux::Aucun, kVedetteNom},
     {"ager", kNom, kFinEr, TRadicalDuModele::Vedette, TIndexDeRadicaux::Aucun, kVedetteNom},
     {"templum", kNom, kFinUm, TRadicalDuModele::Vedette, TIndexDeRadicaux::Aucun, kVedetteNom},
-    {"miles", kNom, nullptr, TRadicalDuModele::Radices, TIndexDeRadicaux::Radices, kVedetteNom},
-    {"ciuis", kNom, nullptr, TRadicalDuModele::Radices, TIndexDeRadicaux::Radices, kVedetteNom},
-    {"corpus", kNom, nullptr, TRadicalDuModele::Radices, TIndexDeRadicaux::Radices, kVedetteNom},
-    {"mare", kNom, nullptr, TRadicalDuModele::Radices, TIndexDeRadicaux::Radices, kVedetteNom},
+    {"miles", kNom, {}, TRadicalDuModele::Radices, TIndexDeRadicaux::Radices, kVedetteNom},
+    {"ciuis", kNom, {}, TRadicalDuModele::Radices, TIndexDeRadicaux::Radices, kVedetteNom},
+    {"corpus", kNom, {}, TRadicalDuModele::Radices, TIndexDeRadicaux::Radices, kVedetteNom},
+    {"mare", kNom, {}, TRadicalDuModele::Radices, TIndexDeRadicaux::Radices, kVedetteNom},
     {"manus", kNom, kFinUs, TRadicalDuModele::Vedette, TIndexDeRadicaux::Radices, kVedetteNom},
     {"res", kNom, kFinEs, TRadicalDuModele::Vedette, TIndexDeRadicaux::Aucun, kVedetteNom},
     {"bonus", kAdjectif, kFinUs, TRadicalDuModele::Vedette, TIndexDeRadicaux::Aucun,
@@ -96,9 +100,9 @@ inline constexpr std::array<TModele, kNombreDeModeles> kModeles = {{
      kVedetteMasculin},
     {"pulcher", kAdjectif, kFinEr, TRadicalDuModele::Vedette, TIndexDeRadicaux::Aucun,
      kVedetteMasculin},
-    {"fortis", kAdjectif, nullptr, TRadicalDuModele::Radices, TIndexDeRadicaux::Radices,
+    {"fortis", kAdjectif, {}, TRadicalDuModele::Radices, TIndexDeRadicaux::Radices,
      kVedetteDeuxGenres},
-    {"uetus", kAdjectif, nullptr, TRadicalDuModele::Radices, TIndexDeRadicaux::Radices,
+    {"uetus", kAdjectif, {}, TRadicalDuModele::Radices, TIndexDeRadicaux::Radices,
      kVedetteTroisGenres},
     {"acer", kAdjectif, kFinEr, TRadicalDuModele::Vedette, TIndexDeRadicaux::Aucun,
      kVedetteMasculin},
@@ -126,9 +130,9 @@ inline constexpr std::array<TModele, kNombreDeModeles> kModeles = {{
      kVedetteVerbe},
     {"potior", kVerbe, kFinIor, TRadicalDuModele::Vedette, TIndexDeRadicaux::ParfaitsEtSupins,
      kVedetteVerbe},
-    {"pronoms", kPronom, nullptr, TRadicalDuModele::Aucun, TIndexDeRadicaux::Aucun,
+    {"pronoms", kPronom, {}, TRadicalDuModele::Aucun, TIndexDeRadicaux::Aucun,
      kVedetteDeuxGenres},
-    {"invaria", kInvariable, nullptr, TRadicalDuModele::Aucun, TIndexDeRadicaux::Aucun, 0},
+    {"invaria", kInvariable, {}, TRadicalDuModele::Aucun, TIndexDeRadicaux::Aucun, 0},
 }};
 
 // The model of number m, or nullptr outside 0..30.
@@ -144,7 +148,10 @@ constexpr int32_t NumeroDuModele(std::string_view nom) {
 }
 
 // The traits of a model number, with what a number outside the table has.
-constexpr const char* FinDe(int32_t m) { return ModeleDe(m) ? ModeleDe(m)->Fin : nullptr; }
+// FinDe: Fin as a pointer, nullptr when none.
+constexpr const char* FinDe(int32_t m) {
+  return ModeleDe(m) && !ModeleDe(m)->Fin.empty() ? ModeleDe(m)->Fin.data() : nullptr;
+}
 constexpr TIndexDeRadicaux IndexDe(int32_t m) {
   return ModeleDe(m) ? ModeleDe(m)->Index : TIndexDeRadicaux::Aucun;
 }
@@ -170,14 +177,14 @@ constexpr uint32_t CodeDeVedette(int32_t m, int32_t genre) {
 // fill Radices; perfect and supine radicals exactly for the verbs.
 constexpr bool TraitsCoherents() {
   for (const TModele& d : kModeles) {
-    if ((d.Fin != nullptr) != (d.Radical == TRadicalDuModele::Vedette)) return false;
+    if (d.Fin.empty() == (d.Radical == TRadicalDuModele::Vedette)) return false;
     if (d.Radical == TRadicalDuModele::Radices && d.Index != TIndexDeRadicaux::Radices) return false;
     if ((d.Categorie == kVerbe) != (d.Index == TIndexDeRadicaux::ParfaitsEtSupins)) return false;
   }
   return true;
 }
 static_assert(TraitsCoherents());
-static_assert(kModeles[kManus].Fin == kFinUs && kModeles[kManus].Index == TIndexDeRadicaux::Radices);
+static_assert(kModeles[kManus].Fin == "us" && kModeles[kManus].Index == TIndexDeRadicaux::Radices);
 static_assert(NumeroDuModele("invaria") == kInvaria && NumeroDuModele("sum") == kSum);
 
 }  // namespace lexique
