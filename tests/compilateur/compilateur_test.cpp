@@ -486,6 +486,21 @@ TEST_F(Compilateur, SingulierInusiteFonduDansSaCitationAuPluriel) {
   EXPECT_EQ(Rapport(t, "binum"), "binum|  bini, -ae, -a, deux par deux|    génitif masculin neutre pluriel|");
 }
 
+// Each run drops the singulars that refer to the citation, and makes the
+// references to them name it: a chain of three needs three runs.
+TEST_F(Compilateur, SinguliersInusitesEnChaine) {
+  Ecris("lexique/x.txt",
+        "insidiae, -arum\tuita\tf\t\t\tembûches\ninsidia\tuita\tf\t\t\tcf. insidiae, -arum\n"
+        "insidiola\tuita\tf\t\t\tcf. insidia\ninsidiolula\tuita\tf\t\t\tcf. insidiola\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  EXPECT_NE(erreurs_.find("3 singuliers inusités fondus"), std::string::npos) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  EXPECT_EQ(Rapport(t, "insidiolulae"),
+            "insidiolulae|  insidiae, -arum, embûches|    nominatif vocatif féminin pluriel|");
+  EXPECT_EQ(Rapport(t, "insidiolulam"), "insidiolulam|insidiolulam ?|");
+}
+
 TEST_F(Compilateur, CitationAtteinteParRenvoi) {
   Ecris("desinences/moneo.txt", "moneo\tet\t1\t3ème personne singulier indicatif présent actif\n");
   Ecris("lexique/x.txt",

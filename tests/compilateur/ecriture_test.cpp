@@ -51,6 +51,28 @@ std::string Contenu(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
+// While it lives, no file may grow past octets bytes, as on a full disk: a
+// write past the limit fails (EFBIG) instead of raising SIGXFSZ.
+class TDisquePlein {
+ public:
+  explicit TDisquePlein(rlim_t octets) : signal_(::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &limite_);
+    rlimit petite = limite_;
+    petite.rlim_cur = octets;
+    pose_ = ::setrlimit(RLIMIT_FSIZE, &petite) == 0;
+  }
+  ~TDisquePlein() {
+    ::setrlimit(RLIMIT_FSIZE, &limite_);
+    ::signal(SIGXFSZ, signal_);
+  }
+  bool Pose() const { return pose_; }
+
+ private:
+  sighandler_t signal_;
+  rlimit limite_{};
+  bool pose_ = false;
+};
+
 class EcritLexique : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -134,15 +156,12 @@ TEST_F(EcritLexique, RefuseCeQuiNEstPasUnFichierOrdinaire) {
 TEST_F(EcritLexique, EchecDEcritureNeLaisseRien) {
   const fs::path sortie = dossier_ / "x.lex";
   std::ofstream(sortie) << "ancien";
-  const auto ancien_signal = ::signal(SIGXFSZ, SIG_IGN);
-  rlimit limite;
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
-  rlimit petite = limite;
-  petite.rlim_cur = 64;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &petite), 0);
-  const bool ecrit = Ecris(Tables(50), sortie.string());
-  ::setrlimit(RLIMIT_FSIZE, &limite);
-  ::signal(SIGXFSZ, ancien_signal);
+  bool ecrit;
+  {
+    TDisquePlein plein(64);
+    ASSERT_TRUE(plein.Pose());
+    ecrit = Ecris(Tables(50), sortie.string());
+  }
   EXPECT_FALSE(ecrit);
   EXPECT_NE(messages_.find("impossible d'écrire"), std::string::npos) << messages_;
   EXPECT_NE(messages_.find("lexique non écrit"), std::string::npos) << messages_;
@@ -232,17 +251,14 @@ TEST_F(EcritLexique, VariantesSurUnDisquePlein) {
   std::ofstream(sortie) << "ancien";
   std::ofstream(variantes) << "anciennes";
   ASSERT_LT(Octets(Tables(1)).size(), 256u);
-  const auto ancien_signal = ::signal(SIGXFSZ, SIG_IGN);
-  rlimit limite;
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
-  rlimit petite = limite;
-  petite.rlim_cur = 256;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &petite), 0);
   std::ostringstream m;
-  const bool ecrit = compilateur::EcritSorties(Tables(1), sortie.string(), Variantes(100),
-                                               variantes.string(), m);
-  ::setrlimit(RLIMIT_FSIZE, &limite);
-  ::signal(SIGXFSZ, ancien_signal);
+  bool ecrit;
+  {
+    TDisquePlein plein(256);
+    ASSERT_TRUE(plein.Pose());
+    ecrit = compilateur::EcritSorties(Tables(1), sortie.string(), Variantes(100),
+                                      variantes.string(), m);
+  }
   EXPECT_FALSE(ecrit);
   EXPECT_NE(m.str().find("impossible d'écrire " + variantes.string() + ".tmp."),
             std::string::npos)
