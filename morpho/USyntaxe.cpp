@@ -140,7 +140,13 @@ class TListeAnalyses::TAnalyseur {
   void EtapeIrreguliers() {
     const int forme = t_.ListeIrreg.Position(l_.Forme);
     if (forme < 0) return;
+    // A name's irregular forms are written with its capital: a word in lower
+    // case (parum, pari, creta) is no form of Paros, Paris or Cres, though
+    // the lookup ignores case. AnalyseMot finds the lower-case use of a
+    // name when nothing else explains the word.
+    const bool minuscule = !l_.Forme.empty() && l_.Forme[0] >= 'a' && l_.Forme[0] <= 'z';
     for (const lexique::TDonneesIrreg& r : t_.ListeIrreg.Definitions(forme)) {
+      if (minuscule && !r.Lemme.empty() && lexique::EstMajusculeAscii(r.Lemme[0])) continue;
       // The run of entries spelled like the lemma with its model, from the
       // first one (Trouve's) on; case variants are passed over.
       for (int i = lex_.VedetteDuModele(lex_.PremiereVedette(r.Lemme), r.Modele);

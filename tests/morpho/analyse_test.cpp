@@ -65,6 +65,36 @@ TEST(Irreguliers, SerieDEntreesDuModele) {
   EXPECT_EQ(l.Analyse(0).Forme, "EST");
 }
 
+// The irregular forms match whatever the case, but a name's are not read
+// into a common word written in lower case (parum, the adverb, is no form of
+// Paros); a capitalised word still gets them, and a lower-case use of the
+// name that nothing else explains finds it through AnalyseMot.
+TEST(Irreguliers, NomPropreEtMinuscule) {
+  TTablesTest t;
+  t.Entree({"parum", 30, -1, "", "", " peu"}).Entree({"Paros", 5, 1, "", "", " Paros"})
+      .Irreg("Parum", "Paros", 0x44, 5).Irreg("Paron", "Paros", 0x44, 5)
+      .Irreg("qui", "qui, quae, quod", 0x141, 29).Entree({"qui, quae, quod", 29, -1, "", "", " qui"});
+  struct Cas {
+    const char* mot;
+    std::vector<std::string> liste, mot_entier;
+  } cas[] = {
+      {"parum", {"parum,  peu"}, {"parum,  peu"}},
+      {"Parum", {"Paros,  Paros"}, {"Paros,  Paros", "parum,  peu"}},
+      {"paron", {}, {"Paros,  Paros"}},
+      {"QUI", {"qui, quae, quod,  qui"}, {"qui, quae, quod,  qui"}},
+  };
+  for (const Cas& c : cas) {
+    TListeAnalyses l(c.mot, t.Vue());
+    std::vector<std::string> liste, mot_entier;
+    for (int i = 0; i < l.Compte(); ++i) liste.push_back(l.Analyse(i).Entree);
+    EXPECT_EQ(liste, c.liste) << c.mot;
+    bool trouve;
+    const auto m = AnalyseMot(c.mot, trouve, t.Vue());
+    for (int i = 0; i < m->Compte(); ++i) mot_entier.push_back(m->Analyse(i).Entree);
+    EXPECT_EQ(mot_entier, c.mot_entier) << c.mot;
+  }
+}
+
 TEST(Desinences, ClesEtRadicaux) {
   TTablesTest t;
   t.Entree({"rosa", 0, 1, "", "", " rose"})

@@ -42,6 +42,8 @@ inline void Modele(TListeAnalyses& l, const std::string& f, const TTables& t) {
   const lexique::TPlace ir = t.ListeIrreg.Cherche(f);
   if (ir.trouve) {
     for (const auto& r : t.ListeIrreg.Definitions(ir.position)) {
+      // A name's forms do not read a word in lower case.
+      if (!f.empty() && f[0] >= 'a' && f[0] <= 'z' && lexique::EstMajusculeAscii(r.Lemme[0])) continue;
       int i;
       if (!lex.Trouve(r.Lemme, i, r.Modele)) continue;
       for (const int fin = lex.FinDeSerie(i, r.Lemme); i < fin; ++i) {
