@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compilateur/compilateur.h"
@@ -38,6 +39,15 @@ constexpr char kUsage[] =
     "                     comparatifs et superlatifs avec leur positif\n"
     "  --modeles          \xC3\xA9" "crit la table des mod\xC3\xA8les (TSV) et s'arr\xC3\xAAte\n"
     "  --version          version du programme\n";
+
+// What --help, --version and --modeles print: the exit status is 0, or 2
+// when stdout cannot take it (a full disk, /dev/full).
+int Ecrit(std::string_view texte) {
+  std::cout << texte << std::flush;
+  if (std::cout) return 0;
+  std::cerr << "tabrin-lex : erreur d'écriture sur la sortie standard\n";
+  return 2;
+}
 
 }  // namespace
 
@@ -70,26 +80,11 @@ int main(int argc, char** argv) {
     } else if (a == "--sans-renvois") {
       sans_renvois = true;
     } else if (a == "--aide" || a == "--help" || a == "-h") {
-      std::cout << kUsage << std::flush;
-      if (!std::cout) {
-        std::cerr << "tabrin-lex : erreur d'écriture sur la sortie standard\n";
-        return 2;
-      }
-      return 0;
+      return Ecrit(kUsage);
     } else if (a == "--modeles") {
-      std::cout << compilateur::TableDesModeles() << std::flush;
-      if (!std::cout) {
-        std::cerr << "tabrin-lex : erreur d'écriture sur la sortie standard\n";
-        return 2;
-      }
-      return 0;
+      return Ecrit(compilateur::TableDesModeles());
     } else if (a == "--version") {
-      std::cout << kVersion << std::flush;
-      if (!std::cout) {
-        std::cerr << "tabrin-lex : erreur d'écriture sur la sortie standard\n";
-        return 2;
-      }
-      return 0;
+      return Ecrit(kVersion);
     } else if (a.rfind("--", 0) == 0) {
       std::cerr << "tabrin-lex : option inconnue : " << a << "\n" << kUsage;
       return 2;
