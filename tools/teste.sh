@@ -7,9 +7,9 @@ cd "$racine"
 bash tools/installe-dependances.sh
 jobs=$(( $(nproc) > 8 ? 8 : $(nproc) ))
 
-# The harvest script's own tests (the one reading Whitaker's dictionary is
-# skipped where whitakers-words is not installed).
-python3 tools/recolte_test.py
+# The harvest's own tests, beside its modules (the one reading Whitaker's
+# dictionary is skipped where whitakers-words is not installed).
+python3 -m unittest discover -s tools/recolte -t tools -p '*_test.py'
 
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-tests -j "$jobs"

@@ -1,0 +1,27 @@
+"""A lexicon entry as the harvest builds it."""
+
+
+class Entree:
+    """One line of recolte.txt in the making, with what the harvest knows of it:
+    the records it comes from (fiches), their rank (rang: lower is commoner,
+    choix.RANG_TRES_RARE for the very rare), their glosses, and two marks that
+    the citations read (a numeral's gloss prefix, a plural adjective)."""
+    __slots__ = ("vedette", "modele", "genre", "radicaux", "supins", "sens", "fiches",
+                 "rang", "gloses", "prefixe", "pluriel")
+
+    def __init__(self, vedette, modele, genre="-", radicaux=(), supins=(), sens=""):
+        self.vedette, self.modele, self.genre = vedette, modele, genre
+        self.radicaux, self.supins = list(radicaux), list(supins)
+        self.sens = sens
+        self.fiches = []
+        self.rang = 99
+        self.gloses = []
+        self.prefixe = ""           # put before Whitaker's gloss (numerals)
+        self.pluriel = False        # a plural adjective: distributives, hundreds
+
+    def cle(self):
+        return (self.vedette, self.modele)
+
+    def ligne(self):
+        return "\t".join((self.vedette, self.modele, self.genre, ",".join(self.radicaux),
+                          ",".join(self.supins), self.sens))
