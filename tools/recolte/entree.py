@@ -19,6 +19,14 @@ class Entree:
         self.prefixe = ""           # put before Whitaker's gloss (numerals)
         self.pluriel = False        # a plural adjective: distributives, hundreds
 
+    def copie(self):
+        """A copy whose lists are its own: the merging and the citations
+        change the entries they are given."""
+        c = Entree(self.vedette, self.modele, self.genre, self.radicaux, self.supins, self.sens)
+        c.fiches, c.rang, c.gloses = list(self.fiches), self.rang, list(self.gloses)
+        c.prefixe, c.pluriel = self.prefixe, self.pluriel
+        return c
+
     def cle(self):
         return (self.vedette, self.modele)
 

@@ -58,16 +58,19 @@ def main(argv=None):
         {v for v, _ in autres}
     entrees = parfaits_reguliers(parfaits_des_composes(
         sans_doublons(unifie(tres_rares_seuls(entrees, a_la_main)), autres)))
-    nouveau_corps = corps(lie(applique_corrections(entrees, corrections, chemin=a.corrections),
-                              a.sens, a.variantes))
 
+    def corps_corrige(ops, avertit=True):
+        # On copies: lie merges entries and moves radicals to the citations.
+        return corps(lie(applique_corrections([e.copie() for e in entrees], ops, avertit,
+                                              a.corrections), a.sens, a.variantes))
+
+    nouveau_corps = corps_corrige(corrections)
     declaree, actuel = lit_sortie(a.sortie)
     if actuel is not None and declaree != empreinte(actuel):
         # Hand edits since the last run: compare with what the last run wrote,
         # rebuilt from the same sources and corrections.
         if absorbe(actuel, nouveau_corps, a.corrections):
-            nouveau_corps = corps(lie(applique_corrections(entrees, lit_corrections(a.corrections),
-                                                           avertit=False), a.sens, a.variantes))
+            nouveau_corps = corps_corrige(lit_corrections(a.corrections), avertit=False)
     ecrit(a.sortie, nouveau_corps)
     if a.journal:
         with open(a.journal, "w", encoding="utf-8") as fl:

@@ -65,3 +65,18 @@ class Recolte(unittest.TestCase):
         self.assertEqual(lignes, self.ATTENDU)
         self.assertTrue(message.endswith("recolte.txt: 5 entries (1 records refused: part of speech PRON 1)\n"),
                         message)
+
+    def test_retouche_absorbee(self):
+        # A hand edit of the output becomes a correction, and the next run
+        # rebuilds everything else as before: the cited entries too.
+        self.recolte()
+        with open(self.sortie(), encoding="utf-8") as fl:
+            texte = fl.read()
+        with open(self.sortie(), "w", encoding="utf-8") as fl:
+            fl.write(texte.replace("(provisoire) friend", "ami"))
+        lignes, message = self.recolte()
+        self.assertEqual(lignes, [self.ATTENDU[0].replace("(provisoire) friend", "ami")] + self.ATTENDU[1:])
+        self.assertIn("1 hand edit(s) of recolte.txt moved into", message)
+        with open(self.chemin("corrections.txt"), encoding="utf-8") as fl:
+            self.assertTrue(fl.read().endswith("=\tamicus\tamicus\tm\t\t\tami\n"))
+        self.assertEqual(self.recolte()[0], lignes)
