@@ -16,6 +16,8 @@
 #include "lexique/erreurs.h"
 #include "lexique/fichier.h"
 #include "morpho/USyntaxe.h"
+#include "morpho/dictionnaire.h"
+#include "morpho/frequences.h"
 #include "morpho/listes_de_mots.h"
 #include "texte/decodage.h"
 #include "texte/mots.h"
@@ -30,15 +32,20 @@ constexpr char kUsage[] =
     "  tabrin-analyse [--lexique FICHIER] [--mode N] [--octets] [FORME ...]\n"
     "  tabrin-analyse [--lexique FICHIER] [--octets] --stats\n"
     "  tabrin-analyse [--lexique FICHIER] [--octets] --phrases TEXTE\n"
+    "  tabrin-analyse [--lexique FICHIER] [--octets] --paradigme MOT\n"
+    "  tabrin-analyse [--lexique FICHIER] --frequences TEXTE...\n"
     "\n"
     "Analyse chaque FORME (ou, sans FORME, chaque ligne de l'entr\xC3\xA9" "e\n"
     "standard) avec le lexique (par d\xC3\xA9" "faut dorvantica.lex, \xC3\xA0 "
     "c\xC3\xB4t\xC3\xA9 du programme).\n"
-    "  --mode N     mode du rapport (0, 1 ou 2 ; 2 par d\xC3\xA9" "faut)\n"
+    "  --mode N     mode du rapport (0, 1 ou 2 ; 2 par d\xC3\xA9" "faut ; 4 : comme le\n"
+    "               volet d'aide, \xC3\xA9" "nonc\xC3\xA9" "s et vedettes les plus fr\xC3\xA9" "quentes d'abord)\n"
     "  --octets     entr\xC3\xA9" "e et sortie en octets Windows-1252, sans "
     "conversion UTF-8\n"
     "  --stats      statistiques des tables du lexique\n"
     "  --phrases T  d\xC3\xA9" "coupe le texte T en phrases et en mots\n"
+    "  --paradigme MOT  tableau de flexion des vedettes de MOT, MOT entre [ ]\n"
+    "  --frequences     compte les vedettes des TEXTEs (lignes du fichier .frq)\n"
     "  --version    version du programme\n";
 // clang-format on
 
@@ -162,14 +169,42 @@ std::string Echappe(const std::string& suite) {
 }
 
 // The report of forme, then an empty line; texte is a buffer of the caller.
+// Mode 4 is the dictionary's, which dictionnaire holds (null in the others).
 void AnalyseForme(std::string_view forme, int mode, TSortie& sortie,
-                  const lexique::TTables& tables, std::string& texte) {
+                  const lexique::TTables& tables, std::string& texte,
+                  const morpho::TDictionnaire* dictionnaire) {
   texte.clear();
   bool trouve;
-  if (const auto analyses = morpho::AnalyseMot(forme, trouve, tables))
-    analyses->AjouteRapport(mode, texte);
+  if (const auto analyses = morpho::AnalyseMot(forme, trouve, tables)) {
+    if (dictionnaire)
+      dictionnaire->AjouteRapport(*analyses, texte);
+    else
+      analyses->AjouteRapport(mode, texte);
+  }
   texte += '\n';
   sortie.Texte(texte);
+}
+
+// The paradigm of each headword of mot, the commonest first, mot marked.
+void EcritParadigmes(std::string_view mot, TSortie& sortie, const lexique::TTables& tables,
+                     const morpho::TDictionnaire& dictionnaire) {
+  bool trouve;
+  const auto analyses = morpho::AnalyseMot(mot, trouve, tables);
+  if (!analyses || !trouve) {
+    sortie.Ligne(std::string(mot) + " ?");
+    return;
+  }
+  std::vector<int> vues;
+  for (int k : dictionnaire.Ordre(*analyses)) {
+    const morpho::TAnalyse& a = analyses->Analyse(k);
+    const int entree = morpho::VedetteDe(a, tables.Lexique).Entree;
+    if (entree < 0 || std::find(vues.begin(), vues.end(), entree) != vues.end()) continue;
+    if (!vues.empty()) sortie.Ligne("");
+    vues.push_back(entree);
+    const morpho::TParadigme p = dictionnaire.Paradigme(entree, a.Forme);
+    for (const std::string& l : p.Lignes()) sortie.Ligne(l);
+    if (p.Tableaux.empty()) sortie.Ligne("  (mot invariable)");
+  }
 }
 
 enum class TLecture { Ligne, Fin, TropLongue };
@@ -283,7 +318,48 @@ int Execute(const TOptions& o, std::istream& entree, TSortie& sortie,
   const int statut = sources.ChargeLexique(chemin, notification) ? 0 : 1;
   const lexique::TTables tables = sources.Tables();
 
-  if (o.Stats) {
+  // Mode 4 and the paradigms show the lexicon as the help pane does, with
+  // the counts of its headwords from beside it.
+  std::unique_ptr<morpho::TDictionnaire> dictionnaire;
+  if (o.Mode == 4 || o.Paradigme) {
+    std::vector<std::string> avertissements;
+    morpho::TFrequences frequences =
+        morpho::ChargeFrequences(morpho::CheminFrequences(chemin), avertissements);
+    for (const std::string& a : avertissements)
+      erreurs << "tabrin-analyse : fr\xC3\xA9quences : "
+              << (o.Octets ? a : lexique::Utf8DeCp1252(a)) << "\n";
+    dictionnaire = std::make_unique<morpho::TDictionnaire>(tables, std::move(frequences));
+  }
+  const morpho::TDictionnaire* rapport = o.Mode == 4 ? dictionnaire.get() : nullptr;
+
+  if (o.Frequences) {
+    morpho::TCompteur compteur(tables.Lexique);
+    for (const std::string& chemin_texte : o.Formes) {
+      std::optional<texte::TTexte> t;
+      try {
+        t.emplace(texte::TTexte::DepuisOctets(texte::DecodeTexte(sources.LitTexte(chemin_texte))));
+      } catch (const lexique::EOuverture& e) {
+        erreurs << "tabrin-analyse : texte illisible : " << chemin_texte << "\n"
+                << lexique::Utf8DeCp1252(e.Detail()) << "\n";
+        return 2;
+      } catch (const std::exception&) {
+        erreurs << "tabrin-analyse : texte illisible : " << chemin_texte << "\n";
+        return 2;
+      }
+      for (t->Courante = 0; t->Courante < t->Compte(); ++t->Courante) {
+        const auto phrase = t->PhraseCourante(tables);
+        for (int i = 0; i < phrase->Compte(); ++i)
+          if (phrase->Mot(i).Analyses) compteur.Ajoute(*phrase->Mot(i).Analyses);
+      }
+    }
+    sortie.Brut("# vedette\tmod\xC3\xA8le\tnombre : tabrin-analyse --frequences, " +
+                std::to_string(compteur.Mots()) + " mots de " + std::to_string(o.Formes.size()) +
+                (o.Formes.size() > 1 ? " textes" : " texte") + "\n");
+    sortie.Brut(compteur.Frequences().Ecrit());
+  } else if (o.Paradigme) {
+    std::string plie;
+    EcritParadigmes(DecodeEntree(*o.Paradigme, o.Octets, plie), sortie, tables, *dictionnaire);
+  } else if (o.Stats) {
     for (const std::string& l : morpho::Stats(tables)) sortie.Ligne(l);
   } else if (o.Texte) {
     std::optional<texte::TTexte> t;
@@ -324,7 +400,7 @@ int Execute(const TOptions& o, std::istream& entree, TSortie& sortie,
   } else if (!o.Formes.empty()) {
     std::string texte, plie;
     for (const std::string& f : o.Formes)
-      AnalyseForme(DecodeEntree(f, o.Octets, plie), o.Mode, sortie, tables, texte);
+      AnalyseForme(DecodeEntree(f, o.Octets, plie), o.Mode, sortie, tables, texte, rapport);
   } else if (std::streambuf* tampon = entree.rdbuf()) {
     TLignes lignes(*tampon, limite_ligne, sortie, !EstFichierStandard(entree));
     std::string texte, plie;
@@ -339,7 +415,7 @@ int Execute(const TOptions& o, std::istream& entree, TSortie& sortie,
                 << " octets) : lecture arrêtée\n";
         return 2;
       }
-      AnalyseForme(DecodeEntree(ligne, o.Octets, plie), o.Mode, sortie, tables, texte);
+      AnalyseForme(DecodeEntree(ligne, o.Octets, plie), o.Mode, sortie, tables, texte, rapport);
     }
   }
   return statut;
@@ -377,6 +453,12 @@ std::optional<TOptions> LitArguments(const std::vector<std::string>& arguments,
       const std::string* v = valeur();
       if (!v) return faute("--phrases demande un fichier texte");
       o.Texte = *v;
+    } else if (a == "--paradigme") {
+      const std::string* v = valeur();
+      if (!v) return faute("--paradigme demande un mot");
+      o.Paradigme = *v;
+    } else if (a == "--frequences") {
+      o.Frequences = true;
     } else if (a == "--aide" || a == "--help" || a == "-h") {
       o.Aide = true;
       return o;
@@ -394,8 +476,10 @@ std::optional<TOptions> LitArguments(const std::vector<std::string>& arguments,
       o.Formes.push_back(a);
     }
   }
-  if ((o.Stats && o.Texte) || ((o.Stats || o.Texte) && !o.Formes.empty()))
-    return faute("--stats, --phrases et les formes s'excluent");
+  const int exclusifs = o.Stats + o.Texte.has_value() + o.Paradigme.has_value() + o.Frequences;
+  if (exclusifs > 1 || ((o.Stats || o.Texte || o.Paradigme) && !o.Formes.empty()))
+    return faute("--stats, --phrases, --paradigme, --frequences et les formes s'excluent");
+  if (o.Frequences && o.Formes.empty()) return faute("--frequences demande au moins un texte");
   return o;
 }
 

@@ -3,7 +3,8 @@
 
 // The work of tabrin-analyse, without its process: arguments, reading of
 // standard input, conversion between the terminal's UTF-8 and the system's
-// Windows-1252, and the three modes (forms, --stats, --phrases). The program
+// Windows-1252, and what it does (forms in report modes 0 to 4, --stats,
+// --phrases, --paradigme, --frequences). The program
 // and its fuzz target both run it.
 
 #include <cstddef>
@@ -31,6 +32,8 @@ struct TOptions {
   bool Aide = false;
   bool Version = false;  // --version: the program's name and version
   std::optional<std::string> Texte;  // --phrases
+  std::optional<std::string> Paradigme;  // --paradigme MOT
+  bool Frequences = false;  // --frequences: Formes are texts to count in
   std::vector<std::string> Formes;
 };
 

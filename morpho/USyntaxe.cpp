@@ -293,6 +293,7 @@ class TListeAnalyses::TAnalyseur {
       } else {
         if (l_.Vide()) l_.Reserve(4);
         auto nouvelle = std::make_unique<TAnalyse>(l_.Forme, texte);
+        nouvelle->Vedette = vedette;
         analyse = nouvelle.get();
         l_.Insere(place.position, std::move(texte), std::move(nouvelle));
         entrees_.Ajoute({analyse, ligne});

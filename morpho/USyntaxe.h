@@ -70,6 +70,9 @@ class TAnalyse {
   std::string Forme;
   std::string Entree;
   TListeNumeros Numeros;
+  // The lexicon entry whose headword the line shows (the first that gave
+  // the analysis a reading), or -1 for an analysis made from a line alone.
+  int Vedette = -1;
 };
 
 // The enclitics that attach to a few words only, tried in this order on a

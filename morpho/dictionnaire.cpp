@@ -1,0 +1,149 @@
+#include "morpho/dictionnaire.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <tuple>
+
+#include "morpho/Ulistes.h"
+#include "morpho/enonce.h"
+
+namespace morpho {
+
+namespace {
+
+// The rank of the lowest bit of a group in code, or -1 when it has none.
+int Rang(uint32_t code, int premier_bit, int n) {
+  const uint32_t bits = (code >> premier_bit) & ((uint32_t{1} << n) - 1);
+  return bits ? std::countr_zero(bits) : -1;
+}
+
+// French grammars give the tenses as présent, imparfait, futur, then
+// parfait, plus-que-parfait, futur antérieur; the bits run présent, futur,
+// imparfait, parfait, futur antérieur, plus-que-parfait.
+constexpr std::array<int, 6> kRangDesTemps = {0, 2, 1, 3, 5, 4};
+
+auto Cle(uint32_t c) {
+  const int temps = Rang(c, kBitTemps, 6);
+  return std::make_tuple(Rang(c, kBitModes, 7), temps < 0 ? -1 : kRangDesTemps[static_cast<size_t>(temps)],
+                         Rang(c, kBitVoix, 2), std::max(Rang(c, kBitDegres, 3), 0),
+                         Rang(c, kBitNombres, 2), Rang(c, kBitPersonnes, 3), Rang(c, kBitCas, 6),
+                         Rang(c, kBitGenres, 3));
+}
+
+}  // namespace
+
+bool AvantDansLaGrammaire(uint32_t a, uint32_t b) { return Cle(a) < Cle(b); }
+
+std::string Description(const lexique::TDef& lecture) {
+  constexpr uint32_t kActif = uint32_t{1} << kBitVoix;
+  constexpr uint32_t kDegres = 7u << kBitDegres;
+  std::string d;
+  if (EstDeponent(lecture.Modele) && (lecture.Morpho & kActif) && !(lecture.Morpho & kDegres)) {
+    // The voice is the last group of a reading without degree.
+    AjouteMorphologie(d, lexique::TDef(lecture.Modele, lecture.Radical, lecture.Morpho & ~kActif), false);
+    d += " d\xE9ponent";
+  } else {
+    AjouteMorphologie(d, lecture, false);
+  }
+  if (!d.empty() && d[0] == ' ') d.erase(0, 1);
+  return d;
+}
+
+TDictionnaire::TDictionnaire(const lexique::TTables& tables, TFrequences frequences)
+    : flexions_(tables), frequences_(std::move(frequences)) {}
+
+namespace {
+
+// Whether every reading of an analysis is a nominal form of a verb
+// (participle, gerund, gerundive): rosae of rodo beside rosa.
+bool FormeNominaleSeule(const TAnalyse& a) {
+  constexpr uint32_t kNominales = 0x1000000 | 0x2000000 | 0x4000000;
+  if (a.Numeros.Compte() == 0) return false;
+  for (int j = 0; j < a.Numeros.Compte(); ++j)
+    if (!(a.Numeros.Lecture(j).Morpho & kNominales)) return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<int> TDictionnaire::Ordre(const TListeAnalyses& liste) const {
+  // Headwords met equally often (most often never, in the texts counted):
+  // the headword that is the form itself, then one of which the form is
+  // not only a participle, then the list's order.
+  struct TRang {
+    double nombre;
+    bool vedette;
+    bool nominale;
+    int k;
+  };
+  std::vector<TRang> rangs;
+  for (int k = 0; k < liste.Compte(); ++k) {
+    const TAnalyse& a = liste.Analyse(k);
+    const TVedette v = VedetteDe(a, flexions_.Tables().Lexique);
+    rangs.push_back({frequences_.Nombre(v.Vedette, v.Modele), v.Vedette == a.Forme,
+                     FormeNominaleSeule(a), k});
+  }
+  std::stable_sort(rangs.begin(), rangs.end(), [](const TRang& a, const TRang& b) {
+    if (a.nombre != b.nombre) return a.nombre > b.nombre;
+    if (a.vedette != b.vedette) return a.vedette;
+    return !a.nominale && b.nominale;
+  });
+  std::vector<int> ordre;
+  for (const TRang& r : rangs) ordre.push_back(r.k);
+  return ordre;
+}
+
+std::string TDictionnaire::Entree(const TAnalyse& analyse) const {
+  const lexique::TLexique& lex = flexions_.Tables().Lexique;
+  const TVedette v = VedetteDe(analyse, lex);
+  if (v.Entree < 0) return analyse.Entree;
+  std::string_view sens = analyse.Entree;
+  if (sens.size() >= v.Vedette.size() + 2 && sens.substr(v.Vedette.size(), 2) == ", ")
+    sens.remove_prefix(v.Vedette.size() + 2);
+  else
+    sens = lex.Objet(lex.Renvoi(v.Entree)).Sens;
+  while (!sens.empty() && sens.front() == ' ') sens.remove_prefix(1);
+  return EnonceDe(flexions_, v.Entree) + " : " + std::string(sens);
+}
+
+std::vector<std::string> TDictionnaire::Lectures(const TAnalyse& analyse) const {
+  std::vector<const lexique::TDef*> lectures;
+  for (int j = 0; j < analyse.Numeros.Compte(); ++j) lectures.push_back(&analyse.Numeros.Lecture(j));
+  std::stable_sort(lectures.begin(), lectures.end(), [](const lexique::TDef* a, const lexique::TDef* b) {
+    return AvantDansLaGrammaire(a->Morpho, b->Morpho);
+  });
+  std::vector<std::string> lignes;
+  for (const lexique::TDef* l : lectures) {
+    std::string d = Description(*l);
+    if (std::find(lignes.begin(), lignes.end(), d) == lignes.end()) lignes.push_back(std::move(d));
+  }
+  return lignes;
+}
+
+void TDictionnaire::AjouteRapport(const TListeAnalyses& liste, std::string& texte) const {
+  texte.append(liste.Forme).push_back('\n');
+  if (!liste.Connu) {
+    texte.append(liste.Forme).append(" ?\n");
+    return;
+  }
+  for (int k : Ordre(liste)) {
+    const TAnalyse& a = liste.Analyse(k);
+    texte.append("  ").append(Entree(a)).push_back('\n');
+    for (const std::string& l : Lectures(a)) texte.append("    ").append(l).push_back('\n');
+  }
+}
+
+std::vector<std::string> TDictionnaire::Rapport(const TListeAnalyses& liste) const {
+  std::string texte;
+  AjouteRapport(liste, texte);
+  std::vector<std::string> lignes;
+  for (size_t debut = 0; debut < texte.size();) {
+    const size_t fin = texte.find('\n', debut);
+    lignes.push_back(texte.substr(debut, fin - debut));
+    debut = fin + 1;
+  }
+  return lignes;
+}
+
+}  // namespace morpho
