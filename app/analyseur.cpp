@@ -295,6 +295,24 @@ class TLignes {
   std::string reste_;  // a line cut by the end of a block
 };
 
+// The text at chemin, read as tabrin reads it; nullopt, the fault written
+// to erreurs, when it cannot be read.
+std::optional<texte::TTexte> LitUnTexte(const std::string& chemin, TSources& sources,
+                                        std::ostream& erreurs) {
+  try {
+    return texte::TTexte::DepuisContenu(sources.LitTexte(chemin));
+  } catch (const texte::ETexteBinaire& e) {
+    erreurs << "tabrin-analyse : texte illisible : " << chemin << "\n"
+            << chemin << " : " << lexique::Utf8DeCp1252(e.what()) << "\n";
+  } catch (const lexique::EOuverture& e) {
+    erreurs << "tabrin-analyse : texte illisible : " << chemin << "\n"
+            << lexique::Utf8DeCp1252(e.Detail()) << "\n";
+  } catch (const std::exception&) {
+    erreurs << "tabrin-analyse : texte illisible : " << chemin << "\n";
+  }
+  return std::nullopt;
+}
+
 int ErreurUsage(std::ostream& erreurs, const std::string& message) {
   if (!message.empty()) erreurs << "tabrin-analyse : " << message << "\n";
   erreurs << kUsage;
@@ -335,17 +353,8 @@ int Execute(const TOptions& o, std::istream& entree, TSortie& sortie,
   if (o.Frequences) {
     morpho::TCompteur compteur(tables.Lexique);
     for (const std::string& chemin_texte : o.Formes) {
-      std::optional<texte::TTexte> t;
-      try {
-        t.emplace(texte::TTexte::DepuisOctets(texte::DecodeTexte(sources.LitTexte(chemin_texte))));
-      } catch (const lexique::EOuverture& e) {
-        erreurs << "tabrin-analyse : texte illisible : " << chemin_texte << "\n"
-                << lexique::Utf8DeCp1252(e.Detail()) << "\n";
-        return 2;
-      } catch (const std::exception&) {
-        erreurs << "tabrin-analyse : texte illisible : " << chemin_texte << "\n";
-        return 2;
-      }
+      std::optional<texte::TTexte> t = LitUnTexte(chemin_texte, sources, erreurs);
+      if (!t) return 2;
       for (t->Courante = 0; t->Courante < t->Compte(); ++t->Courante) {
         const auto phrase = t->PhraseCourante(tables);
         for (int i = 0; i < phrase->Compte(); ++i)
@@ -362,21 +371,8 @@ int Execute(const TOptions& o, std::istream& entree, TSortie& sortie,
   } else if (o.Stats) {
     for (const std::string& l : morpho::Stats(tables)) sortie.Ligne(l);
   } else if (o.Texte) {
-    std::optional<texte::TTexte> t;
-    try {
-      t.emplace(texte::TTexte::DepuisContenu(sources.LitTexte(*o.Texte)));
-    } catch (const texte::ETexteBinaire& e) {
-      erreurs << "tabrin-analyse : texte illisible : " << *o.Texte << "\n"
-              << *o.Texte << " : " << lexique::Utf8DeCp1252(e.what()) << "\n";
-      return 2;
-    } catch (const lexique::EOuverture& e) {
-      erreurs << "tabrin-analyse : texte illisible : " << *o.Texte << "\n"
-              << lexique::Utf8DeCp1252(e.Detail()) << "\n";
-      return 2;
-    } catch (const std::exception&) {
-      erreurs << "tabrin-analyse : texte illisible : " << *o.Texte << "\n";
-      return 2;
-    }
+    std::optional<texte::TTexte> t = LitUnTexte(*o.Texte, sources, erreurs);
+    if (!t) return 2;
     if (t->Compte() == 0) {
       erreurs << "tabrin-analyse : le texte " << *o.Texte << " "
               << lexique::Utf8DeCp1252(texte::kSansPhrase) << "\n";

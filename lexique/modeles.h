@@ -75,6 +75,9 @@ struct TModele {
   TRadicalDuModele Radical;
   TIndexDeRadicaux Index;
   uint32_t CodeVedette;
+  // A deponent verb: passive forms of active sense. Its endings carry
+  // "actif", which the help pane and the paradigms show as "déponent".
+  bool Deponent = false;
 };
 
 // Model 9, manus, is the one model whose two traits part: its listed
@@ -121,15 +124,15 @@ inline constexpr std::array<TModele, kNombreDeModeles> kModeles = {{
     {"eo", kVerbe, kFinEo, TRadicalDuModele::Vedette, TIndexDeRadicaux::ParfaitsEtSupins,
      kVedetteVerbe},
     {"imitor", kVerbe, kFinOr, TRadicalDuModele::Vedette, TIndexDeRadicaux::ParfaitsEtSupins,
-     kVedetteVerbe},
+     kVedetteVerbe, true},
     {"uereor", kVerbe, kFinEor, TRadicalDuModele::Vedette, TIndexDeRadicaux::ParfaitsEtSupins,
-     kVedetteVerbe},
+     kVedetteVerbe, true},
     {"sequor", kVerbe, kFinOr, TRadicalDuModele::Vedette, TIndexDeRadicaux::ParfaitsEtSupins,
-     kVedetteVerbe},
+     kVedetteVerbe, true},
     {"patior", kVerbe, kFinIor, TRadicalDuModele::Vedette, TIndexDeRadicaux::ParfaitsEtSupins,
-     kVedetteVerbe},
+     kVedetteVerbe, true},
     {"potior", kVerbe, kFinIor, TRadicalDuModele::Vedette, TIndexDeRadicaux::ParfaitsEtSupins,
-     kVedetteVerbe},
+     kVedetteVerbe, true},
     {"pronoms", kPronom, {}, TRadicalDuModele::Aucun, TIndexDeRadicaux::Aucun,
      kVedetteDeuxGenres},
     {"invaria", kInvariable, {}, TRadicalDuModele::Aucun, TIndexDeRadicaux::Aucun, 0},
@@ -159,6 +162,7 @@ constexpr TIndexDeRadicaux IndexDe(int32_t m) {
 constexpr bool RadicalDeRadices(int32_t m) {
   return ModeleDe(m) && ModeleDe(m)->Radical == TRadicalDuModele::Radices;
 }
+constexpr bool EstDeponent(int32_t m) { return ModeleDe(m) && ModeleDe(m)->Deponent; }
 constexpr bool EstVerbe(int32_t m) { return ModeleDe(m) && ModeleDe(m)->Categorie == kVerbe; }
 // -1 outside 0..30.
 constexpr int32_t CategorieDe(int32_t m) { return ModeleDe(m) ? ModeleDe(m)->Categorie : -1; }
@@ -186,6 +190,7 @@ constexpr bool TraitsCoherents() {
 static_assert(TraitsCoherents());
 static_assert(kModeles[kManus].Fin == "us" && kModeles[kManus].Index == TIndexDeRadicaux::Radices);
 static_assert(NumeroDuModele("invaria") == kInvaria && NumeroDuModele("sum") == kSum);
+static_assert(EstDeponent(kSequor) && !EstDeponent(kSum) && !EstDeponent(kAmo));
 
 }  // namespace lexique
 

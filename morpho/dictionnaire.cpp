@@ -5,6 +5,7 @@
 #include <bit>
 #include <tuple>
 
+#include "lexique/modeles.h"
 #include "morpho/Ulistes.h"
 #include "morpho/enonce.h"
 
@@ -39,7 +40,7 @@ std::string Description(const lexique::TDef& lecture) {
   constexpr uint32_t kActif = uint32_t{1} << kBitVoix;
   constexpr uint32_t kDegres = 7u << kBitDegres;
   std::string d;
-  if (EstDeponent(lecture.Modele) && (lecture.Morpho & kActif) && !(lecture.Morpho & kDegres)) {
+  if (lexique::EstDeponent(lecture.Modele) && (lecture.Morpho & kActif) && !(lecture.Morpho & kDegres)) {
     // The voice is the last group of a reading without degree.
     AjouteMorphologie(d, lexique::TDef(lecture.Modele, lecture.Radical, lecture.Morpho & ~kActif), false);
     d += " d\xE9ponent";

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "lexique/casse.h"
+#include "lexique/modeles.h"
 #include "morpho/Ulistes.h"
 
 namespace morpho {
@@ -58,8 +59,6 @@ std::string FormePrincipale(std::string_view vedette, const std::optional<std::s
 
 }  // namespace
 
-bool EstDeponent(int32_t modele) { return modele >= 24 && modele <= 28; }
-
 bool Monosyllabe(std::string_view mot) {
   int syllabes = 0;
   bool dans_voyelle = false;
@@ -110,10 +109,11 @@ std::string EnonceDe(const TFlexions& flexions, int i) {
   const lexique::TLexique& lex = flexions.Tables().Lexique;
   const std::string vedette(std::string_view(lex.Cle(i)));
   const int32_t m = lex.ModeleResolu(i);
-  const int categorie = CategorieDuModele(m);
+  const int categorie = lexique::CategorieDe(m);
   int32_t genre = lex.Objet(i).Genre;
   if (genre < 0 || genre > 2) genre = lex.Objet(lex.Renvoi(i)).Genre;
-  if (categorie < 0 || categorie == 2 || categorie == 4) return vedette;
+  if (categorie < 0 || categorie == lexique::kPronom || categorie == lexique::kInvariable)
+    return vedette;
 
   const std::vector<TFlexion> formes = flexions.Formes(i);
   const auto forme = [&](uint32_t cible) { return PremiereForme(formes, cible, m); };
@@ -122,7 +122,7 @@ std::string EnonceDe(const TFlexions& flexions, int i) {
   const auto abrege = [&](const std::string& f) { return Abrege(vedette, f, limite); };
 
   std::string e = vedette;
-  if (categorie == 0) {
+  if (categorie == lexique::kNom) {
     const bool singulier = std::any_of(formes.begin(), formes.end(),
                                        [](const TFlexion& f) { return (f.Morpho & kSingulier) != 0; });
     if (!EstCitation(vedette)) {
@@ -137,7 +137,7 @@ std::string EnonceDe(const TFlexions& flexions, int i) {
     return e;
   }
   if (EstCitation(vedette)) return e;
-  if (categorie == 1) {
+  if (categorie == lexique::kAdjectif) {
     const std::string masculin = forme(kNominatifSingulier | kMasculin);
     const std::string feminin = forme(kNominatifSingulier | kFeminin);
     const std::string neutre = forme(kNominatifSingulier | kNeutre);
@@ -156,7 +156,7 @@ std::string EnonceDe(const TFlexions& flexions, int i) {
   // Verbs.
   if (const std::string f = forme(kDeuxiemeSingulierPresent); !f.empty()) e += ", " + abrege(f);
   if (const std::string f = forme(kInfinitifPresent); !f.empty()) e += ", " + abrege(f);
-  const std::string parfait = EstDeponent(m) ? std::string() : forme(kPremiereSingulierParfait);
+  const std::string parfait = lexique::EstDeponent(m) ? std::string() : forme(kPremiereSingulierParfait);
   if (!parfait.empty()) {
     e += ", " + FormePrincipale(vedette, radical, parfait);
     std::string supin = forme(kSupin);

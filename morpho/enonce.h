@@ -45,10 +45,6 @@ namespace morpho {
 // one vowel).
 [[nodiscard]] bool Monosyllabe(std::string_view mot);
 
-// Whether the model is that of a deponent verb (imitor to potior), whose
-// active readings are passive in form.
-[[nodiscard]] bool EstDeponent(int32_t modele);
-
 }  // namespace morpho
 
 #endif  // MORPHO_ENONCE_H_

@@ -4,6 +4,7 @@
 
 #include "lexique/Token.h"
 #include "lexique/casse.h"
+#include "lexique/modeles.h"
 #include "morpho/Ulistes.h"
 
 namespace morpho {
@@ -22,16 +23,6 @@ std::vector<std::string> Champs(std::string_view liste) {
   for (int k = 1; k <= lexique::NbChamps(liste, ','); ++k)
     if (std::string c = lexique::Champ(liste, ',', k); !c.empty()) r.push_back(std::move(c));
   return r;
-}
-
-// The reading that the analyser gives a headword met as such.
-uint32_t CodeDeVedette(int32_t m, int32_t genre) {
-  if (m >= 0 && m <= 10) return genre == 2 ? 0x45 : 0x41;
-  if (m == 11 || m == 12 || m == 13 || m == 16) return 0x141;
-  if (m == 14 || m == 29) return 0x341;
-  if (m == 15) return 0x741;
-  if (m >= 17 && m <= 28) return 0x8104840;
-  return 0;
 }
 
 constexpr uint32_t Groupe(int premier, int n) {
@@ -84,10 +75,13 @@ int TFlexions::Entree(std::string_view vedette, int32_t modele) const {
 std::optional<std::string> TFlexions::RadicalDeVedette(int i) const {
   const lexique::TLexique& lex = tables_.Lexique;
   const int32_t m = lex.ModeleResolu(i);
-  const char* fin = lexique::TLexique::FinDuModele(m);
+  const lexique::TModele* modele = lexique::ModeleDe(m);
   const std::string_view vedette = lex.Cle(i);
-  if (!fin || lexique::TLexique::ModeleAIndex(m) || !vedette.ends_with(fin)) return std::nullopt;
-  return std::string(vedette.substr(0, vedette.size() - std::string_view(fin).size()));
+  if (!modele || modele->Radical != lexique::TRadicalDuModele::Vedette || modele->Fin.empty() ||
+      !vedette.ends_with(modele->Fin))
+    return std::nullopt;
+  const std::string_view fin = modele->Fin;
+  return std::string(vedette.substr(0, vedette.size() - fin.size()));
 }
 
 std::vector<TFlexion> TFlexions::Formes(int i) const {
@@ -108,30 +102,31 @@ std::vector<TFlexion> TFlexions::Formes(int i) const {
   // fortis, -e has two endings; ingens, felix, one (celer, -eris, -ere
   // keeps the radical's e).
   const bool une_terminaison =
-      m == 14 && !vedette.ends_with("is") && !vedette.ends_with("er");
-  if (EstUnMot(vedette) && CategorieDuModele(m) != 2) {
-    if (const uint32_t code = CodeDeVedette(m, resolue.Genre))
+      m == lexique::kFortis && !vedette.ends_with("is") && !vedette.ends_with("er");
+  if (EstUnMot(vedette) && lexique::CategorieDe(m) != lexique::kPronom) {
+    if (const uint32_t code = lexique::CodeDeVedette(m, resolue.Genre))
       ajoute(std::string(vedette), code, 0, {});
     if (une_terminaison) ajoute(std::string(vedette), 0x447, 0, {});  // nom. voc. acc. n. sg.
   }
 
+  // The radicals as the analyser finds them: radical 1 rebuilt from the
+  // headword, or those the entry lists (in Radices); perfect and supine
+  // radicals of a verb (in Parfaits and Supins).
   std::array<std::vector<std::string>, 4> radicaux;  // by radical number
-  if (lexique::TLexique::ModeleAIndex(m)) {
-    if (lexique::TLexique::ModeleAIndex(propre.Modele) || propre.Modele == 9)
+  if (lexique::RadicalDeRadices(m)) {
+    if (lexique::IndexDe(propre.Modele) == lexique::TIndexDeRadicaux::Radices)
       radicaux[1] = Champs(propre.Radicaux);
-  } else if (lexique::TLexique::FinDuModele(m)) {
-    const char* fin = lexique::TLexique::FinDuModele(m);
-    if (vedette.ends_with(fin))
-      radicaux[1].push_back(std::string(vedette.substr(0, vedette.size() - std::string_view(fin).size())));
+  } else if (std::optional<std::string> r = RadicalDeVedette(i)) {
+    radicaux[1].push_back(std::move(*r));
   }
-  if (propre.Modele >= 17 && propre.Modele <= 28) {
+  if (lexique::IndexDe(propre.Modele) == lexique::TIndexDeRadicaux::ParfaitsEtSupins) {
     radicaux[2] = Champs(propre.Radicaux);
     radicaux[3] = Champs(propre.RadicauxSupin);
   }
   // sum and its compounds have no passive and no perfect participle: the
   // supine radicals they list are those of the future participle (futurus,
   // afuturus), which the model's radical-3 endings would also read as such.
-  const bool comme_sum = m == 22 && vedette.ends_with("sum");
+  const bool comme_sum = m == lexique::kSum && vedette.ends_with(lexique::kFinSum);
   constexpr uint32_t kPassif = 0x10000000, kParticipeParfait = 0x1000000 | 0x20000;
   if (m >= 0 && m < static_cast<int32_t>(desinences_.size())) {
     for (int r = 1; r <= 3; ++r)
@@ -153,6 +148,32 @@ std::vector<TFlexion> TFlexions::Formes(int i) const {
       if (d.Modele == m) ajoute(std::string(std::string_view(irr.Cle(f))), d.Morpho, 0, {}, true);
     }
   }
+  // The compiler spells out as irregular forms the radicals that it drops
+  // from an entry (a homograph of another model, lego lire and lego
+  // déléguer; an excluded reading): such a form is the model's ending on a
+  // radical the entry would list, and is taken as that ending, so that the
+  // table treats it as the others (legsti, a short form, beside legisti).
+  // The radicals rebuilt from the headword are never dropped, so an
+  // irregular form there stays one (melior beside bonior).
+  if (m >= 0 && m < static_cast<int32_t>(desinences_.size())) {
+    for (TFlexion& f : formes) {
+      if (!f.Irreguliere) continue;
+      const TDesinence* meilleure = nullptr;
+      for (const TDesinence& d : desinences_[static_cast<size_t>(m)]) {
+        const bool radical_laisse = d.radical == 1 ? lexique::RadicalDeRadices(m) && radicaux[1].empty()
+                                                   : d.radical >= 2 && d.radical <= 3 &&
+                                                         radicaux[static_cast<size_t>(d.radical)].empty();
+        if (radical_laisse && d.morpho == f.Morpho && f.Forme.size() > d.texte.size() &&
+            f.Forme.ends_with(d.texte) && (!meilleure || d.texte.size() > meilleure->texte.size()))
+          meilleure = &d;
+      }
+      if (meilleure) {
+        f.Radical = meilleure->radical;
+        f.Desinence = meilleure->texte;
+        f.Irreguliere = false;
+      }
+    }
+  }
   return formes;
 }
 
@@ -163,6 +184,8 @@ namespace morpho {
 namespace {
 
 constexpr uint32_t kVocatif = 0x02;
+constexpr uint32_t kAccusatif = 0x04;
+constexpr uint32_t kDatif = 0x10;
 constexpr uint32_t kAblatif = 0x20;
 constexpr uint32_t kSingulier = 0x40;
 constexpr uint32_t kDeuxieme = 0x1000;
@@ -212,9 +235,10 @@ bool EstVariante(const TFlexion& f, uint32_t cible, int32_t modele) {
   if ((cible & kInfinitif) && d.ends_with("ier")) return true;
   if ((cible & kParticipe) && d.ends_with("ntum")) return true;
   if ((cible & kGerondifs) && d.find("und") != std::string_view::npos) return true;
-  if (modele == 6 && (d == "im" || (d == "i" && (cible & kAblatif)))) return true;
-  if (modele == 21 && d.starts_with("ib")) return true;  // audibam
-  if (modele == 22 && d.starts_with("for")) return true;  // forem
+  if (modele == lexique::kCiuis && (d == "im" || (d == "i" && (cible & kAblatif)))) return true;
+  if (modele == lexique::kUetus && d == "i" && (cible & kAblatif)) return true;  // uetere
+  if (modele == lexique::kAudio && d.starts_with("ib")) return true;  // audibam
+  if (modele == lexique::kSum && d.starts_with("for")) return true;  // forem
   return false;
 }
 
@@ -230,7 +254,8 @@ std::vector<TFormeDeCase> FormesDeLaCase(const std::vector<TFlexion>& formes, ui
   bool irreguliere = false, sur_radical_vide = false;
   for (const TFlexion& f : formes) {
     if (!Couvre(f.Morpho, cible)) continue;
-    if (f.Irreguliere && (CategorieDuModele(modele) != 0 || (cible & kVocatif))) irreguliere = true;
+    if (f.Irreguliere && (lexique::CategorieDe(modele) != lexique::kNom || (cible & kVocatif)))
+      irreguliere = true;
     if (f.Radical == 1 && f.Forme.size() == f.Desinence.size()) sur_radical_vide = true;
   }
   std::vector<TFormeDeCase> usuelles, variantes;
@@ -250,14 +275,35 @@ std::vector<TFormeDeCase> FormesDeLaCase(const std::vector<TFlexion>& formes, ui
                         (cible & (kIndicatif | kSubjonctif));
   const bool troisieme = (cible & kTroisieme) && (cible & kPluriel) && (cible & kParfait) &&
                          (cible & kIndicatif);
+  const bool accusatif_pluriel = (cible & kAccusatif) && (cible & kPluriel);
+  // The old superlatives in -umus beside those in -imus (optumus).
+  const auto en_umus = [&usuelles, cible](const std::string& forme) {
+    const size_t um = forme.find("um");
+    if (!(cible & kSuperlatif) || um == std::string::npos || um + 2 == forme.size()) return false;
+    const std::string imus = forme.substr(0, um) + "im" + forme.substr(um + 2);
+    for (const TFormeDeCase& c : usuelles)
+      if (c.Flexion->Forme == imus) return true;
+    return false;
+  };
   // A form of the cell with a particle joined (quemque, mecum, huiusce,
-  // egomet), which the irregular forms list for the analyser.
+  // hunce, egomet), which the irregular forms list for the analyser.
   const auto avec_particule = [&usuelles](const std::string& forme) {
-    for (std::string_view p : {"que", "cum", "ce", "met", "te", "pte"})
+    for (std::string_view p : {"que", "cum", "ce", "met", "te", "pte", "e"})
       if (forme.size() > p.size() && forme.ends_with(p))
-        for (const TFormeDeCase& c : usuelles)
-          if (c.Flexion->Forme.size() + p.size() == forme.size() && forme.starts_with(c.Flexion->Forme))
+        for (const TFormeDeCase& c : usuelles) {
+          const std::string& f = c.Flexion->Forme;
+          if (f.size() + p.size() == forme.size() && forme.starts_with(f) && (p != "e" || f.ends_with("c")))
             return true;
+        }
+    return false;
+  };
+  // A pronoun's old spelling with ii beside the one with i (hii, hiis).
+  const auto en_ii = [&usuelles, modele](const std::string& forme) {
+    const size_t ii = forme.find("ii");
+    if (lexique::CategorieDe(modele) != lexique::kPronom || ii == std::string::npos) return false;
+    const std::string i = forme.substr(0, ii) + forme.substr(ii + 1);
+    for (const TFormeDeCase& c : usuelles)
+      if (c.Flexion->Forme == i) return true;
     return false;
   };
   std::vector<TFormeDeCase> resultat;
@@ -265,7 +311,10 @@ std::vector<TFormeDeCase> FormesDeLaCase(const std::vector<TFlexion>& formes, ui
   for (TFormeDeCase c : usuelles) {
     const std::string& forme = c.Flexion->Forme;
     c.Variante = (deuxieme && forme.ends_with("re") && a_fin("ris")) ||
-                 (troisieme && forme.ends_with("ere") && a_fin("erunt")) || avec_particule(forme);
+                 (troisieme && forme.ends_with("ere") && a_fin("erunt")) ||
+                 (accusatif_pluriel && forme.ends_with("is") && a_fin("es")) ||  // ciuis, fortis
+                 ((cible & kDatif) && forme.ends_with("u") && a_fin("ui")) ||    // manu
+                 en_umus(forme) || en_ii(forme) || avec_particule(forme);
     (c.Variante ? rares : resultat).push_back(c);
   }
   resultat.insert(resultat.end(), rares.begin(), rares.end());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lexique/ULex.h"
+#include "lexique/modeles.h"
 
 namespace morpho {
 
@@ -70,7 +71,7 @@ class TFlexions {
   };
 
   lexique::TTables tables_;
-  std::array<std::vector<TDesinence>, 31> desinences_;  // by model number
+  std::array<std::vector<TDesinence>, lexique::kNombreDeModeles> desinences_;  // by model
   // lemma -> (form, reading) positions in ListeIrreg
   std::unordered_map<std::string, std::vector<std::pair<int, int>>> irreguliers_;
 };

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "lexique/casse.h"
+#include "lexique/modeles.h"
 #include "morpho/Ulistes.h"
 #include "morpho/enonce.h"
 #include "morpho/utiles.h"
@@ -79,18 +80,18 @@ class TConstructeur {
         marque_(Plie(marque)) {}
 
   void Construit(TParadigme& p) {
-    const int categorie = CategorieDuModele(m_);
-    if (categorie == 0) {
+    const int categorie = lexique::CategorieDe(m_);
+    if (categorie == lexique::kNom) {
       Declinaison(p, false);
-    } else if (categorie == 1 || categorie == 2) {
+    } else if (categorie == lexique::kAdjectif || categorie == lexique::kPronom) {
       const bool genres = std::any_of(formes_.begin(), formes_.end(), [](const TFlexion& f) {
         return (f.Morpho & kGenresMasque) != 0;
       });
       if (genres)
-        Adjectif(p, categorie == 2);
+        Adjectif(p, categorie == lexique::kPronom);
       else
         Declinaison(p, true);
-    } else if (categorie == 3) {
+    } else if (categorie == lexique::kVerbe) {
       Verbe(p);
     }
   }
@@ -224,7 +225,7 @@ class TConstructeur {
   TCase Composee(uint32_t participe, uint32_t nombre, uint32_t cible_sum) const {
     TCase c;
     const std::string pp = PremiereForme(formes_, participe | kNominatif | kMasculin | nombre, m_);
-    const std::string aux = PremiereForme(Auxiliaire("sum", 22, sum_), cible_sum, 22);
+    const std::string aux = PremiereForme(Auxiliaire("sum", lexique::kSum, sum_), cible_sum, lexique::kSum);
     if (pp.empty() || aux.empty()) return c;
     c.Formes.push_back(pp + " " + aux);
     c.Composee = true;
@@ -232,7 +233,7 @@ class TConstructeur {
   }
 
   void Verbe(TParadigme& p) const {
-    const bool deponent = EstDeponent(m_);
+    const bool deponent = lexique::EstDeponent(m_);
     struct TVoix {
       uint32_t bit;
       std::string nom;
@@ -248,7 +249,7 @@ class TConstructeur {
     const auto perfectum = [&](uint32_t bit_voix, uint32_t mode) {
       return [this, bit_voix, mode](uint32_t cible) {
         TCase c = Case(cible | mode | bit_voix);
-        if (!c.Vide() || (bit_voix == kActif && !EstDeponent(m_))) return c;
+        if (!c.Vide() || (bit_voix == kActif && !lexique::EstDeponent(m_))) return c;
         const uint32_t temps = cible & (kParfait | kPlusQueParfait | kFuturAnterieur);
         const uint32_t aux = temps == kParfait           ? kPresent
                              : temps == kPlusQueParfait ? kImparfait
@@ -294,10 +295,10 @@ class TConstructeur {
   TCase Infinitif(uint32_t cible) const {
     TCase c = Case(cible | kInfinitif);
     if (!c.Vide()) return c;
-    const bool deponent = EstDeponent(m_);
+    const bool deponent = lexique::EstDeponent(m_);
     const bool passif = (cible & kPassif) || deponent;
-    const std::vector<TFlexion>& sum = Auxiliaire("sum", 22, sum_);
-    const std::string esse = PremiereForme(sum, kInfinitif | kPresent | kActif, 22);
+    const std::vector<TFlexion>& sum = Auxiliaire("sum", lexique::kSum, sum_);
+    const std::string esse = PremiereForme(sum, kInfinitif | kPresent | kActif, lexique::kSum);
     std::string participe, aux = esse;
     if ((cible & kParfait) && passif) {
       participe = PremiereForme(formes_, kParticipe | kParfait | kNominatif | kMasculin | kSingulier, m_);
@@ -305,7 +306,7 @@ class TConstructeur {
       participe = PremiereForme(formes_, kParticipe | kFutur | kNominatif | kMasculin | kSingulier, m_);
     } else if ((cible & kFutur) && (cible & kPassif)) {
       participe = PremiereForme(formes_, kParticipe | kParfait | kAccusatif | kSingulier | kMasculin, m_);
-      aux = PremiereForme(Auxiliaire("eo", 23, eo_), kInfinitif | kPresent | kPassif, 23);
+      aux = PremiereForme(Auxiliaire("eo", lexique::kEo, eo_), kInfinitif | kPresent | kPassif, lexique::kEo);
     }
     if (participe.empty() || aux.empty()) return c;
     c.Formes.push_back(participe + " " + aux);

@@ -120,6 +120,41 @@ TEST_F(TabrinAnalyse, StatsEtPhrases) {
             "uidet\t\t16\t1\n\n#  Et\nEt\t\t2\t1\n\n");
 }
 
+// Mode 4 and the paradigms read the counts beside the lexicon; --frequences
+// writes them.
+TEST_F(TabrinAnalyse, DictionnaireParadigmeEtFrequences) {
+  const std::string frq = lexique_.substr(0, lexique_.size() - 4) + ".frq";
+  std::ofstream(frq, std::ios::binary) << "rosa\tuita\t3\nrosa\n";
+  const TResultat d = Lance(Lex() + " --mode 4 rosam");
+  EXPECT_EQ(d.statut, 0);
+  EXPECT_EQ(d.sortie, "rosam\n  rosa, f. : rose\n    accusatif f\xC3\xA9minin singulier\n\n");
+  EXPECT_EQ(Erreurs(), "tabrin-analyse : fr\xC3\xA9quences : " + frq + ", ligne 2 : ligne illisible\n");
+  std::remove(frq.c_str());
+  const TResultat p = Lance(Lex() + " --paradigme Rosam");
+  EXPECT_EQ(p.statut, 0);
+  EXPECT_EQ(p.sortie,
+            "rosa, f. : rose\n\n"
+            "             singulier\n"
+            "  nominatif  rosa\n"
+            "  vocatif    rosa\n"
+            "  accusatif  [rosam]\n");
+  EXPECT_EQ(Erreurs(), "");
+  EXPECT_EQ(Lance(Lex() + " --paradigme et").sortie, "et : et\n  (mot invariable)\n");
+  EXPECT_EQ(Lance(Lex() + " --paradigme xyz").sortie, "xyz ?\n");
+  const TResultat f = Lance(Lex() + " --frequences " + texte_);
+  EXPECT_EQ(f.statut, 0);
+  EXPECT_EQ(f.sortie,
+            "# vedette\tmod\xC3\xA8le\tnombre : tabrin-analyse --frequences, 4 mots de 1 texte\n"
+            "et\tinvaria\t2\nrosa\tuita\t2\n");
+  EXPECT_EQ(Lance(Lex() + " --frequences /inexistant.txt").statut, 2);
+  for (const char* usage : {"--frequences", "--paradigme", "--paradigme rosa rosam",
+                            "--stats --frequences x"}) {
+    const TResultat u = Lance(Lex() + " " + usage);
+    EXPECT_EQ(u.statut, 2) << usage;
+    EXPECT_NE(Erreurs().find("Usage"), std::string::npos) << usage;
+  }
+}
+
 TEST_F(TabrinAnalyse, Echecs) {
   const TResultat a = Lance("--lexique /inexistant.lex rosam");
   EXPECT_EQ(a.statut, 1);
