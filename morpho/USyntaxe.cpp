@@ -110,6 +110,12 @@ class TCourte {
 
 }  // namespace
 
+uint32_t AvecGenre(uint32_t morpho, const TDonneesLexicales& donnees) {
+  constexpr uint32_t kGenres = 0x700;
+  if (donnees.Genre < 0 || donnees.Genre > 2 || (morpho & kGenres) != 0) return morpho;
+  return morpho | Masques[kBitGenres + donnees.Genre];
+}
+
 // An entry line is the headword of one entry, ", " and the meaning of
 // another (the entry that the first one's reference leads to, or the same):
 // the pair of entry numbers names it. The analyser adds its readings under
@@ -275,8 +281,7 @@ class TListeAnalyses::TAnalyseur {
   // and the meaning of entry sens.
   void Ajoute(int vedette, int sens, int32_t modele, uint32_t morpho,
               const TDonneesLexicales& donnees) {
-    if (donnees.Genre >= 0 && donnees.Genre <= 2)
-      morpho |= Masques[kBitGenres + donnees.Genre];
+    morpho = AvecGenre(morpho, donnees);
     const uint64_t ligne = (static_cast<uint64_t>(static_cast<uint32_t>(vedette)) << 32) |
                            static_cast<uint32_t>(sens);
     TAnalyse* analyse = nullptr;
@@ -421,8 +426,7 @@ TListeAnalyses::TListeAnalyses(std::string_view forme, const TTables& tables,
 void TListeAnalyses::Ajoute(const std::string& ligne, int32_t modele,
                             uint32_t morpho,
                             const TDonneesLexicales& donnees) {
-  if (donnees.Genre >= 0 && donnees.Genre <= 2)
-    morpho |= Masques[kBitGenres + donnees.Genre];
+  morpho = AvecGenre(morpho, donnees);
   TPlace place = Cherche(ligne);
   if (!place.trouve) {
     place.position = TListeTriee::Ajoute(ligne, std::make_unique<TAnalyse>(Forme, ligne));

@@ -31,9 +31,9 @@ class TListeNumeros {
   int Compte() const { return n_; }
   // Drops every reading that another reading of the same model already
   // states: an equal one found before it, or one with the same groups of
-  // terms and more terms in some of them (the headword reading «accusatif
-  // neutre singulier» of genu beside its irregular «nominatif vocatif
-  // accusatif datif ablatif neutre singulier»). The others keep their order.
+  // terms and more terms in some of them (the headword reading Â«accusatif
+  // neutre singulierÂ» of genu beside its irregular Â«nominatif vocatif
+  // accusatif datif ablatif neutre singulierÂ»). The others keep their order.
   void SansRedites();
   // Requires: 0 <= i < Compte().
   const lexique::TDef& Lecture(int i) const {
@@ -75,6 +75,11 @@ class TAnalyse {
   int Vedette = -1;
 };
 
+// morpho with the gender bit of an entry's gender (0..2), unless it states
+// a gender of its own: a noun's irregular form may have another gender
+// than its entry (loca, neuter plural of locus, masculine).
+uint32_t AvecGenre(uint32_t morpho, const lexique::TDonneesLexicales& donnees);
+
 // The enclitics that attach to a few words only, tried in this order on a
 // form that nothing else explains: -met and -pte on the personal pronouns
 // and the possessives (egomet, suismet, suopte, mepte), -ce and -cine on
@@ -108,7 +113,7 @@ class TListeAnalyses : public lexique::TListeTriee<TAnalyse> {
   TListeAnalyses(std::string_view forme, const lexique::TTables& tables);
 
   // Adds one reading to the analysis of ligne, creating it if needed; the
-  // gender of donnees (0..2) adds its bit to morpho.
+  // gender of donnees (0..2) adds its bit to morpho (AvecGenre).
   void Ajoute(const std::string& ligne, int32_t modele, uint32_t morpho,
               const lexique::TDonneesLexicales& donnees);
 

@@ -95,6 +95,22 @@ TEST(Irreguliers, NomPropreEtMinuscule) {
   }
 }
 
+// An irregular form of a noun that states its gender keeps it: loca is the
+// neuter plural of the masculine locus. One that states none takes the
+// entry's.
+TEST(Irreguliers, GenreDeLaForme) {
+  TTablesTest t;
+  t.Entree({"locus", 1, 0, "", "", " lieu"})
+      .Irreg("loca", "locus", 0x487, 1)   // nominatif vocatif accusatif neutre pluriel
+      .Irreg("loci", "locus", 0x48, 1);   // génitif singulier
+  TListeAnalyses loca("loca", t.Vue());
+  ASSERT_TRUE(loca.Connu);
+  EXPECT_EQ(Codes(loca.Analyse(0)), std::vector<uint32_t>{0x487});
+  TListeAnalyses loci("loci", t.Vue());
+  ASSERT_TRUE(loci.Connu);
+  EXPECT_EQ(Codes(loci.Analyse(0)), std::vector<uint32_t>{0x148});
+}
+
 TEST(Desinences, ClesEtRadicaux) {
   TTablesTest t;
   t.Entree({"rosa", 0, 1, "", "", " rose"})

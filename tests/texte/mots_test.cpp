@@ -184,8 +184,8 @@ TEST(TMot, CacheSelonLesCategories) {
 // only capitalised headwords read it, the proper name's readings count.
 TEST(TMot, PremierMotDePhrase) {
   TTablesTest t;
-  t.Entree({"inde", 30, -1, "", "", " de là"}).Entree({"Indus", 1, 0, "", "", " Indien"})
-      .Entree({"Romae", 30, -1, "", "", " à Rome"}).Entree({"Roma", 0, 1, "", "", " Rome"})
+  t.Entree({"inde", 30, -1, "", "", " de la"}).Entree({"Indus", 1, 0, "", "", " Indien"})
+      .Entree({"Romae", 30, -1, "", "", " a Rome"}).Entree({"Roma", 0, 1, "", "", " Rome"})
       .Desinence("e", 1, 1, 0x42).Desinence("ae", 0, 1, 0x48);
   struct Cas {
     const char* phrase;
