@@ -84,8 +84,14 @@ bool CitationPlurielle(std::string_view cle) {
 
 namespace {
 
+// A masculine proper noun whose plural is cited names a people (Aruerni,
+// Belgae, Treueri): its singular is one of them (Vercingetorix Aruernus).
+bool SingulierDUnPeuple(const TEntree& e) {
+  return e.genre == 0 && !e.vedette.empty() && e.vedette[0] >= 'A' && e.vedette[0] <= 'Z';
+}
+
 // The plural forms of a singular entry e of the citation, given to the
-// citation.
+// citation; all its forms for one of a people.
 void DonneLesPluriels(TCompilation& c, const TEntree& e, const std::string& citation) {
   std::vector<std::pair<std::string, uint32_t>> formes = c.FormesDe(e);
   // The distributives and the hundreds have a genitive plural in -um
@@ -94,8 +100,9 @@ void DonneLesPluriels(TCompilation& c, const TEntree& e, const std::string& cita
     formes.emplace_back(e.vedette.substr(0, e.vedette.size() - 2) + "um",
                         Masques[kBitCas + 3] | kPluriel | Masques[kBitGenres] |
                             Masques[kBitGenres + 2]);
+  const bool tous = SingulierDUnPeuple(e);
   for (const auto& [forme, code] : formes)
-    if (code & kPluriel) c.Formes.Ajoute({e.ligne, forme, citation, e.modele, code});
+    if ((code & kPluriel) || tous) c.Formes.Ajoute({e.ligne, forme, citation, e.modele, code});
 }
 
 }  // namespace

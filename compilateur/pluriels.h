@@ -31,7 +31,9 @@ bool CitationPlurielle(std::string_view cle);
 // singular readings too (Belgae «génitif datif singulier»). Its plural
 // forms become irregular forms of the citation instead, the singular entry
 // is dropped (fusionnee) and noted as a variant of the citation, and the
-// references to it name the citation. Counts entries
+// references to it name the citation. The citation of a people (a
+// masculine proper noun: Aruerni, Belgae) takes the singular's singular
+// forms too, one of that people (Vercingetorix Aruernus). Counts entries
 // dropped; a run that drops none changes nothing, so Compile repeats it
 // until then (an entry that referred to a dropped singular refers to the
 // citation only after the run that dropped it).

@@ -501,6 +501,26 @@ TEST_F(Compilateur, SinguliersInusitesEnChaine) {
   EXPECT_EQ(Rapport(t, "insidiolulam"), "insidiolulam|insidiolulam ?|");
 }
 
+// The singular of a people cited in the plural is one of that people: its
+// singular forms go to the citation too. A feminine proper noun (a town)
+// keeps its plural only.
+TEST_F(Compilateur, SingulierDUnPeuple) {
+  Ecris("desinences/amicus.txt", "amicus\ti\t1\tnominatif vocatif pluriel\n"
+                                 "amicus\tum\t1\taccusatif singulier\n");
+  Ecris("desinences/uita.txt", "uita\tae\t1\tnominatif vocatif pluriel\n"
+                               "uita\tam\t1\taccusatif singulier\n");
+  Ecris("lexique/x.txt",
+        "Aruerni, -orum\tamicus\tm\t\t\tArvernes (pl.)\nAruernus\tamicus\tm\t\t\tcf. Aruerni, -orum\n"
+        "Athenae, -arum\tuita\tf\t\t\tAthènes (pl.)\nAthena\tuita\tf\t\t\tcf. Athenae, -arum\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  EXPECT_EQ(Rapport(t, "Aruernus"), "Aruernus|  Aruerni, -orum, Arvernes (pl.)|    nominatif masculin singulier|");
+  EXPECT_EQ(Rapport(t, "Aruernum"), "Aruernum|  Aruerni, -orum, Arvernes (pl.)|    accusatif masculin singulier|");
+  EXPECT_EQ(Rapport(t, "Aruerni"), "Aruerni|  Aruerni, -orum, Arvernes (pl.)|    nominatif vocatif masculin pluriel|");
+  EXPECT_EQ(Rapport(t, "Athenam"), "athenam|athenam ?|");
+}
+
 TEST_F(Compilateur, CitationAtteinteParRenvoi) {
   Ecris("desinences/moneo.txt", "moneo\tet\t1\t3ème personne singulier indicatif présent actif\n");
   Ecris("lexique/x.txt",
