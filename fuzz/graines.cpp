@@ -436,6 +436,13 @@ void GrainesTexte(TCorpus& corpus) {
   std::string longue;
   for (int i = 0; i < 1001; ++i) longue += "a ";
   corpus.Ecris("texte-longue-phrase", longue + ". Fin");
+  // Longer than a piece of the folding (65,536 units), so that it is
+  // folded in several.
+  std::string piece;
+  while (piece.size() < 100000)
+    piece += "Puellae ros\xC4\x81s in hort\xC5\x8D legunt; \xC3\x86" "DES "
+             "c\xCC\xA7" "a ami\xE2\x80\x8B" "cum \xEF\xAC\x81lius! ";
+  corpus.Ecris("texte-long-utf8", piece);
 }
 
 void GrainesReglages(TCorpus& corpus) {

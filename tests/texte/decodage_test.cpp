@@ -232,6 +232,30 @@ TEST(Decodage, Avertissement) {
   }
 }
 
+// A long text is folded a piece at a time; no piece ends where its last
+// character still depends on the next: a combining mark stays with its
+// letter, and Æ sees the capital after it.
+TEST(Decodage, TexteLongEnMorceaux) {
+  const struct {
+    const char* debut;
+    const char* motif;  // UTF-8, repeated
+    const char* replie;
+  } cas[] = {
+      // The pieces hold 65,536 UTF-16 units: these starts put a unit end
+      // right after a c, then right after an Æ.
+      {"x", "c\xCC\xA7", "\xE7"},
+      {"xyz", "\xC3\x86" "DES", "AEDES"},
+  };
+  for (const auto& c : cas) {
+    std::string texte = c.debut, attendu = c.debut;
+    for (int i = 0; i < 40000; ++i) {
+      texte += c.motif;
+      attendu += c.replie;
+    }
+    EXPECT_EQ(DecodeTexte(texte).Texte, attendu) << c.motif;
+  }
+}
+
 TEST(Decodage, Utf16EtUtf32) {
   const std::u16string s = u"Gall\u012Ba est.\r\nSecunda \u00E6tas. \U0001F600";
   const std::string attendu = "Gallia est.\r\nSecunda aetas. \xA4";
