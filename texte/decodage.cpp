@@ -41,8 +41,9 @@ bool EstMarqueCombinante(UChar32 c) {
 
 // Unicode text folded into Windows-1252 and appended to a string, a piece
 // at a time so that memory stays a small multiple of the text. A piece is
-// normalised on its own: it is cut only before an ASCII character, which
-// never combines with what precedes it.
+// normalised on its own: it is cut only before a character that nothing
+// before it combines with (Coupe). Single-threaded; the string is the
+// caller's and must outlive the fold.
 class TRepli {
  public:
   explicit TRepli(std::string& sortie) : sortie_(sortie) {
@@ -72,8 +73,9 @@ class TRepli {
            nfd_->hasBoundaryBefore(c) && nfc_->hasBoundaryBefore(c);
   }
 
-  icu::UnicodeString Normalise(const icu::Normalizer2* n,
-                               const icu::UnicodeString& s) const {
+  // s normalised by n; s itself without n or when it fails.
+  static icu::UnicodeString Normalise(const icu::Normalizer2* n,
+                                      const icu::UnicodeString& s) {
     if (!n) return s;
     UErrorCode statut = U_ZERO_ERROR;
     icu::UnicodeString r = n->normalize(s, statut);
