@@ -190,7 +190,10 @@ constexpr bool TraitsCoherents() {
 static_assert(TraitsCoherents());
 static_assert(kModeles[kManus].Fin == "us" && kModeles[kManus].Index == TIndexDeRadicaux::Radices);
 static_assert(NumeroDuModele("invaria") == kInvaria && NumeroDuModele("sum") == kSum);
-static_assert(EstDeponent(kSequor) && !EstDeponent(kSum) && !EstDeponent(kAmo));
+// Read from the table, not through ModeleDe: GCC's sanitizers make a
+// pointer test no constant expression.
+static_assert(kModeles[kSequor].Deponent && !kModeles[kSum].Deponent &&
+              !kModeles[kAmo].Deponent);
 
 }  // namespace lexique
 
