@@ -18,6 +18,7 @@
 namespace ui {
 
 TVuePhrase::TVuePhrase(QWidget* parent) : QTextEdit(parent) {
+  document()->setUndoRedoEnabled(false);
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
           &TVuePhrase::Deplace);
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
@@ -38,6 +39,7 @@ void TVuePhrase::Affiche(const texte::TPhrase* phrase, bool marques) {
   const QColor police = couleurs.color(QPalette::Text);
   const QColor fond = couleurs.color(QPalette::Base);
   QTextCursor curseur = textCursor();
+  curseur.beginEditBlock();
   for (int i = 0; i < phrase->Compte(); ++i) {
     const texte::TMot& mot = phrase->Mot(i);
     QTextCharFormat format;
@@ -52,6 +54,7 @@ void TVuePhrase::Affiche(const texte::TPhrase* phrase, bool marques) {
       curseur.insertText(QStringDeCp1252(mot.Forme + mot.Suite), format);
     }
   }
+  curseur.endEditBlock();
   setTextCursor(curseur);
   viewport()->update();
 }
@@ -77,9 +80,24 @@ QList<QRect> TVuePhrase::Marques() const {
       if (!lignes) continue;
       const QPointF origine =
           disposition->blockBoundingRect(bloc).topLeft() - defilement;
-      for (int k = 0; k < lignes->lineCount(); ++k) {
+      // The first line that ends past the gap's start, found by halving:
+      // a sentence of thousands of gaps over thousands of lines is drawn
+      // without visiting every line for every gap.
+      int k = 0;
+      for (int n = lignes->lineCount(); n > 0;) {
+        const int moitie = n / 2;
+        const QTextLine l = lignes->lineAt(k + moitie);
+        if (bloc.position() + l.textStart() + l.textLength() <= e.debut) {
+          k += moitie + 1;
+          n -= moitie + 1;
+        } else {
+          n = moitie;
+        }
+      }
+      for (; k < lignes->lineCount(); ++k) {
         const QTextLine ligne = lignes->lineAt(k);
         const int debut_ligne = bloc.position() + ligne.textStart();
+        if (debut_ligne >= e.fin) break;
         const int a = std::max(e.debut, debut_ligne);
         const int b = std::min(e.fin, debut_ligne + ligne.textLength());
         if (a >= b) continue;

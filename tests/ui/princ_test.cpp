@@ -799,6 +799,26 @@ class TestPrinc : public QObject {
              f.EditTexte->CouleurMarque());
   }
 
+  // A sentence is laid out once per drawing, not once per word: the
+  // document changes in one edit however many words it has (drawn word
+  // by word, a sentence of 4,000 words took 41 s to open).
+  void phraseDessineeDUnSeulTenant() {
+    std::string longue;
+    for (int i = 0; i < 300; ++i) longue += "Marcus rosam amat, ";
+    dossier_->Ecris("longue.txt", longue + "et puellam.");
+    Ouvre({"longue.txt"});
+    ui::TForm1& f = F();
+    int changements = 0;
+    connect(f.EditTexte->document(), &QTextDocument::contentsChange, &f,
+            [&changements] { ++changements; });
+    Trouve(1);
+    // A few (emptied, filled, the caret put back), not one per word.
+    QVERIFY2(changements <= 3, qPrintable(QString::number(changements)));
+    QVERIFY(!Cache(1));
+    // 601 gaps, one found: a mark for each of the others.
+    QCOMPARE(f.EditTexte->Marques().size(), 600);
+  }
+
   // The box is as wide as its word and a few characters, covers none of
   // the shown words after it, and never passes the view's right edge.
   void largeurDeLaBoite() {
