@@ -36,18 +36,16 @@ const std::string& JournalVide() {
   return chemin;
 }
 
-journal::TReponse UneReponse(int i) {
-  journal::TReponse r;
-  r.Moment = kAujourdhui + 0.5 + i * 1e-6;
+texte::TReponse UneReponse(int i) {
+  texte::TReponse r;
+  r.Quand = kAujourdhui + 0.5 + i * 1e-6;
   r.Chemin = "/textes/texte-3.txt";
-  r.Empreinte = "0000000000000004";
+  r.Empreinte = 4;
   r.Phrase = 3;
   r.Mot = i % 12;
-  r.Forme = "rosam";
-  r.Lemmes = "rosa";
-  r.Lectures = "0:68";
-  r.Tape = "rosam";
-  r.TextePhrase = "Puella rosam amat";
+  r.Attendue = "rosam";
+  r.Lectures = {{"rosa", 0, 68}};
+  r.Tapee = "rosam";
   return r;
 }
 
@@ -57,7 +55,8 @@ void BM_EnregistreUneReponse(benchmark::State& etat) {
   const journal::TFsrs fsrs;
   int i = 0;
   for (auto _ : etat) {
-    const bool ok = o.Journal->Enregistre(UneReponse(i++), journal::TNote::Bien, fsrs);
+    const bool ok = o.Journal->Enregistre(UneReponse(i++), {true, false, "Puella rosam amat"},
+                                          journal::TNote::Bien, fsrs);
     benchmark::DoNotOptimize(ok);
   }
 }

@@ -4,9 +4,8 @@
 #include <charconv>
 #include <cstdint>
 
-#include "morpho/USyntaxe.h"
 #include "morpho/Ulistes.h"
-#include "texte/mots.h"
+#include "texte/exercice.h"
 
 namespace journal {
 
@@ -45,19 +44,12 @@ std::vector<const char*> Termes(uint32_t code, int premier,
 
 }  // namespace
 
-TDescription DecritMot(const texte::TMot& mot) {
+TDescription DecritLectures(const std::vector<texte::TLecture>& lues) {
   std::vector<std::string> lemmes;
   std::vector<std::string> lectures;
-  if (mot.Analyses) {
-    for (int i = 0; i < mot.Analyses->Compte(); ++i) {
-      const morpho::TAnalyse& a = mot.Analyses->Analyse(i);
-      const size_t virgule = a.Entree.find(", ");
-      AjouteUnique(lemmes, a.Entree.substr(0, virgule));
-      for (int j = 0; j < a.Numeros.Compte(); ++j) {
-        const lexique::TDef& l = a.Numeros.Lecture(j);
-        AjouteUnique(lectures, std::to_string(l.Modele) + ":" + std::to_string(l.Morpho));
-      }
-    }
+  for (const texte::TLecture& l : lues) {
+    AjouteUnique(lemmes, l.Vedette);
+    AjouteUnique(lectures, std::to_string(l.Modele) + ":" + std::to_string(l.Morpho));
   }
   return {Joins(lemmes, " | "), Joins(lectures, " ")};
 }

@@ -6,20 +6,20 @@
 #include <vector>
 
 namespace texte {
-class TMot;
+struct TLecture;
 }
 
 namespace journal {
 
 // What the journal keeps of a word's analyses: its headwords, distinct, in
-// the order of the analyses, joined by " | "; and its readings as
+// the order of its readings, joined by " | "; and its readings as
 // "model:code" pairs (decimal), distinct, joined by blanks. System text.
 struct TDescription {
   std::string Lemmes;
   std::string Lectures;
 };
 
-[[nodiscard]] TDescription DecritMot(const texte::TMot& mot);
+[[nodiscard]] TDescription DecritLectures(const std::vector<texte::TLecture>& lectures);
 
 // The grammatical categories a word's readings fall into, along three axes.
 enum class TAxe : int {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include <utility>
 
 #include "journal/base.h"
+#include "journal/description.h"
 #include "lexique/cp1252.h"
 
 namespace journal {
@@ -274,19 +276,36 @@ std::string Horodatage(double moment) {
   return texte;
 }
 
-std::string EmpreinteDe(const std::vector<std::string>& phrases) {
-  uint64_t h = 14695981039346656037ULL;
-  auto ajoute = [&h](unsigned char c) {
-    h ^= c;
-    h *= 1099511628211ULL;
-  };
-  for (const std::string& phrase : phrases) {
-    for (const char c : phrase) ajoute(static_cast<unsigned char>(c));
-    ajoute(0);
-  }
+std::string EmpreinteDe(uint64_t empreinte) {
   char texte[17];
-  std::snprintf(texte, sizeof texte, "%016llx", static_cast<unsigned long long>(h));
+  std::snprintf(texte, sizeof texte, "%016llx", static_cast<unsigned long long>(empreinte));
   return texte;
+}
+
+TNotation::TResultat TNotation::Note(const texte::TReponse& reponse) {
+  const std::pair<int, int> mot{reponse.Phrase, reponse.Mot};
+  const bool premiere = std::find(touches_.begin(), touches_.end(), mot) == touches_.end();
+  if (premiere) touches_.push_back(mot);
+  switch (reponse.Issue) {
+    case texte::TIssue::Juste:
+      return {premiere, premiere ? TNote::Bien : TNote::Difficile};
+    case texte::TIssue::Revelee:
+      return {premiere, TNote::Encore};
+    case texte::TIssue::Fausse:
+    case texte::TIssue::Indice:
+      break;
+  }
+  return {premiere, std::nullopt};
+}
+
+int CodeDIssue(texte::TIssue issue) {
+  switch (issue) {
+    case texte::TIssue::Juste: return 0;
+    case texte::TIssue::Fausse: return 1;
+    case texte::TIssue::Revelee: return 2;
+    case texte::TIssue::Indice: return 3;
+  }
+  return 1;
 }
 
 TJournal::TJournal(std::string chemin, std::unique_ptr<TBase> base)
@@ -419,15 +438,17 @@ bool TJournal::OuvreTexte(const TTexteConnu& texte) {
   });
 }
 
-bool TJournal::Enregistre(const TReponse& reponse, std::optional<TNote> note,
-                          const TFsrs& fsrs) {
+bool TJournal::Enregistre(const texte::TReponse& reponse, const TCirconstances& c,
+                          std::optional<TNote> note, const TFsrs& fsrs) {
+  const std::string empreinte = EmpreinteDe(reponse.Empreinte);
+  const TDescription d = DecritLectures(reponse.Lectures);
   return Ecrit([&] {
-    int64_t texte = IdTexte(reponse.Empreinte);
+    int64_t texte = IdTexte(empreinte);
     if (texte < 0) {
       TRequete r(*base_,
                  "INSERT INTO textes (empreinte, chemin, titre, phrases, ouvert) "
                  "VALUES (?1, ?2, '', 0, ?3)");
-      r.Lie(1, reponse.Empreinte).Lie(2, reponse.Chemin).Lie(3, reponse.Moment);
+      r.Lie(1, empreinte).Lie(2, reponse.Chemin).Lie(3, reponse.Quand);
       r.Execute();
       texte = sqlite3_last_insert_rowid(base_->Poignee());
     }
@@ -435,22 +456,22 @@ bool TJournal::Enregistre(const TReponse& reponse, std::optional<TNote> note,
                "INSERT INTO reponses (moment, texte, chemin, phrase, mot, forme, "
                "lemmes, lectures, tape, issue, premiere, duree, revision) VALUES "
                "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)");
-    r.Lie(1, reponse.Moment).Lie(2, texte).Lie(3, reponse.Chemin);
+    r.Lie(1, reponse.Quand).Lie(2, texte).Lie(3, reponse.Chemin);
     r.Lie(4, int64_t{reponse.Phrase}).Lie(5, int64_t{reponse.Mot});
-    r.Lie(6, Utf8(reponse.Forme)).Lie(7, Utf8(reponse.Lemmes)).Lie(8, reponse.Lectures);
-    r.Lie(9, reponse.Tape).Lie(10, int64_t{static_cast<int>(reponse.Issue)});
-    r.Lie(11, int64_t{reponse.Premiere}).Lie(12, reponse.Duree);
-    r.Lie(13, int64_t{reponse.Revision});
+    r.Lie(6, Utf8(reponse.Attendue)).Lie(7, Utf8(d.Lemmes)).Lie(8, d.Lectures);
+    r.Lie(9, reponse.Tapee).Lie(10, int64_t{CodeDIssue(reponse.Issue)});
+    r.Lie(11, int64_t{c.Premiere}).Lie(12, reponse.Duree * 86400.0);
+    r.Lie(13, int64_t{c.Revision});
     r.Execute();
-    if (note) NoteCarte(reponse, texte, *note, fsrs);
+    if (note) NoteCarte(reponse, c, texte, *note, fsrs);
   });
 }
 
-void TJournal::NoteCarte(const TReponse& reponse, int64_t texte, TNote note,
-                         const TFsrs& fsrs) {
-  const std::string forme = Utf8(MinusculesAscii(reponse.Forme));
-  const std::string lemmes = Utf8(reponse.Lemmes);
-  const int jour = Jour(reponse.Moment);
+void TJournal::NoteCarte(const texte::TReponse& reponse, const TCirconstances& c,
+                         int64_t texte, TNote note, const TFsrs& fsrs) {
+  const std::string forme = Utf8(MinusculesAscii(reponse.Attendue));
+  const std::string lemmes = Utf8(DecritLectures(reponse.Lectures).Lemmes);
+  const int jour = Jour(reponse.Quand);
   std::optional<TEtatMemoire> etat;
   int jours = 0;
   int64_t id = -1;
@@ -472,7 +493,7 @@ void TJournal::NoteCarte(const TReponse& reponse, int64_t texte, TNote note,
                "INSERT INTO cartes (forme, lemmes, phrase, mot, texte, stabilite, "
                "difficulte, derniere, echeance, revisions, oublis) VALUES "
                "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, 1, ?10)");
-    r.Lie(1, forme).Lie(2, lemmes).Lie(3, Utf8(reponse.TextePhrase));
+    r.Lie(1, forme).Lie(2, lemmes).Lie(3, Utf8(c.TextePhrase));
     r.Lie(4, int64_t{reponse.Mot}).Lie(5, texte).Lie(6, pas.Etat.Stabilite);
     r.Lie(7, pas.Etat.Difficulte).Lie(8, int64_t{jour});
     r.Lie(9, int64_t{jour + pas.Intervalle}).Lie(10, oubli);
@@ -483,7 +504,7 @@ void TJournal::NoteCarte(const TReponse& reponse, int64_t texte, TNote note,
                "UPDATE cartes SET phrase = ?2, mot = ?3, texte = ?4, stabilite = ?5, "
                "difficulte = ?6, derniere = ?7, echeance = ?8, "
                "revisions = revisions + 1, oublis = oublis + ?9 WHERE id = ?1");
-    r.Lie(1, id).Lie(2, Utf8(reponse.TextePhrase)).Lie(3, int64_t{reponse.Mot});
+    r.Lie(1, id).Lie(2, Utf8(c.TextePhrase)).Lie(3, int64_t{reponse.Mot});
     r.Lie(4, texte).Lie(5, pas.Etat.Stabilite).Lie(6, pas.Etat.Difficulte);
     r.Lie(7, int64_t{jour}).Lie(8, int64_t{jour + pas.Intervalle}).Lie(9, oubli);
     r.Execute();
@@ -491,7 +512,7 @@ void TJournal::NoteCarte(const TReponse& reponse, int64_t texte, TNote note,
   TRequete r(*base_,
              "INSERT INTO revisions (carte, moment, note, jours, stabilite, "
              "difficulte, intervalle) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-  r.Lie(1, id).Lie(2, reponse.Moment).Lie(3, int64_t{static_cast<int>(note)});
+  r.Lie(1, id).Lie(2, reponse.Quand).Lie(3, int64_t{static_cast<int>(note)});
   r.Lie(4, int64_t{jours}).Lie(5, pas.Etat.Stabilite).Lie(6, pas.Etat.Difficulte);
   r.Lie(7, int64_t{pas.Intervalle});
   r.Execute();

@@ -9,36 +9,17 @@
 #include <vector>
 
 #include "journal/fsrs.h"
+#include "texte/exercice.h"
 
 namespace journal {
 
 class TBase;
 
-// What became of one answer.
-enum class TIssue : int {
-  Juste = 0,   // the form typed was the word
-  Faux = 1,    // another form was typed
-  Revele = 2,  // the word was revealed with Escape
-  Indice = 3,  // a hint was taken
-};
-
-// One answer given in the drill, as it is recorded. Text fields are system
-// text (Windows-1252) except Tape, which is UTF-8 as the learner typed it.
-struct TReponse {
-  double Moment = 0;       // date-time it was given
-  std::string Chemin;      // the text's file, as opened
-  std::string Empreinte;   // the hash of the text's content (EmpreinteDe)
-  int Phrase = 0;          // sentence index in the text, from 0
-  int Mot = 0;             // word index in the sentence, from 0
-  std::string Forme;       // the hidden word as written
-  std::string Lemmes;      // its headwords, TDescription's form
-  std::string Lectures;    // its reading codes, TDescription's form
-  std::string Tape;
-  TIssue Issue = TIssue::Juste;
-  bool Premiere = true;    // the first answer on this word in this reading
-  double Duree = 0;        // seconds from opening the box to the answer
-  bool Revision = false;   // given in a review session
-  std::string TextePhrase; // the sentence, for the word's card
+// What the journal adds to an answer of the drill (texte::TReponse).
+struct TCirconstances {
+  bool Premiere = true;     // the first answer on this word in this sitting
+  bool Revision = false;    // given in a review session
+  std::string TextePhrase;  // the sentence, system text, for the word's card
 };
 
 // A text the learner has opened.
@@ -129,8 +110,8 @@ class TJournal {
   // Records one answer. With note, the word's card (made when missing) is
   // reviewed with that grade by fsrs, in the same transaction. Returns
   // whether it was recorded.
-  bool Enregistre(const TReponse& reponse, std::optional<TNote> note,
-                  const TFsrs& fsrs);
+  bool Enregistre(const texte::TReponse& reponse, const TCirconstances& c,
+                  std::optional<TNote> note, const TFsrs& fsrs);
   // Where the learner stands in the text, or nothing when it was never
   // started or was finished or started over.
   [[nodiscard]] std::optional<TProgression> Progression(std::string_view empreinte);
@@ -161,7 +142,8 @@ class TJournal {
   template <typename F>
   bool Ecrit(F&& ecrit);
   int64_t IdTexte(std::string_view empreinte);
-  void NoteCarte(const TReponse& reponse, int64_t texte, TNote note, const TFsrs& fsrs);
+  void NoteCarte(const texte::TReponse& reponse, const TCirconstances& c,
+                 int64_t texte, TNote note, const TFsrs& fsrs);
 
   std::string chemin_;
   std::unique_ptr<TBase> base_;
@@ -169,9 +151,27 @@ class TJournal {
   std::string message_;
 };
 
-// The hash of a text's content: 16 hex digits of FNV-1a over its sentences,
-// each followed by a NUL.
-[[nodiscard]] std::string EmpreinteDe(const std::vector<std::string>& phrases);
+// A text's hash (texte::TTexte::Empreinte) as the journal keeps it: 16 hex
+// digits.
+[[nodiscard]] std::string EmpreinteDe(uint64_t empreinte);
+
+// The grades of one sitting of a text or of a review, answer by answer:
+// whether an answer is the first on its word (sentence, word) in the
+// sitting, and the grade once the word is done. A word revealed is Again;
+// found after a wrong answer or a hint, Hard; found at the first answer,
+// Good. Easy is never given: a first right answer is all the drill sees.
+// A new sitting starts with a new object. Single-threaded.
+class TNotation {
+ public:
+  struct TResultat {
+    bool Premiere = true;
+    std::optional<TNote> Note;  // none while the word is not done
+  };
+  [[nodiscard]] TResultat Note(const texte::TReponse& reponse);
+
+ private:
+  std::vector<std::pair<int, int>> touches_;  // words answered, in order
+};
 
 // The day of a date-time.
 [[nodiscard]] int Jour(double moment);

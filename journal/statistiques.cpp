@@ -34,11 +34,11 @@ void ParJour(TBase& base, int aujourdhui, TStatistiques& s) {
     if (j < premier || j > aujourdhui) continue;
     TJourReponses& jour = s.ParJour[static_cast<size_t>(j - premier)];
     const int n = static_cast<int>(r.Entier(2));
-    switch (static_cast<TIssue>(r.Entier(1))) {
-      case TIssue::Juste: jour.Justes += n; break;
-      case TIssue::Faux: jour.Fausses += n; break;
-      case TIssue::Revele: jour.Revelees += n; break;
-      case TIssue::Indice: break;
+    switch (r.Entier(1)) {  // the codes of the answers' outcomes
+      case 0: jour.Justes += n; break;
+      case 1: jour.Fausses += n; break;
+      case 2: jour.Revelees += n; break;
+      default: break;  // a hint
     }
   }
 }

@@ -45,12 +45,12 @@ TEST(TJournal, UnProcessusTueNePerdAucuneReponseEnregistree) {
     auto o = TJournal::Ouvre(chemin, kMidi);
     if (!o.Journal) _exit(1);
     for (int i = 0;; ++i) {
-      TReponse r = Reponse(kMidi + i * 1e-5, "rosam", TIssue::Faux);
-      r.Tape = "essai" + std::to_string(i);
+      texte::TReponse r = Reponse(kMidi + i * 1e-5, "rosam", texte::TIssue::Fausse);
+      r.Tapee = "essai" + std::to_string(i);
       // Every fifth answer also reviews a card.
       std::optional<TNote> note;
       if (i % 5 == 0) note = TNote::Difficile;
-      if (!o.Journal->Enregistre(r, note, TFsrs())) _exit(2);
+      if (!Enregistre(*o.Journal, r, note)) _exit(2);
       // Told only once the commit has returned.
       if (write(tube[1], &i, sizeof i) != sizeof i) _exit(3);
     }
@@ -91,11 +91,11 @@ TEST(TJournal, DeuxEcrivainsALaFoisNePerdentRien) {
       auto o = TJournal::Ouvre(chemin, kMidi);
       if (!o.Journal) _exit(1);
       for (int i = 0; i < kParEcrivain; ++i) {
-        TReponse r = Reponse(kMidi, "rosam", TIssue::Juste);
-        r.Tape = std::to_string(e) + "-" + std::to_string(i);
+        texte::TReponse r = Reponse(kMidi, "rosam", texte::TIssue::Juste);
+        r.Tapee = std::to_string(e) + "-" + std::to_string(i);
         // Both review the same card too.
-        if (!o.Journal->Enregistre(r, TNote::Bien, TFsrs())) _exit(2);
-        if (!o.Journal->EcritProgression(r.Empreinte, {i, {e}})) _exit(3);
+        if (!Enregistre(*o.Journal, r, TNote::Bien)) _exit(2);
+        if (!o.Journal->EcritProgression(EmpreinteDe(r.Empreinte), {i, {e}})) _exit(3);
       }
       _exit(0);
     }

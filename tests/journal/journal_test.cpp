@@ -72,7 +72,7 @@ TEST(TJournal, NouveauALaVersionCouranteEnWal) {
   auto o = TJournal::Ouvre(chemin, kMidi);
   ASSERT_TRUE(o.Journal) << o.Message;
   EXPECT_EQ(o.Message, "");
-  EXPECT_TRUE(o.Journal->Enregistre(Reponse(kMidi, "rosam", TIssue::Juste), {}, TFsrs()));
+  EXPECT_TRUE(Enregistre(*o.Journal, Reponse(kMidi, "rosam", texte::TIssue::Juste)));
   o.Journal.reset();
   EXPECT_EQ(Entier(chemin, "PRAGMA user_version"), TJournal::kVersion);
   EXPECT_EQ(Entier(chemin, "SELECT count(*) FROM reponses"), 1);
@@ -125,7 +125,7 @@ TEST(TJournal, MigreDepuisLaPremiereVersion) {
     EXPECT_EQ(p->Phrase, 2);
     EXPECT_EQ(p->Trouves, (std::vector<int>{0, 3}));
     // What version 2 added works on the old answers' text.
-    EXPECT_TRUE(o.Journal->Enregistre(Reponse(kMidi, "rosam", TIssue::Juste), TNote::Bien, TFsrs()));
+    EXPECT_TRUE(Enregistre(*o.Journal, Reponse(kMidi, "rosam", texte::TIssue::Juste), TNote::Bien));
     EXPECT_TRUE(o.Journal->Carte("rosam", "rosa"));
   }
   EXPECT_EQ(Entier(chemin, "PRAGMA user_version"), 2);
@@ -140,7 +140,7 @@ TEST(TJournal, EndommageMisDeCoteEtRemplace) {
   {
     auto o = TJournal::Ouvre(modele / "j.sqlite", kMidi);
     for (int i = 0; i < 200; ++i)
-      o.Journal->Enregistre(Reponse(kMidi, "rosam" + std::to_string(i), TIssue::Juste), {}, TFsrs());
+      Enregistre(*o.Journal, Reponse(kMidi, "rosam" + std::to_string(i), texte::TIssue::Juste));
   }
   Sql(modele / "j.sqlite", "PRAGMA wal_checkpoint(TRUNCATE)");
   std::string pages = Lit(modele / "j.sqlite");
@@ -175,7 +175,7 @@ TEST(TJournal, EndommageMisDeCoteEtRemplace) {
     EXPECT_TRUE(Contient(o.Message, chemin + " \xE9tait endommag\xE9 (" + c.cause + ")"))
         << c.nom << ": " << o.Message;
     EXPECT_TRUE(Contient(o.Message, "sous " + aside + " et un nouveau journal")) << c.nom;
-    EXPECT_TRUE(o.Journal->Enregistre(Reponse(kMidi, "rosam", TIssue::Juste), {}, TFsrs()))
+    EXPECT_TRUE(Enregistre(*o.Journal, Reponse(kMidi, "rosam", texte::TIssue::Juste)))
         << c.nom;
   }
 }
@@ -235,9 +235,9 @@ TEST(TJournal, DisquePleinLExerciceContinueEtLeDitUneFois) {
     int echecs = 0, messages = 0;
     std::string message;
     for (int i = 0; i < 2000; ++i) {
-      TReponse r = Reponse(kMidi, "rosam", TIssue::Juste);
-      r.Tape = std::string(200, 'a');
-      if (!o.Journal->Enregistre(r, {}, TFsrs())) ++echecs;
+      texte::TReponse r = Reponse(kMidi, "rosam", texte::TIssue::Juste);
+      r.Tapee = std::string(200, 'a');
+      if (!Enregistre(*o.Journal, r)) ++echecs;
       const std::string m = o.Journal->PrendsMessage();
       if (!m.empty()) {
         ++messages;
@@ -273,7 +273,7 @@ TEST(TJournal, ProgressionReprisePuisRecommenceeEtFinie) {
   EXPECT_EQ(p->Trouves, (std::vector<int>{1, 5, 6}));
   EXPECT_FALSE(o.Journal->Progression("00000000000000bb"));
 
-  o.Journal->Enregistre(Reponse(kMidi, "rosam", TIssue::Juste), {}, TFsrs());
+  Enregistre(*o.Journal, Reponse(kMidi, "rosam", texte::TIssue::Juste));
   ASSERT_TRUE(o.Journal->Recommence(texte.Empreinte));
   EXPECT_FALSE(o.Journal->Progression(texte.Empreinte));
   EXPECT_EQ(Entier(chemin, "SELECT count(*) FROM reponses"), 1);
@@ -307,7 +307,7 @@ TEST(TJournal, CarteNoteeParLaPremiereRencontreEtRevue) {
   TJournal& j = *o.Journal;
   const TFsrs fsrs;
   const int aujourdhui = Jour(kMidi);
-  ASSERT_TRUE(j.Enregistre(Reponse(kMidi, "Rosam", TIssue::Juste), TNote::Bien, fsrs));
+  ASSERT_TRUE(Enregistre(j, Reponse(kMidi, "Rosam", texte::TIssue::Juste), TNote::Bien));
   auto carte = j.Carte("rosam", "rosa");
   ASSERT_TRUE(carte);
   EXPECT_EQ(carte->Forme, "rosam");
@@ -318,7 +318,7 @@ TEST(TJournal, CarteNoteeParLaPremiereRencontreEtRevue) {
   // Due three days later; a lapse brings it back the next day.
   EXPECT_EQ(j.NombreDeCartesDues(aujourdhui + 2), 0);
   EXPECT_EQ(j.NombreDeCartesDues(aujourdhui + 3), 1);
-  ASSERT_TRUE(j.Enregistre(Reponse(kMidi + 3, "rosam", TIssue::Revele), TNote::Encore, fsrs));
+  ASSERT_TRUE(Enregistre(j, Reponse(kMidi + 3, "rosam", texte::TIssue::Revelee), TNote::Encore));
   carte = j.Carte("ROSAM", "rosa");
   EXPECT_EQ(carte->Revisions, 2);
   EXPECT_EQ(carte->Oublis, 1);
@@ -334,9 +334,9 @@ TEST(TJournal, CartesDuesLesPlusEnRetardDAbordEtBornees) {
   auto o = TJournal::Ouvre(dossier / "journal.sqlite", kMidi);
   const TFsrs fsrs;
   // Again: due the next day; Hard: in two days; Good: in three.
-  o.Journal->Enregistre(Reponse(kMidi, "rosis", TIssue::Juste), TNote::Bien, fsrs);
-  o.Journal->Enregistre(Reponse(kMidi, "rosae", TIssue::Revele), TNote::Encore, fsrs);
-  o.Journal->Enregistre(Reponse(kMidi, "rosas", TIssue::Juste), TNote::Difficile, fsrs);
+  Enregistre(*o.Journal, Reponse(kMidi, "rosis", texte::TIssue::Juste), TNote::Bien);
+  Enregistre(*o.Journal, Reponse(kMidi, "rosae", texte::TIssue::Revelee), TNote::Encore);
+  Enregistre(*o.Journal, Reponse(kMidi, "rosas", texte::TIssue::Juste), TNote::Difficile);
   const int jour = Jour(kMidi) + 5;
   const auto dues = o.Journal->CartesDues(jour, 2);
   ASSERT_EQ(dues.size(), 2u);
@@ -373,6 +373,41 @@ TEST(Horodatage, DateEtHeureLocales) {
   EXPECT_EQ(Horodatage(2.0), "19000101-000000");
   EXPECT_EQ(Horodatage(46446.0 + 59.0 / 86400), "20270228-000059");
   EXPECT_EQ(Jour(kMidi), 46388);
+}
+
+}  // namespace
+}  // namespace journal
+
+namespace journal {
+namespace {
+
+TEST(TNotation, NoteLaFormeQuandElleEstFaite) {
+  using texte::TIssue;
+  struct Cas {
+    int phrase, mot;
+    TIssue issue;
+    bool premiere;
+    std::optional<TNote> note;
+  } cas[] = {
+      {0, 1, TIssue::Juste, true, TNote::Bien},          // found at once
+      {0, 2, TIssue::Fausse, true, {}},                  // wrong: not done
+      {0, 2, TIssue::Juste, false, TNote::Difficile},    // found after it
+      {0, 3, TIssue::Indice, true, {}},                  // a hint
+      {0, 3, TIssue::Juste, false, TNote::Difficile},
+      {0, 4, TIssue::Revelee, true, TNote::Encore},      // revealed at once
+      {1, 1, TIssue::Fausse, true, {}},                  // same word, another sentence
+      {1, 1, TIssue::Revelee, false, TNote::Encore},
+  };
+  TNotation notation;
+  for (const Cas& c : cas) {
+    texte::TReponse r;
+    r.Phrase = c.phrase;
+    r.Mot = c.mot;
+    r.Issue = c.issue;
+    const TNotation::TResultat n = notation.Note(r);
+    EXPECT_EQ(n.Premiere, c.premiere) << c.phrase << "." << c.mot;
+    EXPECT_EQ(n.Note, c.note) << c.phrase << "." << c.mot;
+  }
 }
 
 }  // namespace

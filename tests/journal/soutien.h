@@ -44,23 +44,37 @@ class TDossier {
 // 1 January 2027 at noon, as a date-time.
 inline constexpr double kMidi = 46388.5;
 
-inline TReponse Reponse(double moment, std::string forme, TIssue issue,
-                        bool premiere = true, std::string lectures = "0:65") {
-  TReponse r;
-  r.Moment = moment;
+// An answer on the word "forme" of "Puella rosam amat", of headword rosa
+// and readings lectures ("model:code" pairs).
+inline texte::TReponse Reponse(double moment, std::string forme, texte::TIssue issue,
+                               std::string lectures = "0:68") {
+  texte::TReponse r;
+  r.Quand = moment;
   r.Chemin = "/textes/un.txt";
-  r.Empreinte = "00000000000000aa";
+  r.Empreinte = 0xaa;
   r.Phrase = 1;
   r.Mot = 2;
-  r.Forme = std::move(forme);
-  r.Lemmes = "rosa";
-  r.Lectures = std::move(lectures);
-  r.Tape = issue == TIssue::Juste ? r.Forme : "rosae";
+  r.Attendue = std::move(forme);
+  size_t debut = 0;
+  while (debut < lectures.size()) {
+    size_t fin = lectures.find(' ', debut);
+    if (fin == std::string::npos) fin = lectures.size();
+    const std::string paire = lectures.substr(debut, fin - debut);
+    const size_t deux_points = paire.find(':');
+    r.Lectures.push_back({"rosa", std::stoi(paire.substr(0, deux_points)),
+                          static_cast<uint32_t>(std::stoul(paire.substr(deux_points + 1)))});
+    debut = fin + 1;
+  }
+  r.Tapee = issue == texte::TIssue::Juste ? r.Attendue : "rosae";
   r.Issue = issue;
-  r.Premiere = premiere;
-  r.Duree = 3.5;
-  r.TextePhrase = "Puella rosam amat";
+  r.Duree = 3.5 / 86400;
   return r;
+}
+
+// Records r as the first answer on its word, or not, in a text.
+inline bool Enregistre(TJournal& j, const texte::TReponse& r, std::optional<TNote> note = {},
+                       bool premiere = true) {
+  return j.Enregistre(r, {premiere, false, "Puella rosam amat"}, note, TFsrs());
 }
 
 }  // namespace journal

@@ -27,22 +27,22 @@ class Statistiques_ : public ::testing::Test {
     journal_ = std::move(o.Journal);
     ASSERT_TRUE(journal_);
     const double t = kMidi;
-    Ajoute(t, "rosam", TIssue::Juste, true, kAccSg, TNote::Bien);
-    Ajoute(t, "rosae", TIssue::Faux, true, kGenSgNomPl, {});
-    Ajoute(t + 0.001, "rosae", TIssue::Juste, false, kGenSgNomPl, TNote::Difficile);
-    Ajoute(t, "amat", TIssue::Juste, true, kPresIndAct3Sg, {});
-    Ajoute(t - 3, "rosis", TIssue::Revele, true, kDatAblPl, TNote::Encore);
-    Ajoute(t - 10, "amat", TIssue::Faux, true, kPresIndAct3Sg, {});
-    Ajoute(t - 10, "amat", TIssue::Indice, false, kPresIndAct3Sg, {});
-    Ajoute(t - 10, "amat", TIssue::Revele, false, kPresIndAct3Sg, TNote::Encore);
-    Ajoute(t - 40, "rosam", TIssue::Juste, true, kAccSg, {});
+    Ajoute(t, "rosam", texte::TIssue::Juste, true, kAccSg, TNote::Bien);
+    Ajoute(t, "rosae", texte::TIssue::Fausse, true, kGenSgNomPl, {});
+    Ajoute(t + 0.001, "rosae", texte::TIssue::Juste, false, kGenSgNomPl, TNote::Difficile);
+    Ajoute(t, "amat", texte::TIssue::Juste, true, kPresIndAct3Sg, {});
+    Ajoute(t - 3, "rosis", texte::TIssue::Revelee, true, kDatAblPl, TNote::Encore);
+    Ajoute(t - 10, "amat", texte::TIssue::Fausse, true, kPresIndAct3Sg, {});
+    Ajoute(t - 10, "amat", texte::TIssue::Indice, false, kPresIndAct3Sg, {});
+    Ajoute(t - 10, "amat", texte::TIssue::Revelee, false, kPresIndAct3Sg, TNote::Encore);
+    Ajoute(t - 40, "rosam", texte::TIssue::Juste, true, kAccSg, {});
   }
 
-  void Ajoute(double moment, const char* forme, TIssue issue, bool premiere,
+  void Ajoute(double moment, const char* forme, texte::TIssue issue, bool premiere,
               const char* lectures, std::optional<TNote> note) {
-    TReponse r = Reponse(moment, forme, issue, premiere, lectures);
-    r.Lemmes = forme[0] == 'r' ? "rosa" : "amo";
-    ASSERT_TRUE(journal_->Enregistre(r, note, TFsrs()));
+    texte::TReponse r = Reponse(moment, forme, issue, lectures);
+    for (texte::TLecture& l : r.Lectures) l.Vedette = forme[0] == 'r' ? "rosa" : "amo";
+    ASSERT_TRUE(Enregistre(*journal_, r, note, premiere));
   }
 
   TDossier dossier_;
@@ -132,13 +132,12 @@ TEST(CategoriesDe, AxesDesLectures) {
 TEST(ExporteCsv, UneLigneParReponsePourUnTableur) {
   TDossier dossier;
   auto o = TJournal::Ouvre(dossier / "journal.sqlite", kMidi);
-  TReponse r = Reponse(kMidi, "rosam", TIssue::Faux, true, kAccSg);
-  r.Tape = "=SOMME(A1)";
-  o.Journal->Enregistre(r, {}, TFsrs());
-  r.Tape = "ros\xC3\xA9;\"a\"";  // rosé;"a" in UTF-8
-  r.Premiere = false;
-  r.Moment += 1.0 / 86400;
-  o.Journal->Enregistre(r, {}, TFsrs());
+  texte::TReponse r = Reponse(kMidi, "rosam", texte::TIssue::Fausse, kAccSg);
+  r.Tapee = "=SOMME(A1)";
+  Enregistre(*o.Journal, r);
+  r.Tapee = "ros\xC3\xA9;\"a\"";  // rosé;"a" in UTF-8
+  r.Quand += 1.0 / 86400;
+  Enregistre(*o.Journal, r, {}, false);
   std::ostringstream sortie;
   EXPECT_EQ(ExporteCsv(*o.Journal, sortie), 2);
   std::istringstream lignes(sortie.str());
