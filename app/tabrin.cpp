@@ -1,11 +1,14 @@
 // The drill: the main window runs its exercise until it is closed.
 //
-//   tabrin [FICHIER ...]
+//   tabrin [--journal FICHIER] [FICHIER ...]
 //
 // Texts named on the command line are opened in that order instead of the
-// list of the settings file.
+// list of the settings file; --journal names the learner's journal instead
+// of the settings' or the default one.
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,7 +22,20 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   ui::InstalleTraductionsFrancaises(application);
   ui::TEnvironnement environnement = ui::EnvironnementDuProgramme();
-  for (int i = 1; i < argc; ++i) environnement.Textes.emplace_back(argv[i]);
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--journal") {
+      if (i + 1 >= argc) {
+        std::fputs("tabrin : --journal demande le chemin d'un fichier.\n", stderr);
+        return 2;
+      }
+      environnement.Journal = argv[++i];
+    } else if (argument.substr(0, 10) == "--journal=") {
+      environnement.Journal = std::string(argument.substr(10));
+    } else {
+      environnement.Textes.emplace_back(argument);
+    }
+  }
   ui::TForm1 fenetre(std::move(environnement));
   fenetre.show();
   return application.exec();

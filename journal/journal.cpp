@@ -499,6 +499,15 @@ void TJournal::NoteCarte(const texte::TReponse& reponse, const TCirconstances& c
     r.Lie(9, int64_t{jour + pas.Intervalle}).Lie(10, oubli);
     r.Execute();
     id = sqlite3_last_insert_rowid(base_->Poignee());
+  } else if (c.Revision) {
+    // Reviewed in the sentence it was last met in, which stays its own.
+    TRequete r(*base_,
+               "UPDATE cartes SET stabilite = ?2, difficulte = ?3, derniere = ?4, "
+               "echeance = ?5, revisions = revisions + 1, oublis = oublis + ?6 "
+               "WHERE id = ?1");
+    r.Lie(1, id).Lie(2, pas.Etat.Stabilite).Lie(3, pas.Etat.Difficulte);
+    r.Lie(4, int64_t{jour}).Lie(5, int64_t{jour + pas.Intervalle}).Lie(6, oubli);
+    r.Execute();
   } else {
     TRequete r(*base_,
                "UPDATE cartes SET phrase = ?2, mot = ?3, texte = ?4, stabilite = ?5, "

@@ -220,20 +220,25 @@ TReponse TExercice::Note(TIssue issue, std::string_view tape) const {
   r.Mot = courant_;
   r.Position = mot.Position;
   r.Attendue = mot.Forme;
-  if (mot.Analyses) {
-    for (int a = 0; a < mot.Analyses->Compte(); ++a) {
-      const morpho::TAnalyse& analyse = mot.Analyses->Analyse(a);
-      const std::string vedette = analyse.Entree.substr(0, analyse.Entree.find(','));
-      for (int k = 0; k < analyse.Numeros.Compte(); ++k) {
-        const lexique::TDef& d = analyse.Numeros.Lecture(k);
-        r.Lectures.push_back({vedette, d.Modele, d.Morpho});
-      }
-    }
-  }
+  r.Lectures = LecturesDe(mot);
   r.Tapee = std::string(tape);
   r.Issue = issue;
   r.Duree = r.Quand - debut_mot_;
   return r;
+}
+
+std::vector<TLecture> LecturesDe(const TMot& mot) {
+  std::vector<TLecture> lectures;
+  if (!mot.Analyses) return lectures;
+  for (int a = 0; a < mot.Analyses->Compte(); ++a) {
+    const morpho::TAnalyse& analyse = mot.Analyses->Analyse(a);
+    const std::string vedette = analyse.Entree.substr(0, analyse.Entree.find(','));
+    for (int k = 0; k < analyse.Numeros.Compte(); ++k) {
+      const lexique::TDef& d = analyse.Numeros.Lecture(k);
+      lectures.push_back({vedette, d.Modele, d.Morpho});
+    }
+  }
+  return lectures;
 }
 
 std::optional<TReponse> TExercice::Repond(std::string_view tape) {

@@ -43,6 +43,9 @@ struct TLecture {
   uint32_t Morpho = 0;
 };
 
+// Every reading of every analysis of mot, in order.
+[[nodiscard]] std::vector<TLecture> LecturesDe(const TMot& mot);
+
 // One answer, as it happens: everything a journal keeps of it. A plain value
 // that owns its strings.
 struct TReponse {

@@ -71,6 +71,17 @@ bool TDialoguesQt::Confirmation(QWidget* parent, const QString& texte) {
 
 namespace ui {
 
+QString TDialogues::FichierCsv(QWidget*, const QString&) { return {}; }
+
+QString TDialoguesRegroupes::FichierCsv(QWidget* parent, const QString& propose) {
+  return cible_.FichierCsv(parent, propose);
+}
+
+QString TDialoguesQt::FichierCsv(QWidget* parent, const QString& propose) {
+  return QFileDialog::getSaveFileName(parent, QStringLiteral("Exporter les réponses"),
+                                      propose, QStringLiteral("Tableur (*.csv)"));
+}
+
 QString TDialoguesQt::FichierTexte(QWidget* parent, const QString& dossier) {
   return QFileDialog::getOpenFileName(parent, QStringLiteral("Ouvrir un texte"),
                                       dossier,

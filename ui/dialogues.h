@@ -23,6 +23,9 @@ class TDialogues {
   // The path of a text file the user chooses, starting in dossier (the
   // current directory when empty); empty when none is chosen.
   virtual QString FichierTexte(QWidget* parent, const QString& dossier) = 0;
+  // The path the user chooses to write a CSV file to, proposing propose;
+  // empty when none is chosen. None by default.
+  virtual QString FichierCsv(QWidget* parent, const QString& propose);
 };
 
 // Gathers the failures reported through it, to show them later in one box
@@ -41,6 +44,7 @@ class TDialoguesRegroupes : public TDialogues {
   void Erreur(QWidget* parent, const QString& texte) override;
   bool Confirmation(QWidget* parent, const QString& texte) override;
   QString FichierTexte(QWidget* parent, const QString& dossier) override;
+  QString FichierCsv(QWidget* parent, const QString& propose) override;
 
   // Shows what was gathered in one failure box of the target, if anything
   // was, and starts again empty.
@@ -64,6 +68,8 @@ class TDialoguesQt : public TDialogues {
   bool Confirmation(QWidget* parent, const QString& texte) override;
   // The standard file dialog, on the files "*.txt".
   QString FichierTexte(QWidget* parent, const QString& dossier) override;
+  // The standard save dialog, on the files "*.csv".
+  QString FichierCsv(QWidget* parent, const QString& propose) override;
 };
 
 }  // namespace ui

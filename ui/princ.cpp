@@ -1,6 +1,7 @@
 #include "ui/princ.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <utility>
 
@@ -31,6 +32,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "journal/emplacement.h"
+#include "journal/fsrs.h"
+#include "journal/journal.h"
 #include "lexique/ULex.h"
 #include "lexique/fichier.h"
 #include "texte/exercice.h"
@@ -80,6 +84,8 @@ TEnvironnement EnvironnementDuProgramme() {
   e.DossierExecutable = lexique::DossierExecutable();
   e.Horloge = std::make_unique<THorlogeSysteme>();
   e.Dialogues = std::make_unique<TDialoguesQt>();
+  e.JournalParDefaut =
+      journal::CheminDuJournal("", "", std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   return e;
 }
 
@@ -98,7 +104,9 @@ TForm1::TForm1(TEnvironnement environnement, QWidget* parent)
       dialogues_(std::move(environnement.Dialogues)),
       chemin_reglages_(std::move(environnement.CheminReglages)),
       dossier_executable_(std::move(environnement.DossierExecutable)),
-      textes_donnes_(std::move(environnement.Textes)) {
+      textes_donnes_(std::move(environnement.Textes)),
+      chemin_journal_(std::move(environnement.Journal)),
+      journal_par_defaut_(std::move(environnement.JournalParDefaut)) {
   ConstruitDisposition();
   // The failures of start-up (settings, texts) are gathered and shown in
   // one box before the window, however many there are.
@@ -281,6 +289,7 @@ void TForm1::FormCreate() {
         this, QStringLiteral("Aucun texte n'est indiqué dans la section "
                              "[textes] du fichier de réglages %1.")
                   .arg(QStringDeCp1252(chemin_reglages_)));
+  OuvreLeJournal(reglages);
   PremierTexte();
   AffichePhrase();
   MetAJourMenu();
@@ -341,6 +350,8 @@ void TForm1::TexteOuvert(const QString& titre) {
   QString aide = TexteInstruction();
   for (const std::string& a : exercice_->Texte()->Avertissements())
     aide += QStringLiteral("\r\n\r\n") + QStringDeCp1252(a);
+  const QString reprise = RepriseDuJournal();
+  if (!reprise.isEmpty()) aide += QStringLiteral("\r\n\r\n") + reprise;
   MontreAide(aide);
   MetAJourMenu();
 }
@@ -359,6 +370,13 @@ void TForm1::SansTexte() {
 
 void TForm1::PasseLesTextesFinis() {
   while (exercice_->Etat() == texte::TEtat::TexteFini) {
+    if (exercice_->EnRevision()) {
+      FinDeSeance();
+      // Nothing to go back to: the session stays, finished.
+      if (exercice_->EnRevision()) break;
+      continue;
+    }
+    FinDeLecture();
     Timer->stop();
     FermeLaBoite();
     AffichePhrase();

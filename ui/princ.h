@@ -2,6 +2,7 @@
 #define UI_PRINC_H_
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,13 +28,23 @@ class QWidget;
 namespace texte {
 struct TEchec;
 class TExercice;
+struct TReponse;
 class TMot;
 class TPhrase;
 class TSuivi;
 class TTexte;
 }  // namespace texte
 
+namespace journal {
+class TFsrs;
+class TJournal;
+class TNotation;
+struct TSeance;
+}  // namespace journal
+
 namespace ui {
+
+class TReglages;
 
 // What the window takes from the world: where its settings lie, the folder
 // of the default lexicon, the clock and the modal boxes, and the texts
@@ -45,6 +56,12 @@ struct TEnvironnement {
   std::unique_ptr<THorloge> Horloge;
   std::unique_ptr<TDialogues> Dialogues;
   std::vector<std::string> Textes;
+  // The journal's path given on the command line (--journal), else empty.
+  std::string Journal;
+  // Where the journal lies when neither the command line nor the settings
+  // say: the user's data folder (empty when it cannot be told). None: no
+  // journal unless they say (tests).
+  std::optional<std::string> JournalParDefaut;
 };
 
 // The running program's: the settings beside the executable, the system
@@ -78,6 +95,12 @@ class TForm1 : public QMainWindow {
   QAction* Recommencer1 = nullptr;
   QAction* Suivant1 = nullptr;
   QAction* Exit1 = nullptr;
+  QMenu* Recents1 = nullptr;
+  QMenu* Revision1 = nullptr;
+  QAction* Reviser1 = nullptr;
+  QAction* PointsFaibles1 = nullptr;
+  QAction* Statistiques1 = nullptr;
+  QAction* Exporter1 = nullptr;
   QWidget* Panel1 = nullptr;
   QWidget* Panel2 = nullptr;
   TVuePhrase* EditTexte = nullptr;
@@ -108,6 +131,8 @@ class TForm1 : public QMainWindow {
   // Whether hidden words are marked ([affichage] lacunes is not "0").
   bool Marques() const { return marques_; }
   const texte::TSuivi* Suivi() const;
+  // The learner's journal, or null when nothing is recorded.
+  journal::TJournal* Journal() const { return journal_.get(); }
 
   static const QString& TexteInstruction();
 
@@ -133,6 +158,16 @@ class TForm1 : public QMainWindow {
   void Recommencer1Click();
   // "Texte &suivant": the entry of Textes after NumTexte.
   void Suivant1Click();
+  // "&Réviser les formes dues" (Ctrl+R): the cards due, most overdue
+  // first, each in its sentence with its word alone hidden.
+  void Reviser1Click();
+  // "Exercer mes &points faibles": sentences of the texts opened whose
+  // hidden words carry the three weakest categories.
+  void PointsFaibles1Click();
+  // "&Statistiques...": the window of the learner's figures.
+  void Statistiques1Click();
+  // "&Exporter les réponses (CSV)...": every answer, for a teacher.
+  void Exporter1Click();
 
  protected:
   bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -140,7 +175,35 @@ class TForm1 : public QMainWindow {
  private:
   void ConstruitDisposition();
   void ConstruitMenu();
+  void ConstruitMenuRevision();
   void FormCreate();
+
+  // The journal of the settings or the command line, opened; its message,
+  // if any, told.
+  void OuvreLeJournal(const TReglages& reglages);
+  // A text just opened: noted in the journal and, when the journal knows
+  // where the learner stopped in it, resumed there. Returns what to tell
+  // below the instruction (empty when nothing).
+  QString RepriseDuJournal();
+  // The answer r of the exercise recorded, with the card of its word
+  // graded once the word is done, and the progress in the text.
+  void NoteLaReponse(const std::optional<texte::TReponse>& r);
+  // The text finished: its reading recorded.
+  void FinDeLecture();
+  // Tells, once, why the journal stopped writing.
+  void MessageDuJournal();
+  // The panel of the forms due today.
+  void AfficheDues();
+  // Fills "Textes récents" from the journal.
+  void RemplitRecents();
+  // Runs seance (titled titre) in place of the current text, which comes
+  // back when it ends.
+  void OuvreSeance(journal::TSeance seance, const QString& titre);
+  // The end of a review or weak-points session: its summary, then the
+  // text that was open before it.
+  void FinDeSeance();
+  // Today, as the journal counts days.
+  int Aujourdhui() const;
 
   // Reports a text that could not be opened; nom names it.
   void SignaleEchec(const texte::TEchec& echec, const QString& nom);
@@ -203,6 +266,18 @@ class TForm1 : public QMainWindow {
   QString titre_;        // the caption of the current text
   int index_boite_ = -1;  // view index the box was opened at
   QString aide_;          // what the help pane was last given
+
+  std::string chemin_journal_;  // --journal, else empty
+  std::optional<std::string> journal_par_defaut_;
+  std::unique_ptr<journal::TJournal> journal_;
+  std::unique_ptr<journal::TFsrs> fsrs_;
+  std::unique_ptr<journal::TNotation> notation_;  // of the current sitting
+  int revision_max_ = 20;
+  QLabel* dues_ = nullptr;
+  // The text the session replaced, to go back to: its path and caption.
+  std::string chemin_avant_seance_;
+  QString titre_avant_seance_;
+  QString titre_seance_;
 };
 
 }  // namespace ui

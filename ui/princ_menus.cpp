@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "journal/journal.h"
 #include "texte/exercice.h"
 #include "texte/mots.h"
 #include "ui/cp1252_qt.h"
@@ -38,11 +39,13 @@ void TForm1::ConstruitMenu() {
   Exit1 = Fichier1->addAction(QStringLiteral("&Exit"));
   Exit1->setObjectName(QStringLiteral("Exit1"));
   connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+  ConstruitMenuRevision();
 }
 
 void TForm1::MetAJourMenu() {
   // Called while the window is built, before the exercise exists.
-  Recommencer1->setEnabled(exercice_ && !exercice_->Chemin().empty());
+  Recommencer1->setEnabled(exercice_ && !exercice_->Chemin().empty() &&
+                           !exercice_->EnRevision());
   Suivant1->setEnabled(exercice_ && exercice_->NumTexte() + 1 <
                                         static_cast<int>(exercice_->Textes().size()));
 }
@@ -86,6 +89,11 @@ void TForm1::Recommencer1Click() {
     if (!exercice_->Recommence(echec)) {
       SignaleEchec(echec, NomDeLEntree(echec));
       return;
+    }
+    // The journal keeps the answers and readings, only the place goes.
+    if (journal_) {
+      journal_->Recommence(journal::EmpreinteDe(exercice_->Texte()->Empreinte()));
+      MessageDuJournal();
     }
     TexteOuvert(titre_);
     PasseLesTextesFinis();

@@ -163,6 +163,7 @@ bool TForm1::EditMKeyDown(int key, Qt::KeyboardModifiers etat) {
             exercice_->Indice(EditM->text().toStdString())) {
       EditM->setText(QString::fromStdString(i->Boite));
       EditM->end(false);
+      NoteLaReponse(i->Reponse);
     }
     return true;
   }
@@ -171,6 +172,7 @@ bool TForm1::EditMKeyDown(int key, Qt::KeyboardModifiers etat) {
   if (entree) {
     const QString tape = EditM->text();
     const std::optional<texte::TReponse> r = exercice_->Repond(tape.toStdString());
+    NoteLaReponse(r);
     if (r && r->Issue == texte::TIssue::Juste) {
       const texte::TTrouves& t = exercice_->DerniersTrouves();
       EcritPanneau(2, QStringLiteral("trouvés : %1 (%2 sur %3)")
@@ -189,7 +191,7 @@ bool TForm1::EditMKeyDown(int key, Qt::KeyboardModifiers etat) {
     // The box ran a nested event loop; the exercise reveals only a word
     // still being answered.
     if (oui)
-      (void)exercice_->Revele();
+      NoteLaReponse(exercice_->Revele());
     else
       exercice_->Abandonne();
   }
@@ -204,7 +206,10 @@ bool TForm1::EditMKeyDown(int key, Qt::KeyboardModifiers etat) {
 QString TForm1::TexteDuBilan() const {
   const TSeparateurs s = SeparateursDe(locale());
   const std::vector<std::string> lignes = exercice_->Bilan(
-      QStringLiteral("Bilan du texte «\u00A0%1\u00A0»").arg(nom_courant_).toStdString(),
+      (exercice_->EnRevision()
+           ? QStringLiteral("Bilan de la séance «\u00A0%1\u00A0»").arg(titre_seance_)
+           : QStringLiteral("Bilan du texte «\u00A0%1\u00A0»").arg(nom_courant_))
+          .toStdString(),
       {Cp1252DeQString(s.Heure), Cp1252DeQString(s.Decimal)});
   std::string texte;
   for (size_t i = 0; i < lignes.size(); ++i)

@@ -155,18 +155,20 @@ class TestPrinc : public QObject {
     Ouvre({"un.txt"});
     ui::TForm1& f = F();
     QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - texte n° 1"));
-    QCOMPARE(f.menuBar()->actions().size(), 1);
+    QCOMPARE(f.menuBar()->actions().size(), 2);
     QCOMPARE(f.Fichier1->title(), QStringLiteral("&Fichier"));
     const QList<QAction*> actions = f.Fichier1->actions();
-    QCOMPARE(actions.size(), 5);
+    QCOMPARE(actions.size(), 6);
     QCOMPARE(actions[0], f.Ouvrir1);
     QCOMPARE(f.Ouvrir1->text(), QStringLiteral("&Ouvrir un texte..."));
     QCOMPARE(actions[1], f.Recommencer1);
     QCOMPARE(f.Recommencer1->text(), QStringLiteral("&Recommencer le texte"));
     QCOMPARE(actions[2], f.Suivant1);
     QCOMPARE(f.Suivant1->text(), QStringLiteral("Texte &suivant"));
-    QVERIFY(actions[3]->isSeparator());
-    QCOMPARE(actions[4], f.Exit1);
+    QCOMPARE(actions[3]->menu(), f.Recents1);
+    QCOMPARE(f.Recents1->title(), QStringLiteral("Textes &récents"));
+    QVERIFY(actions[4]->isSeparator());
+    QCOMPARE(actions[5], f.Exit1);
     QCOMPARE(f.Exit1->text(), QStringLiteral("&Exit"));
     QVERIFY(f.EditM->hasFrame());
     QCOMPARE(f.centralWidget()->size(), QSize(622, 452 - 30));
@@ -739,6 +741,9 @@ class TestPrinc : public QObject {
     ui::TEnvironnement e = ui::EnvironnementDuProgramme();
     QCOMPARE(e.CheminReglages, exe + ".ini");
     QCOMPARE(e.DossierExecutable, lexique::DossierExecutable());
+    QVERIFY(e.JournalParDefaut && e.JournalParDefaut->ends_with("/tabrin/journal.sqlite"));
+    // The tests do not write in the user's journal.
+    e.JournalParDefaut.reset();
     // From another current directory, a relative text path is found there.
     char ancien[4096];
     QVERIFY(getcwd(ancien, sizeof ancien) != nullptr);
