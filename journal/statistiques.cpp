@@ -172,8 +172,10 @@ std::string Descriptions(const std::string& lectures) {
     try {
       const lexique::TDef lecture(std::stoi(paire.substr(0, deux_points)), 0,
                                   static_cast<uint32_t>(std::stoul(paire.substr(deux_points + 1))));
+      std::string description = morpho::Morphologie(lecture, false);
+      description.erase(0, description.find_first_not_of(' '));
       if (!texte.empty()) texte += " / ";
-      texte += morpho::Morphologie(lecture, false);
+      texte += description;
     } catch (const std::exception&) {
     }
   }

@@ -6,6 +6,7 @@
 #include "ui/princ.h"
 
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -102,8 +103,11 @@ void TForm1::OuvreLeJournal(const TReglages& reglages) {
   fsrs_ = std::make_unique<journal::TFsrs>(f);
   revision_max_ = static_cast<int>(Nombre(reglages, "revision", "formes", 20, 1, 1000));
 
+  // A relative path lies beside the settings, whether the file is there yet
+  // or not: it is made there.
   std::string reglage = reglages.Chaine("journal", "fichier", "");
-  if (!reglage.empty()) reglage = CheminDepuisReglages(reglage, chemin_reglages_);
+  if (!reglage.empty() && reglage[0] != '/')
+    reglage = (std::filesystem::path(chemin_reglages_).parent_path() / reglage).string();
   if (chemin_journal_.empty() && reglage.empty() && !journal_par_defaut_) {
     AfficheDues();
     return;
@@ -155,8 +159,8 @@ QString TForm1::RepriseDuJournal() {
   AfficheNumPhrase();
   const int trouves = exercice_->NbTrouvesPhrase();
   QString mots = trouves == 0   ? QString()
-                 : trouves == 1 ? QStringLiteral(", un mot déjà trouvé")
-                                : QStringLiteral(", %1 mots déjà trouvés").arg(trouves);
+                 : trouves == 1 ? QStringLiteral(", un mot déjà montré")
+                                : QStringLiteral(", %1 mots déjà montrés").arg(trouves);
   return QStringLiteral("Reprise à la phrase %1 sur %2%3 ; « Recommencer le texte » "
                         "le reprend du début.")
       .arg(p->Phrase + 1)

@@ -60,6 +60,8 @@ class TDialoguesTest : public ui::TDialogues {
     boites.push_back({"fichier", dossier});
     return fichiers.isEmpty() ? QString() : fichiers.takeFirst();
   }
+  // The save dialog: csv, or none chosen when empty.
+  QString FichierCsv(QWidget*, const QString&) override { return csv; }
   QStringList Textes(const QString& genre) const {
     QStringList l;
     for (const TBoite& b : boites)
@@ -70,6 +72,7 @@ class TDialoguesTest : public ui::TDialogues {
   std::vector<TBoite> boites;
   std::deque<bool> reponses;
   QStringList fichiers;
+  QString csv;
   std::function<void()> pendant;
 };
 
@@ -138,11 +141,13 @@ struct TFenetreTest {
 
   // reponses are queued before creation, for boxes asked at creation.
   explicit TFenetreTest(const TDossier& dossier,
-                        std::function<void(TDialoguesTest&)> prepare = {}) {
+                        std::function<void(TDialoguesTest&)> prepare = {},
+                        double maintenant = 45000.5) {
     ui::TEnvironnement e;
     e.CheminReglages = dossier.Chemin("tabrin.ini");
     e.DossierExecutable = dossier.Chemin("");
     auto h = std::make_unique<THorlogeTest>();
+    h->maintenant = maintenant;
     auto d = std::make_unique<TDialoguesTest>();
     horloge = h.get();
     dialogues = d.get();
