@@ -134,9 +134,9 @@ void TForm1::AfficheDues() {
     return;
   }
   const int n = journal_->NombreDeCartesDues(Aujourdhui());
-  dues_->setText(n == 0   ? QStringLiteral("aucune forme à revoir")
-                 : n == 1 ? QStringLiteral("1 forme à revoir")
-                          : QStringLiteral("%1 formes à revoir").arg(n));
+  dues_->setText(n == 0 ? QStringLiteral("rien à revoir")
+                        : QStringLiteral("à revoir : %1").arg(n));
+  dues_->setToolTip(QStringLiteral("Formes dont la révision est due (Ctrl+R)"));
   Reviser1->setEnabled(n > 0);
 }
 

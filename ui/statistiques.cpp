@@ -5,6 +5,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDate>
@@ -24,24 +25,39 @@ namespace ui {
 
 namespace {
 
-QString Date(int jour) {
-  return QDate(1899, 12, 30).addDays(jour).toString(QStringLiteral("dd/MM"));
-}
+QDate DateDu(int jour) { return QDate(1899, 12, 30).addDays(jour); }
 
-// A chart of bars over categories, its value axis from 0 to at least 1.
+QString Date(int jour) { return DateDu(jour).toString(QStringLiteral("dd/MM")); }
+
+QString Jour(int jour) { return DateDu(jour).toString(QStringLiteral("d/M")); }
+
+// A chart of bars, its value axis from 0 to at least 1. Under the bars,
+// every label of categories when they are few (debout: written upwards);
+// else (a label per day) one in five, on its bar.
 QChartView* Graphique(const QString& titre, QAbstractBarSeries* series,
-                      const QStringList& categories, double maximum, const QString& format) {
+                      const QStringList& categories, double maximum, bool debout) {
   auto* chart = new QChart();
   chart->setTitle(titre);
   chart->addSeries(series);
-  auto* x = new QBarCategoryAxis();
-  x->append(categories);
-  x->setLabelsAngle(-90);
-  chart->addAxis(x, Qt::AlignBottom);
-  series->attachAxis(x);
+  if (debout) {
+    auto* x = new QBarCategoryAxis();
+    x->append(categories);
+    x->setLabelsAngle(-90);
+    chart->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(x);
+  } else {
+    auto* x = new QCategoryAxis();
+    x->setRange(-0.5, categories.size() - 0.5);
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (int i = 0; i < categories.size(); i += 5) x->append(categories[i], i);
+    x->setGridLineVisible(false);
+    chart->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(x);
+  }
   auto* y = new QValueAxis();
   y->setRange(0, std::max(1.0, maximum));
-  y->setLabelFormat(format);
+  y->setLabelFormat(QStringLiteral("%d"));
+  y->applyNiceNumbers();
   chart->addAxis(y, Qt::AlignLeft);
   series->attachAxis(y);
   chart->legend()->setVisible(series->count() > 1);
@@ -78,7 +94,7 @@ TFenetreStatistiques::TFenetreStatistiques(const journal::TStatistiques& s, int 
       *justes << j.Justes;
       *fausses << j.Fausses;
       *revelees << j.Revelees;
-      jours << Date(j.Jour);
+      jours << Jour(j.Jour);
       maximum = std::max(maximum, j.Justes + j.Fausses + j.Revelees);
     }
     auto* series = new QStackedBarSeries();
@@ -86,7 +102,7 @@ TFenetreStatistiques::TFenetreStatistiques(const journal::TStatistiques& s, int 
     series->append(fausses);
     series->append(revelees);
     grille->addWidget(Graphique(QStringLiteral("Réponses par jour (30 derniers jours)"), series,
-                                jours, maximum, QStringLiteral("%d")),
+                                jours, maximum, false),
                       0, 0);
   }
   {
@@ -100,7 +116,7 @@ TFenetreStatistiques::TFenetreStatistiques(const journal::TStatistiques& s, int 
     auto* series = new QBarSeries();
     series->append(taux);
     grille->addWidget(Graphique(QStringLiteral("Justes du premier coup, par semaine (%)"),
-                                series, semaines, 100, QStringLiteral("%d")),
+                                series, semaines, 100, true),
                       0, 1);
   }
   {
@@ -110,13 +126,13 @@ TFenetreStatistiques::TFenetreStatistiques(const journal::TStatistiques& s, int 
     int maximum = 0;
     for (const journal::TJourDues& d : s.Dues) {
       *dues << d.Cartes;
-      jours << (d.Jour == aujourdhui ? QStringLiteral("auj.") : Date(d.Jour));
+      jours << (d.Jour == aujourdhui ? QStringLiteral("auj.") : Jour(d.Jour));
       maximum = std::max(maximum, d.Cartes);
     }
     auto* series = new QBarSeries();
     series->append(dues);
     grille->addWidget(Graphique(QStringLiteral("Révisions dues (30 prochains jours)"), series,
-                                jours, maximum, QStringLiteral("%d")),
+                                jours, maximum, false),
                       1, 0);
   }
   {

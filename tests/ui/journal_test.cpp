@@ -138,12 +138,12 @@ class TestJournal : public QObject {
     F().EditM->selectAll();
     QTest::keyClicks(F().EditM, QStringLiteral("puellam"));
     QTest::keyClick(F().EditM, Qt::Key_Return);
-    QCOMPARE(Dues(), QStringLiteral("aucune forme à revoir"));
+    QCOMPARE(Dues(), QStringLiteral("rien à revoir"));
     Ferme();
 
     maintenant_ += 2;  // two days later: amat and puellam are due
     Ouvre();
-    QCOMPARE(Dues(), QStringLiteral("2 formes à revoir"));
+    QCOMPARE(Dues(), QStringLiteral("à revoir : 2"));
     const std::string avant = F().Exercice().Chemin();
     QTest::keyClick(&F(), Qt::Key_R, Qt::ControlModifier);
     QVERIFY(F().Exercice().EnRevision());
@@ -167,7 +167,7 @@ class TestJournal : public QObject {
     QVERIFY(F().MemoA->toPlainText().contains(QStringLiteral("Bilan de la séance « révision »")));
     QVERIFY(!F().Exercice().EnRevision());
     QCOMPARE(F().Exercice().Chemin(), avant);
-    QCOMPARE(Dues(), QStringLiteral("aucune forme à revoir"));
+    QCOMPARE(Dues(), QStringLiteral("rien à revoir"));
     const auto carte = F().Journal()->Carte("amat", "amo");
     QVERIFY(carte);
     QCOMPARE(carte->Revisions, 2);
