@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "compilateur/compilation.h"
+#include "compilateur/defectifs.h"
 #include "compilateur/derivees.h"
 #include "compilateur/exclusions.h"
 #include "compilateur/grec.h"
@@ -92,6 +93,9 @@ lexique::TTablesLexicales Compile(const fs::path& donnees, const TOptions& optio
   bilan.Note(DeplieHomographes(c));
   // Needs the final keys and references of the citations.
   bilan.Note(DeplieCitations(c));
+  // Needs the citations as DeplieCitations leaves them (an impersonal gives
+  // its forms to its citation); before the radicals are final.
+  bilan.Note(RetireLesLacunes(c));
   // Last of the passes on entries: the radicals still listed are final.
   RadicauxDeLaVedette(c);
   TOrigines origines;

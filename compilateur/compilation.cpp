@@ -39,6 +39,14 @@ TCompilation::TCompilation(const TOptions& options, TFautes& fautes, TSources so
       }()) {}
 
 std::vector<std::pair<std::string, uint32_t>> TCompilation::FormesDe(const TEntree& e) const {
+  std::vector<std::pair<std::string, uint32_t>> formes = FormesDuModele(e);
+  for (const TIrreg& i : Formes.Toutes())
+    if (i.lemme == e.vedette && i.modele == e.modele) formes.emplace_back(i.forme, i.code);
+  return formes;
+}
+
+std::vector<std::pair<std::string, uint32_t>> TCompilation::FormesDuModele(
+    const TEntree& e) const {
   std::vector<std::pair<std::string, uint32_t>> formes;
   formes.emplace_back(e.vedette, lexique::CodeDeVedette(e.modele, e.genre));
   auto sur = [&](const std::vector<std::string>& radicaux, int numero) {
@@ -51,8 +59,6 @@ std::vector<std::pair<std::string, uint32_t>> TCompilation::FormesDe(const TEntr
     sur(Champs(e.radicaux), 2);
     sur(Champs(e.supins), 3);
   }
-  for (const TIrreg& i : Formes.Toutes())
-    if (i.lemme == e.vedette && i.modele == e.modele) formes.emplace_back(i.forme, i.code);
   return formes;
 }
 
@@ -93,6 +99,14 @@ std::vector<std::string> RadicauxDuModele(const TEntree& e) {
     return {e.vedette.substr(0, e.vedette.size() - std::string_view(fin).size())};
   if (ModeleNominalListe(e.modele)) return Champs(e.radicaux);
   return {};
+}
+
+int ModeleSansVedette(const TEntree& e) {
+  const char* fin = lexique::FinDe(e.modele);
+  if (!fin || !Finit(e.vedette, fin)) return e.modele;
+  if (ModeleVerbal(e.modele)) return Finit(e.vedette, "sum") ? lexique::kAmo : lexique::kSum;
+  if (lexique::CategorieDe(e.modele) == lexique::kNom) return lexique::kMiles;
+  return Finit(e.vedette, "er") ? lexique::kBonus : lexique::kMiser;
 }
 
 uint32_t MasqueDeGenre(int genre) {

@@ -109,6 +109,9 @@ struct TCompilation {
   // Every form of an entry with its code: the headword, the endings of its
   // model on its radicals, the irregular forms that name it.
   [[nodiscard]] std::vector<std::pair<std::string, uint32_t>> FormesDe(const TEntree& e) const;
+  // The same without the irregular forms: what the model gives the entry.
+  [[nodiscard]] std::vector<std::pair<std::string, uint32_t>> FormesDuModele(
+      const TEntree& e) const;
   // Whether exclusions/ excludes forme from the entry (vedette, modele).
   [[nodiscard]] bool Exclue(const std::string& vedette, int modele,
                             const std::string& forme) const;
@@ -130,6 +133,12 @@ std::vector<std::string> Champs(const std::string& liste);
 // its model's ending, or, for a model whose headword is only a label, the
 // listed radicals.
 std::vector<std::string> RadicauxDuModele(const TEntree& e);
+// The model that an entry whose forms are all spelled out as irregular
+// forms moves to: itself when its headword is only a label, else one that
+// reads the same endings on listed radicals or that has every form listed
+// (verbs to sum, or amo for a headword in -sum; nouns to miles; adjectives
+// to miser, or bonus for a headword in -er), so that no ending reaches it.
+int ModeleSansVedette(const TEntree& e);
 // The gender bit of a gender code, 0 for none.
 uint32_t MasqueDeGenre(int genre);
 // The first sense of a meaning, up to the first " ; ".

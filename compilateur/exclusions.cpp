@@ -5,25 +5,9 @@
 #include <string>
 
 #include "lexique/cp1252.h"
-#include "lexique/modeles.h"
 #include "morpho/Ulistes.h"
 
 namespace compilateur {
-
-namespace {
-
-// The model that an entry with excluded forms moves to: itself when its
-// headword is only a label, else one that reads the same endings on
-// listed radicals or that has every form listed.
-int ModeleSansVedette(const TEntree& e) {
-  const char* fin = lexique::FinDe(e.modele);
-  if (!fin || !Finit(e.vedette, fin)) return e.modele;
-  if (ModeleVerbal(e.modele)) return Finit(e.vedette, "sum") ? lexique::kAmo : lexique::kSum;
-  if (lexique::CategorieDe(e.modele) == lexique::kNom) return lexique::kMiles;
-  return Finit(e.vedette, "er") ? lexique::kBonus : lexique::kMiser;
-}
-
-}  // namespace
 
 TCompte AppliqueExclusions(TCompilation& c) {
   std::map<std::pair<std::string, int>, int> nouveaux;  // (lemma, old model) -> new model
