@@ -81,6 +81,7 @@ constexpr int kLargeurs[4] = {100, 200, 120, 75};
 TEnvironnement EnvironnementDuProgramme() {
   TEnvironnement e;
   e.CheminReglages = CheminReglages(lexique::CheminExecutable());
+  e.CheminReglagesUtilisateur = ui::CheminReglagesUtilisateur();
   e.DossierExecutable = lexique::DossierExecutable();
   e.Horloge = std::make_unique<THorlogeSysteme>();
   e.Dialogues = std::make_unique<TDialoguesQt>();
@@ -103,6 +104,7 @@ TForm1::TForm1(TEnvironnement environnement, QWidget* parent)
       horloge_(std::move(environnement.Horloge)),
       dialogues_(std::move(environnement.Dialogues)),
       chemin_reglages_(std::move(environnement.CheminReglages)),
+      chemin_reglages_utilisateur_(std::move(environnement.CheminReglagesUtilisateur)),
       dossier_executable_(std::move(environnement.DossierExecutable)),
       textes_donnes_(std::move(environnement.Textes)),
       chemin_journal_(std::move(environnement.Journal)),
@@ -247,24 +249,36 @@ void TForm1::FormCreate() {
   info.setColor(QPalette::Base, info.color(QPalette::ToolTipBase));
   MemoA->setPalette(info);
 
-  const TReglages reglages(chemin_reglages_);
-  if (!reglages.Erreur().empty())
-    dialogues_->Erreur(
-        this, QStringLiteral("Le fichier de réglages n'a pas pu être lu ; les "
-                             "réglages par défaut s'appliquent.\n") +
-                  QStringDeCp1252(reglages.Erreur()));
-  for (const int ligne : reglages.LignesTropLongues())
-    dialogues_->Erreur(
-        this, QStringLiteral("Fichier de réglages %1 : la ligne %2 dépasse %3 "
-                             "caractères ; elle est ignorée.")
-                  .arg(QStringDeCp1252(chemin_reglages_))
-                  .arg(ligne)
-                  .arg(TReglages::LongueurMaximale()));
-  std::string chemin_lexique = reglages.Chaine("lexique", "lexique", "");
-  if (chemin_lexique.empty())
-    chemin_lexique = dossier_executable_ + "dorvantica.lex";
-  else
-    chemin_lexique = CheminDepuisReglages(chemin_lexique, chemin_reglages_);
+  // The settings beside the executable, then the learner's over them.
+  auto signale = [this](const TReglages& r, const std::string& chemin) {
+    if (!r.Erreur().empty())
+      dialogues_->Erreur(
+          this, QStringLiteral("Le fichier de réglages n'a pas pu être lu ; les "
+                               "réglages par défaut s'appliquent.\n") +
+                    QStringDeCp1252(r.Erreur()));
+    for (const int ligne : r.LignesTropLongues())
+      dialogues_->Erreur(
+          this, QStringLiteral("Fichier de réglages %1 : la ligne %2 dépasse %3 "
+                               "caractères ; elle est ignorée.")
+                    .arg(QStringDeCp1252(chemin))
+                    .arg(ligne)
+                    .arg(TReglages::LongueurMaximale()));
+  };
+  TReglages reglages(chemin_reglages_);
+  signale(reglages, chemin_reglages_);
+  if (!chemin_reglages_utilisateur_.empty()) {
+    const TReglages utilisateur(chemin_reglages_utilisateur_);
+    signale(utilisateur, chemin_reglages_utilisateur_);
+    reglages.Superpose(utilisateur);
+  }
+  // A relative path is taken from the file that gives it.
+  auto depuis = [this](const TReglages::TEntree& e) {
+    return CheminDepuisReglages(e.Valeur, e.Fichier.empty() ? chemin_reglages_ : e.Fichier);
+  };
+  const TReglages::TEntree* lexique_donne = reglages.Entree("lexique", "lexique");
+  const std::string chemin_lexique = !lexique_donne || lexique_donne->Valeur.empty()
+                                         ? dossier_executable_ + "dorvantica.lex"
+                                         : depuis(*lexique_donne);
   TNotificationFenetre notification(*dialogues_, this);
   lexique::ChargeLexique(chemin_lexique, tables_, notification);
   exercice_ = std::make_unique<texte::TExercice>(tables_.Vue(), *horloge_);
@@ -276,7 +290,7 @@ void TForm1::FormCreate() {
   std::vector<std::string> textes;
   if (textes_donnes_.empty()) {
     for (const TReglages::TEntree& e : reglages.Entrees("textes"))
-      textes.push_back(CheminDepuisReglages(e.Valeur, chemin_reglages_));
+      textes.push_back(depuis(e));
   } else {
     for (const std::string& chemin : textes_donnes_)
       textes.push_back(CheminDepuisReglages(chemin, chemin_reglages_));

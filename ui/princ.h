@@ -46,12 +46,16 @@ namespace ui {
 
 class TReglages;
 
-// What the window takes from the world: where its settings lie, the folder
+// What the window takes from the world: where its settings lie (beside the
+// executable, and the learner's own), the folder
 // of the default lexicon, the clock and the modal boxes, and the texts
 // named on the command line, which replace the settings' list when there
 // are any. The window owns the clock and the boxes.
 struct TEnvironnement {
   std::string CheminReglages;
+  // The learner's own settings, read after CheminReglages, their values
+  // winning, and where what the learner changes is written; empty: none.
+  std::string CheminReglagesUtilisateur;
   std::string DossierExecutable;  // ends with '/'
   std::unique_ptr<THorloge> Horloge;
   std::unique_ptr<TDialogues> Dialogues;
@@ -64,8 +68,8 @@ struct TEnvironnement {
   std::optional<std::string> JournalParDefaut;
 };
 
-// The running program's: the settings beside the executable, the system
-// clock and QMessageBox.
+// The running program's: the settings beside the executable and the
+// learner's (CheminReglagesUtilisateur), the system clock and QMessageBox.
 [[nodiscard]] TEnvironnement EnvironnementDuProgramme();
 
 // The main window of the drill: the sentence view, the answer box, the help
@@ -111,6 +115,12 @@ class TForm1 : public QMainWindow {
 
   // Text of status panel i (0..3).
   [[nodiscard]] QString Panneau(int i) const;
+
+  // The learner's settings file, where what they change is written; empty
+  // when there is none (EcritReglages).
+  const std::string& CheminReglagesUtilisateur() const {
+    return chemin_reglages_utilisateur_;
+  }
 
   // The exercise the window runs; it exists once the window is created.
   const texte::TExercice& Exercice() const { return *exercice_; }
@@ -254,6 +264,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<THorloge> horloge_;
   std::unique_ptr<TDialogues> dialogues_;
   std::string chemin_reglages_;
+  std::string chemin_reglages_utilisateur_;
   std::string dossier_executable_;
   std::vector<QLabel*> panneaux_;
 

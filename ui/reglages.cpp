@@ -2,10 +2,14 @@
 
 #include <ini.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 
 #include "lexique/casse.h"
 #include "lexique/erreurs.h"
@@ -140,10 +144,10 @@ void TReglages::Lit(std::string octets, const std::string& chemin) {
     erreur_ = chemin.empty() ? std::string(e.what()) : chemin + " : " + e.what();
     return;
   }
-  Analyse(octets);
+  Analyse(octets, chemin);
 }
 
-void TReglages::Analyse(std::string_view texte) {
+void TReglages::Analyse(std::string_view texte, const std::string& fichier) {
   // inih drops a byte-order mark of its first line: it is given an empty
   // first line, and the mark is dropped here, once.
   TSource source;
@@ -170,7 +174,8 @@ void TReglages::Analyse(std::string_view texte) {
   struct TContexte {
     TReglages* reglages;
     const std::vector<std::string>* sections;
-  } contexte{this, &source.sections};
+    const std::string* fichier;
+  } contexte{this, &source.sections, &fichier};
   auto note = [](void* utilisateur, const char* section, const char* cle,
                  const char* valeur) -> int {
     const auto* c = static_cast<TContexte*>(utilisateur);
@@ -178,7 +183,7 @@ void TReglages::Analyse(std::string_view texte) {
     std::string nom;
     if (section[0] == kSection)
       nom = c->sections->at(std::stoul(section + 1));
-    c->reglages->entrees_.push_back({nom, Restaure(cle), Restaure(valeur)});
+    c->reglages->entrees_.push_back({nom, Restaure(cle), Restaure(valeur), *c->fichier});
     return 1;
   };
   // inih's line buffer is set through its run-time options: a fixed heap
@@ -201,12 +206,203 @@ std::string TReglages::Chaine(std::string_view section, std::string_view cle,
   return std::string(defaut);
 }
 
+const TReglages::TEntree* TReglages::Entree(std::string_view section,
+                                            std::string_view cle) const {
+  for (const TEntree& e : entrees_)
+    if (MemeNom(e.Section, section) && MemeNom(e.Cle, cle)) return &e;
+  return nullptr;
+}
+
+void TReglages::Superpose(const TReglages& dessus) {
+  std::vector<TEntree> entrees;
+  auto remplacee = [&](const TEntree& e) {
+    if (MemeNom(e.Section, "textes"))
+      return !dessus.Entrees(e.Section).empty();
+    return dessus.Entree(e.Section, e.Cle) != nullptr;
+  };
+  // dessus's entries first, so that lookups find them; the others after,
+  // in their order.
+  entrees = dessus.entrees_;
+  for (TEntree& e : entrees_)
+    if (!remplacee(e)) entrees.push_back(std::move(e));
+  entrees_ = std::move(entrees);
+}
+
 std::vector<TReglages::TEntree> TReglages::Entrees(
     std::string_view section) const {
   std::vector<TEntree> resultat;
   for (const TEntree& e : entrees_)
     if (MemeNom(e.Section, section)) resultat.push_back(e);
   return resultat;
+}
+
+std::string CheminReglagesUtilisateur() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg && xdg[0] == '/') return std::string(xdg) + "/tabrin/tabrin.ini";
+  const char* maison = std::getenv("HOME");
+  if (maison && maison[0] != '\0')
+    return std::string(maison) + "/.config/tabrin/tabrin.ini";
+  return {};
+}
+
+namespace {
+
+std::string CauseEcriture(int erreur) {
+  switch (erreur) {
+    case ENOSPC:
+      return "plus de place sur le disque";
+    case EDQUOT:
+      return "quota de disque d\xE9pass\xE9";
+    case EACCES:
+    case EPERM:
+      return "acc\xE8s refus\xE9";
+    case EROFS:
+      return "syst\xE8me de fichiers en lecture seule";
+    case ENOTDIR:
+      return "un \xE9l\xE9ment du chemin n'est pas un dossier";
+    case EISDIR:
+      return "c'est un dossier";
+    case ENAMETOOLONG:
+      return "chemin trop long";
+    default:
+      return "erreur syst\xE8me n\xB0 " + std::to_string(erreur);
+  }
+}
+
+// The line's section name, when it opens one.
+std::optional<std::string> SectionDe(std::string_view ligne) {
+  const size_t debut = ligne.find_first_not_of(" \t\v\f");
+  if (debut == std::string_view::npos || ligne[debut] != '[') return std::nullopt;
+  const size_t fin = ligne.find(']', debut);
+  if (fin == std::string_view::npos) return std::nullopt;
+  return std::string(ligne.substr(debut + 1, fin - debut - 1));
+}
+
+// The line's key, when it gives one (not a comment, holds "=").
+std::optional<std::string> CleDe(std::string_view ligne) {
+  const size_t debut = ligne.find_first_not_of(" \t\v\f");
+  if (debut == std::string_view::npos || ligne[debut] == ';' || ligne[debut] == '#' ||
+      ligne[debut] == '[')
+    return std::nullopt;
+  const size_t egal = ligne.find('=', debut);
+  if (egal == std::string_view::npos) return std::nullopt;
+  std::string_view cle = ligne.substr(debut, egal - debut);
+  while (!cle.empty() && std::string_view(" \t\v\f").find(cle.back()) != std::string_view::npos)
+    cle.remove_suffix(1);
+  return std::string(cle);
+}
+
+// The file's lines with values set, as EcritReglages says.
+// Lines are split at LF and keep a CR that ends them; the lines added end
+// as the file's first line does.
+std::vector<std::string> AvecLesValeurs(std::vector<std::string> lignes,
+                                        const std::vector<TReglages::TEntree>& valeurs) {
+  const std::string cr = !lignes.empty() && lignes[0].ends_with('\r') ? "\r" : "";
+  for (const TReglages::TEntree& v : valeurs) {
+    const std::string nouvelle = v.Cle + "=" + v.Valeur + cr;
+    std::string section;  // of the line being read; "" before any
+    std::optional<size_t> fin_section;  // after the section's last entry
+    bool fait = false;
+    for (size_t i = 0; i < lignes.size() && !fait; ++i) {
+      if (const std::optional<std::string> nom = SectionDe(lignes[i])) {
+        section = *nom;
+        if (MemeNom(section, v.Section)) fin_section = i + 1;
+        continue;
+      }
+      if (!MemeNom(section, v.Section)) continue;
+      const std::optional<std::string> cle = CleDe(lignes[i]);
+      if (cle && MemeNom(*cle, v.Cle)) {
+        lignes[i] = v.Cle + "=" + v.Valeur + (lignes[i].ends_with('\r') ? "\r" : "");
+        fait = true;
+      } else if (lignes[i].find_first_not_of(" \t\r") != std::string::npos) {
+        fin_section = i + 1;
+      }
+    }
+    if (fait) continue;
+    if (fin_section) {
+      lignes.insert(lignes.begin() + static_cast<long>(*fin_section), nouvelle);
+    } else if (v.Section.empty()) {
+      lignes.insert(lignes.begin(), nouvelle);
+    } else {
+      if (!lignes.empty() && lignes.back() != cr) lignes.push_back(cr);
+      lignes.push_back("[" + v.Section + "]" + cr);
+      lignes.push_back(nouvelle);
+    }
+  }
+  return lignes;
+}
+
+}  // namespace
+
+std::string EcritReglages(const std::string& chemin,
+                          const std::vector<TReglages::TEntree>& valeurs) {
+  for (const TReglages::TEntree& v : valeurs)
+    if (v.Valeur.find_first_of(std::string("\r\n\0", 3)) != std::string::npos ||
+        v.Cle.find_first_of(std::string("=[;#\r\n\0", 7)) != std::string::npos ||
+        v.Cle.empty())
+      return chemin + " : valeur impossible \xE0 \xE9" "crire (" + v.Section + "/" + v.Cle + ")";
+  // A link is followed, so that a settings file kept elsewhere stays where
+  // it is; what is there must be a regular file.
+  std::string cible = chemin;
+  std::error_code erreur;
+  if (std::filesystem::is_symlink(chemin, erreur)) {
+    const std::filesystem::path lien = std::filesystem::read_symlink(chemin, erreur);
+    if (!erreur)
+      cible = (lien.is_absolute() ? lien
+                                  : std::filesystem::path(chemin).parent_path() / lien)
+                  .string();
+  }
+  std::string octets;
+  struct stat etat;
+  mode_t mode = 0644;
+  if (stat(cible.c_str(), &etat) == 0) {
+    mode = etat.st_mode & 07777;
+    try {
+      octets = lexique::LitFichier(cible);
+    } catch (const lexique::EOuverture& e) {
+      return e.Detail();
+    }
+  } else if (errno != ENOENT) {
+    return cible + " : " + CauseEcriture(errno);
+  }
+  // Each line keeps its own end; new lines end with LF.
+  std::vector<std::string> lignes;
+  for (size_t debut = 0; debut < octets.size();) {
+    size_t fin = octets.find('\n', debut);
+    if (fin == std::string::npos) fin = octets.size();
+    lignes.push_back(octets.substr(debut, fin - debut));
+    debut = fin + 1;
+  }
+  std::string sortie;
+  for (const std::string& l : AvecLesValeurs(std::move(lignes), valeurs))
+    sortie += l + "\n";
+
+  const std::filesystem::path dossier = std::filesystem::path(cible).parent_path();
+  if (!dossier.empty()) std::filesystem::create_directories(dossier, erreur);
+  std::string temporaire = cible + ".tmp.XXXXXX";
+  const int fd = ::mkstemp(temporaire.data());
+  if (fd < 0) return cible + " : " + CauseEcriture(errno);
+  // mkstemp makes it private; the settings keep the mode they had.
+  (void)::fchmod(fd, mode);
+  const char* p = sortie.data();
+  size_t reste = sortie.size();
+  int faute = 0;
+  while (reste > 0 && faute == 0) {
+    const ssize_t n = ::write(fd, p, reste);
+    if (n < 0 && errno != EINTR) faute = errno;
+    if (n > 0) {
+      p += n;
+      reste -= static_cast<size_t>(n);
+    }
+  }
+  if (faute == 0 && ::fsync(fd) != 0) faute = errno;
+  if (::close(fd) != 0 && faute == 0) faute = errno;
+  if (faute == 0 && ::rename(temporaire.c_str(), cible.c_str()) != 0) faute = errno;
+  if (faute != 0) {
+    ::unlink(temporaire.c_str());
+    return cible + " : " + CauseEcriture(faute);
+  }
+  return {};
 }
 
 }  // namespace ui

@@ -21,6 +21,11 @@ namespace ui {
 [[nodiscard]] std::string CheminDepuisReglages(
     const std::string& chemin, std::string_view chemin_reglages);
 
+// The learner's own settings file: $XDG_CONFIG_HOME/tabrin/tabrin.ini, or
+// ~/.config/tabrin/tabrin.ini when XDG_CONFIG_HOME is unset, empty or not
+// an absolute path; empty when HOME is not known either.
+[[nodiscard]] std::string CheminReglagesUtilisateur();
+
 // An INI file read once into its entries, in file order. Section and key
 // names compare without regard to ASCII letter case. A value is what follows
 // the first "=" of its line, and a key what precedes it, without the white
@@ -43,6 +48,7 @@ class TReglages {
     std::string Section;
     std::string Cle;
     std::string Valeur;
+    std::string Fichier;  // the file it was read from (empty: from memory)
   };
 
   // A missing or unreadable file gives a settings object with no entries;
@@ -59,9 +65,20 @@ class TReglages {
                                    std::string_view cle,
                                    std::string_view defaut) const;
 
+  // The first entry of section with key, or nullptr.
+  [[nodiscard]] const TEntree* Entree(std::string_view section,
+                                      std::string_view cle) const;
+
   // The entries of section in file order, each with its own value, a
   // repeated key included.
   [[nodiscard]] std::vector<TEntree> Entrees(std::string_view section) const;
+
+  // Lays the settings dessus over these, as the learner's file lies over
+  // the settings beside the executable: a key dessus gives wins, and a
+  // section dessus lists texts in ([textes]) replaces the whole section,
+  // so that the learner's list of texts stands for the installed one.
+  // Erreur() and LignesTropLongues() stay this file's own.
+  void Superpose(const TReglages& dessus);
 
   // "path : cause" (Windows-1252) when the file is there but could not be
   // read; empty when it was read or is absent.
@@ -76,12 +93,24 @@ class TReglages {
   // Decodes the bytes of the file at chemin (empty: not named) and
   // analyses them, or notes why they are refused.
   void Lit(std::string octets, const std::string& chemin);
-  void Analyse(std::string_view texte);
+  // fichier: the path the entries are noted as read from.
+  void Analyse(std::string_view texte, const std::string& fichier);
 
   std::vector<TEntree> entrees_;
   std::vector<int> trop_longues_;
   std::string erreur_;
 };
+
+// Sets, in the settings file at chemin, each (section, key) of valeurs to
+// its value, keeping every other line as it is (comments, other keys,
+// their order): a key already there has its first line rewritten, others
+// are added at the end of their section, a section missing is added at
+// the end of the file. The file and its folder are made when missing.
+// Written to a temporary file renamed over the old one, so a failure
+// leaves the old file whole. Returns the empty string, or "path : cause"
+// in French (Windows-1252).
+[[nodiscard]] std::string EcritReglages(
+    const std::string& chemin, const std::vector<TReglages::TEntree>& valeurs);
 
 }  // namespace ui
 

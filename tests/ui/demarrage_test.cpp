@@ -232,6 +232,35 @@ class TestDemarrage : public QObject {
     QCOMPARE(f->Texte()->Compte(), 1);
   }
 
+  // The learner's own settings lie over those beside the program: their
+  // list of texts and their lexicon win, each relative path taken from the
+  // file that gives it.
+  void reglagesDeLUtilisateur() {
+    TDossier installation, moi;
+    installation.EcrisLexique("installe.lex");
+    installation.Ecris("installe.txt", "Rosam portat.");
+    installation.Ecris("tabrin.ini",
+                       "[lexique]\nlexique=installe.lex\n[textes]\nt=installe.txt\n"
+                       "[affichage]\nlacunes=0\n");
+    QVERIFY(QDir().mkpath(Q(moi.Chemin("tabrin"))));
+    moi.Ecris("tabrin/mien.txt", kTexte);
+    moi.Ecris("tabrin/tabrin.ini", "[textes]\nm=mien.txt\n");
+    ui::TEnvironnement e;
+    e.CheminReglages = installation.Chemin("tabrin.ini");
+    e.CheminReglagesUtilisateur = moi.Chemin("tabrin/tabrin.ini");
+    e.DossierExecutable = installation.Chemin("");
+    auto boites = std::make_unique<tests::TDialoguesTest>();
+    tests::TDialoguesTest& d = *boites;
+    e.Horloge = std::make_unique<tests::THorlogeTest>();
+    e.Dialogues = std::move(boites);
+    ui::TForm1 f(std::move(e));
+    QCOMPARE(d.boites.size(), size_t{0});
+    QCOMPARE(f.Textes(), std::vector<std::string>{moi.Chemin("tabrin/mien.txt")});
+    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+    QVERIFY(!f.Marques());
+    QCOMPARE(f.CheminReglagesUtilisateur(), moi.Chemin("tabrin/tabrin.ini"));
+  }
+
   // Run by tests/ui/installation.cmake on an installation moved elsewhere,
   // from another directory: every text it lists opens.
   void installationDeplacee() {

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QtTest>
 
+#include "lexique/fichier.h"
 #include "tests/ui/soutien.h"
 #include "ui/cp1252_qt.h"
 
@@ -189,6 +190,130 @@ class TestReglages : public QObject {
              (QStringList{QString::fromStdString("t=" + chemin), "u=2"}));
     QVERIFY(r.LignesTropLongues().empty());
     QVERIFY(TReglages::LongueurMaximale() >= 4096 + 100);
+  }
+
+  void cheminUtilisateur_data() {
+    QTest::addColumn<QByteArray>("xdg");   // "-": unset
+    QTest::addColumn<QByteArray>("home");  // "-": unset
+    QTest::addColumn<QString>("chemin");
+    QTest::newRow("XDG_CONFIG_HOME") << QByteArray("/x/conf") << QByteArray("/home/l")
+                                     << "/x/conf/tabrin/tabrin.ini";
+    QTest::newRow("par défaut") << QByteArray("-") << QByteArray("/home/l")
+                                << "/home/l/.config/tabrin/tabrin.ini";
+    QTest::newRow("vide") << QByteArray("") << QByteArray("/home/l")
+                          << "/home/l/.config/tabrin/tabrin.ini";
+    QTest::newRow("relatif, ignoré") << QByteArray("conf") << QByteArray("/home/l")
+                                     << "/home/l/.config/tabrin/tabrin.ini";
+    QTest::newRow("ni l'un ni l'autre") << QByteArray("-") << QByteArray("-") << "";
+  }
+  void cheminUtilisateur() {
+    QFETCH(QByteArray, xdg);
+    QFETCH(QByteArray, home);
+    QFETCH(QString, chemin);
+    const QByteArray ancien_xdg = qgetenv("XDG_CONFIG_HOME"), ancien_home = qgetenv("HOME");
+    auto pose = [](const char* nom, const QByteArray& v) {
+      if (v == "-")
+        qunsetenv(nom);
+      else
+        qputenv(nom, v);
+    };
+    pose("XDG_CONFIG_HOME", xdg);
+    pose("HOME", home);
+    const std::string lu = ui::CheminReglagesUtilisateur();
+    qputenv("HOME", ancien_home);
+    if (ancien_xdg.isNull())
+      qunsetenv("XDG_CONFIG_HOME");
+    else
+      qputenv("XDG_CONFIG_HOME", ancien_xdg);
+    QCOMPARE(QString::fromStdString(lu), chemin);
+  }
+
+  // The learner's settings over the installed ones: their keys win, their
+  // list of texts replaces the other, the rest stays; each entry knows its
+  // file.
+  void superposition() {
+    tests::TDossier d;
+    const std::string systeme = d.Ecris(
+        "systeme.ini",
+        "[lexique]\nlexique=sys.lex\n[textes]\na=un.txt\nb=deux.txt\n"
+        "[affichage]\nlacunes=0\nclassique=1\n");
+    const std::string utilisateur =
+        d.Ecris("moi.ini", "[affichage]\nCLASSIQUE=0\n[Textes]\nt=mien.txt\n");
+    TReglages r(systeme);
+    r.Superpose(TReglages(utilisateur));
+    QCOMPARE(Lignes(r, "textes"), QStringList{"t=mien.txt"});
+    QCOMPARE(r.Entrees("textes")[0].Fichier, utilisateur);
+    QCOMPARE(r.Chaine("affichage", "classique", "-"), std::string("0"));
+    QCOMPARE(r.Chaine("affichage", "lacunes", "-"), std::string("0"));
+    QCOMPARE(r.Entree("lexique", "lexique")->Fichier, systeme);
+    // Without texts of its own, the installed list stays.
+    TReglages s(systeme);
+    s.Superpose(TReglages::DepuisTexte("[lexique]\nlexique=moi.lex\n"));
+    QCOMPARE(Lignes(s, "textes"), (QStringList{"a=un.txt", "b=deux.txt"}));
+    QCOMPARE(s.Chaine("lexique", "lexique", "-"), std::string("moi.lex"));
+  }
+
+  // What the learner changes: the other lines kept as they are, keys set
+  // in place or added to their section, sections added at the end.
+  void ecriture_data() {
+    QTest::addColumn<QByteArray>("avant");  // "-": no file, nor its folder
+    QTest::addColumn<QByteArray>("apres");
+    QTest::newRow("fichier et dossier absents")
+        << QByteArray("-") << QByteArray("[affichage]\ndensite=2\n\n[journal]\nfichier=/j.sqlite\n");
+    QTest::newRow("valeur remplacée, le reste gardé")
+        << QByteArray("; mes réglages\r\n[Affichage]\r\nlacunes = 0\r\nDensite = 1 \r\n\r\n[textes]\r\na=x\r\n")
+        << QByteArray("; mes réglages\r\n[Affichage]\r\nlacunes = 0\r\ndensite=2\r\n\r\n[textes]\r\na=x\r\n"
+                      "\r\n[journal]\r\nfichier=/j.sqlite\r\n");
+    QTest::newRow("clé ajoutée à sa section")
+        << QByteArray("[journal]\n# où\nautre=1\n\n[affichage]\nlacunes=0")
+        << QByteArray("[journal]\n# où\nautre=1\nfichier=/j.sqlite\n\n[affichage]\nlacunes=0\ndensite=2\n");
+    QTest::newRow("commentaire qui ressemble à la clé")
+        << QByteArray("[affichage]\n;densite=9\n")
+        << QByteArray("[affichage]\n;densite=9\ndensite=2\n\n[journal]\nfichier=/j.sqlite\n");
+  }
+  void ecriture() {
+    QFETCH(QByteArray, avant);
+    QFETCH(QByteArray, apres);
+    tests::TDossier d;
+    const std::string chemin = d.Chemin("conf/tabrin/tabrin.ini");
+    if (avant != "-") {
+      QVERIFY(QDir().mkpath(QString::fromStdString(d.Chemin("conf/tabrin"))));
+      d.Ecris("conf/tabrin/tabrin.ini", avant.toStdString());
+    }
+    QCOMPARE(ui::EcritReglages(chemin, {{"affichage", "densite", "2", ""},
+                                        {"journal", "fichier", "/j.sqlite", ""}}),
+             std::string());
+    QCOMPARE(QByteArray::fromStdString(lexique::LitFichier(chemin)), apres);
+    const TReglages relu(chemin);
+    QCOMPARE(relu.Chaine("affichage", "densite", "-"), std::string("2"));
+    QCOMPARE(relu.Chaine("journal", "fichier", "-"), std::string("/j.sqlite"));
+    QCOMPARE(QDir(QString::fromStdString(d.Chemin("conf/tabrin"))).entryList(QDir::Files),
+             QStringList{"tabrin.ini"});
+  }
+
+  // A link is written through; what cannot be written leaves the file
+  // whole and says why.
+  void ecritureRefusee() {
+    tests::TDossier d;
+    const std::string vrai = d.Ecris("vrai.ini", "[a]\nb=1\n");
+    const std::string lien = d.Chemin("lien.ini");
+    QCOMPARE(symlink("vrai.ini", lien.c_str()), 0);
+    QCOMPARE(ui::EcritReglages(lien, {{"a", "b", "2", ""}}), std::string());
+    QVERIFY(QFileInfo(QString::fromStdString(lien)).isSymLink());
+    QCOMPARE(lexique::LitFichier(vrai), std::string("[a]\nb=2\n"));
+
+    QCOMPARE(ui::EcritReglages(vrai, {{"a", "b", "deux\nlignes", ""}}),
+             vrai + " : valeur impossible \xE0 \xE9" "crire (a/b)");
+    QCOMPARE(lexique::LitFichier(vrai), std::string("[a]\nb=2\n"));
+
+    // A folder that cannot be made (a file stands in its way; root too is
+    // refused): the cause, and nothing left behind.
+    const std::string bouche = d.Ecris("fichier", "x");
+    QCOMPARE(ui::QStringDeCp1252(ui::EcritReglages(bouche + "/tabrin/tabrin.ini",
+                                                  {{"a", "b", "2", ""}})),
+             QString::fromStdString(bouche) +
+                 QStringLiteral("/tabrin/tabrin.ini : un élément du chemin n'est pas un dossier"));
+    QCOMPARE(lexique::LitFichier(bouche), std::string("x"));
   }
 
   // A settings file that is not a regular file is neither waited on (a
