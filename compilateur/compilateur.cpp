@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "compilateur/chiffres.h"
 #include "compilateur/compilation.h"
 #include "compilateur/defectifs.h"
 #include "compilateur/derivees.h"
@@ -98,6 +99,9 @@ lexique::TTablesLexicales Compile(const fs::path& donnees, const TOptions& optio
   bilan.Note(RetireLesLacunes(c));
   // Last of the passes on entries: the radicals still listed are final.
   RadicauxDeLaVedette(c);
+  // On the final entries and forms, which it must not read into: a
+  // numeral spelled like a word of the lexicon is left to that word.
+  bilan.Note(AjouteChiffresRomains(c));
   TOrigines origines;
   std::unique_ptr<lexique::TLexique> lexique = ConstruitLexique(c, origines);
   // On the lexicon: references name its keys.

@@ -1,7 +1,9 @@
 #include "compilateur/sources.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
+#include <iterator>
 
 #include "compilateur/causes.h"
 #include "compilateur/source.h"
@@ -138,6 +140,7 @@ class TLecteur {
   void Exclusions(const std::vector<TLigne>& lignes);
   void ParadigmesGrecs(const std::vector<TLigne>& lignes);
   void EntreesGrecques(const std::vector<TLigne>& lignes);
+  void ChiffresRomains(const std::vector<TLigne>& lignes, const fs::path& dossier);
   void SensOrphelins();
 
   TSources sources;
@@ -379,6 +382,42 @@ void TLecteur::EntreesGrecques(const std::vector<TLigne>& lignes) {
   }
 }
 
+// The digits of the Roman numerals: "lettre TAB valeur", one line for each of
+// the seven values. A folder that gives none is no fault: the lexicon then
+// has no numerals.
+void TLecteur::ChiffresRomains(const std::vector<TLigne>& lignes, const fs::path& dossier) {
+  static constexpr int kValeurs[] = {1, 5, 10, 50, 100, 500, 1000};
+  std::vector<TChiffre> chiffres(std::size(kValeurs));
+  int lus = 0;
+  for (const TLigne& l : lignes) {
+    const std::string& lettre = l.champs[0];
+    const auto valeur = std::find(std::begin(kValeurs), std::end(kValeurs),
+                                  std::atoi(l.champs[1].c_str()));
+    if (lettre.size() != 1 || lettre[0] < 'a' || lettre[0] > 'z') {
+      fautes_.Erreur(l, "chiffre romain : une lettre minuscule attendue");
+      continue;
+    }
+    if (valeur == std::end(kValeurs) || std::to_string(*valeur) != l.champs[1]) {
+      fautes_.Erreur(l, "chiffre romain : valeur 1, 5, 10, 50, 100, 500 ou 1000 attendue");
+      continue;
+    }
+    TChiffre& c = chiffres[static_cast<size_t>(valeur - std::begin(kValeurs))];
+    if (c.lettre != 0) {
+      fautes_.Erreur(l, "chiffre romain : valeur déjà donnée en " + c.ligne.fichier + ":" +
+                            std::to_string(c.ligne.numero));
+      continue;
+    }
+    c = {l, lettre[0], *valeur};
+    ++lus;
+  }
+  if (lus == 0) return;
+  if (lus != static_cast<int>(std::size(kValeurs))) {
+    fautes_.Erreur(dossier.string(), "chiffres romains : les sept valeurs sont attendues");
+    return;
+  }
+  sources.ChiffresRomains = std::move(chiffres);
+}
+
 // Meanings of sens/ that no entry took (the entry was renamed or dropped).
 void TLecteur::SensOrphelins() {
   for (const auto& [cle, reste] : sens_)
@@ -403,6 +442,7 @@ TSources LitSources(const fs::path& donnees, const TOptions& options, TFautes& f
   l.Exclusions(l.LitDossier(donnees / "exclusions", 3, true));
   l.ParadigmesGrecs(l.LitDossier(donnees / "grec" / "paradigmes", 3, true));
   l.EntreesGrecques(l.LitDossier(donnees / "grec" / "entrees", 3, true));
+  l.ChiffresRomains(l.LitDossier(donnees / "chiffres", 2, true, true), donnees / "chiffres");
   l.Sens(l.LitDossier(donnees / "sens", 3, true));
   l.Lexique(l.LitDossier(donnees / "lexique", 6, false, true));
   l.SensOrphelins();

@@ -66,6 +66,14 @@ struct TGrec {
   std::string paradigme;
 };
 
+// A digit of chiffres/: a letter as the lexicon spells it (u for V) and its
+// value.
+struct TChiffre {
+  TLigne ligne;
+  char lettre;
+  int valeur;
+};
+
 // Where the faults of a compilation go: "fichier:ligne: message" lines
 // (UTF-8) on messages, each counted. Warnings are written, not counted.
 class TFautes {
@@ -99,6 +107,9 @@ struct TSources {
   // Greek paradigm -> (ending, code), the nominative first
   std::map<std::string, std::vector<std::pair<std::string, uint32_t>>> ParadigmesGrecs;
   std::vector<TGrec> EntreesGrecques;
+  // The seven digits of the Roman numerals (chiffres/), in the order of the
+  // values 1, 5, 10, 50, 100, 500, 1000; empty without chiffres/.
+  std::vector<TChiffre> ChiffresRomains;
   int Provisoires = 0;  // meanings still marked "(provisoire)"
 
   // The endings of model m on radical number r, each with its reading, in
@@ -114,7 +125,7 @@ struct TSources {
 
 // Reads the sources of donnees (see Compile, compilateur.h), in this
 // order: desinences/, irreguliers/, exclusions/, grec/paradigmes,
-// grec/entrees, sens/, lexique/; then warns of the meanings of sens/ that
+// grec/entrees, chiffres/, sens/, lexique/; then warns of the meanings of sens/ that
 // no entry took. Each fault goes to fautes and its record is left out.
 TSources LitSources(const std::filesystem::path& donnees, const TOptions& options,
                     TFautes& fautes);

@@ -4,14 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "compilateur/chiffres.h"
 #include "compilateur/compilateur.h"
 #include "lexique/ULex.h"
 #include "lexique/cp1252.h"
@@ -708,6 +711,57 @@ TEST_F(Compilateur, FautesDitesAvecLeurCause) {
   fs::remove_all(dossier_);
   EXPECT_EQ(Compile(), 1);
   EXPECT_EQ(erreurs_, dossier_.string() + ": dossier des sources absent\n");
+}
+
+// The Roman numerals that chiffres/ gives the digits of: every spelling of
+// 1 to 3999, subtractive and additive, an invariable entry that says its
+// number; a spelling the lexicon reads otherwise is left to it, but for the
+// numerals of I, V and X alone.
+TEST_F(Compilateur, ChiffresRomains) {
+  const std::vector<std::string> quatre = compilateur::EcrituresRomaines(4, "iuxlcdm");
+  EXPECT_EQ(std::set<std::string>(quatre.begin(), quatre.end()), (std::set<std::string>{"iu", "iiii"}));
+  const std::vector<std::string> e = compilateur::EcrituresRomaines(1999, "iuxlcdm");
+  EXPECT_EQ(e.size(), 8u);
+  for (const char* x : {"mcmxcix", "mdcccclxxxxuiiii", "mcmlxxxxix"})
+    EXPECT_NE(std::find(e.begin(), e.end(), x), e.end()) << x;
+
+  const std::string chiffres = "i\t1\nu\t5\nx\t10\nl\t50\nc\t100\nd\t500\nm\t1000\n";
+  fs::create_directories(dossier_ / "chiffres");
+  Ecris("chiffres/romains.txt", chiffres);
+  Ecris("desinences/lego.txt", "lego\ti\t2\t1\xC3\xA8re personne singulier indicatif parfait actif\n");
+  Ecris("lexique/x.txt", "diu\tinvaria\t-\t\t\tlongtemps\ncieo\tlego\t-\tci\t\tmouvoir\n");
+  Ecris("irreguliers/x.txt", "ii\tsum\tsum\t1\xC3\xA8re personne singulier indicatif parfait actif\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  EXPECT_NE(erreurs_.find(", 6909 chiffres romains"), std::string::npos) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  auto sens = [&](const char* mot) {
+    std::vector<std::string> s;
+    const int fin = t.Lexique->FinDeSerie(t.Lexique->Cherche(mot).position, mot);
+    for (int i = t.Lexique->Cherche(mot).position; i < fin; ++i) s.emplace_back(t.Lexique->Objet(i).Sens.Chaine());
+    return s;
+  };
+  EXPECT_EQ(sens("xiiii"), std::vector<std::string>{"14 en chiffres romains (XIIII)"});
+  EXPECT_EQ(sens("xuiiii"), std::vector<std::string>{"19 en chiffres romains (XVIIII)"});
+  EXPECT_EQ(sens("mmmcmxcix"), std::vector<std::string>{"3999 en chiffres romains (MMMCMXCIX)"});
+  EXPECT_EQ(sens("diu"), std::vector<std::string>{"longtemps"});  // a headword
+  EXPECT_TRUE(sens("cii").empty());                                // ci + i, a perfect
+  EXPECT_EQ(sens("ii"), std::vector<std::string>{"2 en chiffres romains (II)"});  // I alone: kept
+
+  struct Cas {
+    std::string contenu;
+    const char* message;
+  } fautes[] = {
+      {chiffres + "k\t7\n", "romains.txt:8: chiffre romain : valeur 1, 5, 10"},
+      {"I\t1\n", "romains.txt:1: chiffre romain : une lettre minuscule attendue"},
+      {"i\t1\nj\t1\n", "romains.txt:2: chiffre romain : valeur déjà donnée en"},
+      {"i\t1\nu\t5\n", "chiffres: chiffres romains : les sept valeurs sont attendues"},
+  };
+  for (const Cas& c : fautes) {
+    Ecris("chiffres/romains.txt", c.contenu);
+    EXPECT_EQ(Compile(), 1) << c.contenu;
+    EXPECT_NE(erreurs_.find(c.message), std::string::npos) << erreurs_;
+  }
 }
 
 }  // namespace
