@@ -166,8 +166,10 @@ def unifie(entrees):
 def sans_doublons(entrees, autres):
     """The harvest without the entries that another lexicon file already has
     (same headword and model): the hand-written entry, with its irregular
-    forms, is the one to keep."""
-    return [e for e in entrees if (e.vedette.lower(), e.modele) not in autres]
+    forms, is the one to keep. The headwords compare byte for byte: a name
+    written by hand (Remus) leaves the common word of its spelling in lower
+    case (remus, the oar) to the harvest, since the analyser finds each."""
+    return [e for e in entrees if (e.vedette, e.modele) not in autres]
 
 
 def tres_rares_seuls(entrees, autres=()):

@@ -3,7 +3,7 @@ import unittest
 from .choix import RANG_TRES_RARE
 from .entree import Entree
 from .fabrique import fiche
-from .fusion import recolte, tres_rares_seuls, unifie
+from .fusion import recolte, sans_doublons, tres_rares_seuls, unifie
 from .gloses import PROVISOIRE
 
 
@@ -47,3 +47,13 @@ class Fusion(unittest.TestCase):
         gardees = tres_rares_seuls(entrees, {"curius"})
         self.assertEqual([(x.vedette, x.modele) for x in gardees],
                          [("Stygius", "bonus"), ("bibax", "fortis"), ("tertio", "invaria")])
+
+    def test_sans_doublons_des_autres_fichiers(self):
+        # An entry that another lexicon file has, same headword and model, is
+        # left to it; a name written by hand does not take the common word of
+        # its spelling in lower case with it.
+        entrees = [Entree("sum", "sum"), Entree("remus", "amicus"), Entree("Remus", "amicus"),
+                   Entree("remus", "uita")]
+        gardees = sans_doublons(entrees, {("sum", "sum"), ("Remus", "amicus")})
+        self.assertEqual([(x.vedette, x.modele) for x in gardees],
+                         [("remus", "amicus"), ("remus", "uita")])

@@ -55,7 +55,7 @@ def main(argv=None):
     corrections = lit_corrections(a.corrections)
     autres = autres_entrees(a.sortie)
     a_la_main = {e.vedette.lower() for _, op, _, _, e in corrections if op == "+"} | \
-        {v for v, _ in autres}
+        {v.lower() for v, _ in autres}
     entrees = parfaits_reguliers(parfaits_des_composes(
         sans_doublons(unifie(tres_rares_seuls(entrees, a_la_main)), autres)))
 

@@ -44,7 +44,7 @@ def renvois_de_sens(dossier_sens):
 
 
 def autres_entrees(sortie):
-    """(headword in lower case, model) of the other lexicon files beside the
-    output (base.txt: the irregular words written by hand)."""
+    """(headword, model) of the other lexicon files beside the output
+    (base.txt: the irregular words written by hand; noms-*.txt: the names)."""
     dossier = os.path.dirname(os.path.abspath(sortie))
-    return {(c[0].lower(), c[1]) for _, _, c in lignes_de_sources(dossier, 6, sauf=sortie)}
+    return {(c[0], c[1]) for _, _, c in lignes_de_sources(dossier, 6, sauf=sortie)}
