@@ -1,6 +1,7 @@
 #include "texte/mots.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 #include <stdexcept>
 
@@ -153,7 +154,7 @@ TTexte TTexte::DepuisPhrases(
   for (const auto& [phrase, marque] : phrases) {
     const size_t debut = t.texte_.size();
     t.texte_ += phrase;
-    t.phrases_.push_back({debut, t.texte_.size()});
+    t.AjoutePhrase(debut, t.texte_.size());
     t.texte_ += marque;
     t.texte_ += '\n';
   }
@@ -196,13 +197,13 @@ void TTexte::Decoupe(std::string octets) {
   for (size_t i = 0; i < t.size(); ++i) {
     const char c = t[i];
     if (EstMarque(c) && i >= 2 && EstLettreAscii(t[i - 2])) {
-      if (i > debut) phrases_.push_back({debut, i});
+      if (i > debut) AjoutePhrase(debut, i);
       debut = i + 1;
       mots = 0;
     } else if (EstLettreAscii(c) && (i == 0 || !EstLettreAscii(t[i - 1]))) {
       if (mots == kMotsMaxPhrase) {
         coupees_.push_back(Compte());
-        phrases_.push_back({debut, i});
+        AjoutePhrase(debut, i);
         debut = i;
         mots = 0;
       }
@@ -213,8 +214,16 @@ void TTexte::Decoupe(std::string octets) {
   // without a final stop loses nothing; blanks alone are no sentence.
   const std::string_view reste = t.substr(debut);
   if (std::any_of(reste.begin(), reste.end(), EstLettreAscii))
-    phrases_.push_back({debut, t.size()});
+    AjoutePhrase(debut, t.size());
+  // The list grew by doubling: what it holds is all it keeps.
+  phrases_.shrink_to_fit();
   Courante = 0;
+}
+
+void TTexte::AjoutePhrase(size_t debut, size_t fin) {
+  if (fin > std::numeric_limits<uint32_t>::max())
+    throw std::length_error("texte de plus de 4 Gio");
+  phrases_.push_back({static_cast<uint32_t>(debut), static_cast<uint32_t>(fin)});
 }
 
 std::string_view TTexte::Phrase(int i) const {

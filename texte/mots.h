@@ -144,11 +144,15 @@ class TTexte {
 
  private:
   // Sentence i is texte_[Debut, Fin); its final mark, if any, starts at
-  // Fin.
+  // Fin. Four-byte offsets: a sentence may be three bytes of the text.
   struct TBornes {
-    size_t Debut;
-    size_t Fin;
+    uint32_t Debut;
+    uint32_t Fin;
   };
+  // Appends the sentence texte_[debut, fin). Throws std::length_error
+  // past 4 GiB of text, which no file of at most kTailleMaxTexte bytes
+  // reaches once decoded.
+  void AjoutePhrase(size_t debut, size_t fin);
 
   TTexte() = default;
   void Lit(TTexteDecode decode);
