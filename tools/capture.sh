@@ -13,6 +13,12 @@
 #                      on the command line, played to its end: one form
 #                      found, one wrong answer, then every gap revealed
 #                      with Escape.
+#   tabrin-revision.png  a review session (Ctrl+R) after four simulated days
+#                      on the first text with a journal of its own, the box
+#                      open on the fourth form due
+#   tabrin-statistiques.png  the statistics window of that journal
+# The days are simulated by moving the journal's dates back one day between
+# sittings (python3's sqlite3); the forms typed come from tabrin-analyse.
 # The defaults fit the first sample text with the shipped lexicon: the second
 # gap is "agricola".
 # Needs xvfb, xdotool and imagemagick (tools/installe-dependances.sh).
@@ -94,6 +100,100 @@ for _ in $(seq 1 20); do
 done
 sleep 0.5
 photo "$sortie/tabrin-bilan.png"
+arrete
+
+# Four days of the first text with a journal, then a review and the
+# statistics. The answers: mostly right, some wrong first, some revealed.
+journal="$travail/journal.sqlite"
+"$installe/tabrin-analyse" --lexique "$installe/dorvantica.lex" --phrases \
+  "$installe/textes/01-uilla-marci.txt" >"$travail/phrases.txt"
+# Today as the journal counts days (local date-time, days from 1899-12-30).
+aujourdhui() {
+  python3 -c 'import time; t = time.time(); print(int((t + time.localtime(t).tm_gmtoff) // 86400 + 25569))'
+}
+# Lines of shell that answer sentences [debut, fin) of the text, or, with
+# "revision", the cards due today in the order the review takes them.
+plan() {
+  python3 - "$@" "$(aujourdhui)" <<'PYTHON'
+import random, sqlite3, sys
+genre, a, b, graine, source, aujourdhui = sys.argv[1:7]
+random.seed(int(graine))
+if genre == "revision":
+    mots = [r[0] for r in sqlite3.connect(source).execute(
+        "SELECT forme FROM cartes WHERE echeance <= ? ORDER BY echeance, id LIMIT ? OFFSET ?",
+        (int(aujourdhui), int(b) - int(a), int(a)))]
+else:
+    phrases = []
+    for ligne in open(source, encoding="utf-8"):
+        champs = ligne.rstrip("\n").split("\t")
+        if ligne.startswith("#"):
+            phrases.append([])
+        elif len(champs) >= 4 and champs[3] == "0":
+            phrases[-1].append(champs[0])
+    mots = [m for p in phrases[int(a):int(b)] for m in p]
+for m in mots:
+    r = random.random()
+    if r < 0.65:
+        print(f"repond {m}")
+    elif r < 0.85:
+        print(f"repond {m}x; touche Tab; touche ctrl+a; repond_ici {m}")
+    else:
+        print("touche Tab; touche Escape; touche Return")
+PYTHON
+}
+repond() { touche Tab; repond_ici "$1"; }
+repond_ici() { xdotool type --delay 30 "$1"; touche Return; }
+# Every date of the journal one day back: the next sitting is a day later.
+recule() {
+  python3 - "$journal" <<'PYTHON'
+import sqlite3, sys
+b = sqlite3.connect(sys.argv[1])
+b.executescript("""
+  UPDATE reponses SET moment = moment - 1; UPDATE revisions SET moment = moment - 1;
+  UPDATE cartes SET derniere = derniere - 1, echeance = echeance - 1;
+  UPDATE textes SET ouvert = ouvert - 1;
+  UPDATE lectures SET debut = debut - 1, fin = fin - 1;""")
+PYTHON
+}
+# The keyboard goes to the window once it is clicked (no window manager).
+lance_journal() {
+  lance --journal "$journal"
+  xdotool mousemove --window "$fenetre" 300 330 click 1
+  sleep 0.3
+}
+for jour in 1 2 3 4; do
+  lance_journal
+  if [ "$jour" -gt 1 ]; then
+    touche ctrl+r
+    eval "$(plan revision 0 20 "$jour" "$journal")"
+    touche Return  # "finis"
+  fi
+  eval "$(plan texte $(( (jour - 1) * 6 )) $(( jour * 6 )) "$jour" "$travail/phrases.txt")"
+  arrete
+  recule
+done
+lance_journal
+touche ctrl+r
+eval "$(plan revision 0 3 9 "$journal")"
+suivante=$(python3 - "$journal" "$(aujourdhui)" <<'PYTHON'
+import sqlite3, sys
+print(sqlite3.connect(sys.argv[1]).execute(
+    "SELECT forme FROM cartes WHERE echeance <= ? ORDER BY echeance, id LIMIT 1 OFFSET 3",
+    (int(sys.argv[2]),)).fetchone()[0])
+PYTHON
+)
+touche Tab
+xdotool type --delay 80 "${suivante:0:3}"
+sleep 0.5
+photo "$sortie/tabrin-revision.png"
+arrete
+lance_journal
+touche alt+r
+touche s
+sleep 1.5
+statistiques=$(xdotool search --onlyvisible --name '^Statistiques' | head -n 1)
+import -window "$statistiques" "$sortie/tabrin-statistiques.png"
+touche Escape
 arrete
 
 echo "images dans $sortie"
