@@ -99,7 +99,7 @@ std::string Abrege(std::string_view vedette, std::string_view forme, size_t limi
       while (p > 0 && !EstVoyelle(forme[p])) --p;
   } else {
     while (p > 0 && !EstVoyelle(forme[p])) --p;
-    if (p > 0 && forme[p - 1] == forme[p]) --p;  // filius, -ii
+    if (p > 0 && forme[p] == 'i' && forme[p - 1] == 'i') --p;  // filius, -ii (but paruus, -a, -um)
   }
   if (p < 2 || Monosyllabe(vedette)) return std::string(forme);
   return "-" + std::string(forme.substr(p));

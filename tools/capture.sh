@@ -9,6 +9,12 @@
 #   tabrin-lacunes.png the first sentence as it starts, its gaps marked,
 #   tabrin.png         the box open on the second gap (Tab, Tab), the
 #                      answer CAPTURE_REPONSE being typed,
+#   tabrin-aide.png    the help pane as a school dictionary: the box on
+#                      "Marci" of the second sentence (the first one
+#                      found or revealed), its headwords the commonest
+#                      first, each cited by its énoncé,
+#   tabrin-paradigme.png the paradigms of "Marci" (F2 once it is revealed),
+#                      its form marked,
 #   tabrin-bilan.png   the summary of a short UTF-8 text with macrons given
 #                      on the command line, played to its end: one form
 #                      found, one wrong answer, then every gap revealed
@@ -34,6 +40,7 @@ sortie=${2:-$racine/docs}
 mkdir -p "$sortie"
 sortie=$(cd "$sortie" && pwd)
 reponse=${CAPTURE_REPONSE:-agricol}
+reponse_fin=${CAPTURE_REPONSE_FIN:-a}  # what completes it, before Enter
 
 for f in tabrin tabrin.ini dorvantica.lex; do
   if [ ! -e "$installe/$f" ]; then
@@ -43,7 +50,7 @@ for f in tabrin tabrin.ini dorvantica.lex; do
 done
 
 if [ -z "${CAPTURE_DANS_XVFB:-}" ]; then
-  export CAPTURE_DANS_XVFB=1 CAPTURE_REPONSE="$reponse"
+  export CAPTURE_DANS_XVFB=1 CAPTURE_REPONSE="$reponse" CAPTURE_REPONSE_FIN="$reponse_fin"
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$installe" "$sortie"
 fi
 
@@ -82,6 +89,28 @@ touche Tab
 xdotool type --delay 80 "$reponse"
 sleep 0.5
 photo "$sortie/tabrin.png"
+xdotool type --delay 80 "${reponse_fin}"
+touche Return
+# The rest of the first sentence revealed, then the second gap of the next.
+for _ in 1 2 3 4 5; do
+  touche Tab
+  touche Escape
+  touche Return
+done
+touche Tab
+touche Tab
+sleep 0.5
+photo "$sortie/tabrin-aide.png"
+touche Escape
+touche Return
+touche F2
+paradigme=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tabrin - paradigme' | head -n 1)
+if [ -z "$paradigme" ]; then
+  echo "$0 : la fenêtre du paradigme n'est pas apparue" >&2
+  exit 1
+fi
+sleep 0.5
+import -window "$paradigme" "$sortie/tabrin-paradigme.png"
 arrete
 
 # A short text of our own, in UTF-8 with macrons.

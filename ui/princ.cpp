@@ -31,18 +31,22 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 
 #include "journal/emplacement.h"
 #include "journal/fsrs.h"
 #include "journal/journal.h"
 #include "lexique/ULex.h"
 #include "lexique/fichier.h"
+#include "morpho/dictionnaire.h"
+#include "morpho/frequences.h"
 #include "texte/exercice.h"
 #include "texte/mots.h"
 #include "texte/suivi.h"
 #include "ui/MulotEdt.h"
 #include "ui/chrono.h"
 #include "ui/cp1252_qt.h"
+#include "ui/paradigme.h"
 #include "ui/reglages.h"
 #include "ui/vue_phrase.h"
 
@@ -215,6 +219,16 @@ void TForm1::ConstruitDisposition() {
   Splitter1->setStretchFactor(0, 0);
   Splitter1->setStretchFactor(1, 1);
 
+  Paradigme1 = new QAction(QStringLiteral("&Paradigme (F2)"), this);
+  Paradigme1->setObjectName(QStringLiteral("Paradigme1"));
+  Paradigme1->setShortcut(Qt::Key_F2);
+  Paradigme1->setShortcutContext(Qt::WindowShortcut);
+  Paradigme1->setToolTip(
+      QStringLiteral("Tableau de flexion du dernier mot trouvé ou révélé"));
+  Paradigme1->setEnabled(false);
+  addAction(Paradigme1);
+  connect(Paradigme1, &QAction::triggered, this, &TForm1::Paradigme1Click);
+
   const QString textes[4] = {QStringLiteral("chrono"), QStringLiteral("moy"),
                              QStringLiteral("trouvés"), QStringLiteral("phrase")};
   statusBar()->setFixedHeight(30);
@@ -226,6 +240,11 @@ void TForm1::ConstruitDisposition() {
     statusBar()->addWidget(panneau);
     panneaux_.push_back(panneau);
   }
+  BoutonParadigme = new QToolButton(statusBar());
+  BoutonParadigme->setObjectName(QStringLiteral("BoutonParadigme"));
+  BoutonParadigme->setDefaultAction(Paradigme1);
+  BoutonParadigme->setFocusPolicy(Qt::NoFocus);
+  statusBar()->addPermanentWidget(BoutonParadigme);
 
   Timer = new QTimer(this);
   Timer->setObjectName(QStringLiteral("Timer"));
@@ -284,6 +303,17 @@ void TForm1::FormCreate() {
   exercice_ = std::make_unique<texte::TExercice>(tables_.Vue(), *horloge_);
 
   marques_ = reglages.Chaine("affichage", "lacunes", "") != "0";
+  classique_ = reglages.Chaine("affichage", "classique", "") == "1";
+  // The counts of the headwords lie beside the lexicon; without them the
+  // help pane keeps the lexicon's order.
+  std::vector<std::string> avertissements;
+  morpho::TFrequences frequences =
+      morpho::ChargeFrequences(morpho::CheminFrequences(chemin_lexique), avertissements);
+  for (const std::string& a : avertissements)
+    dialogues_->Erreur(this, QStringLiteral("Fréquences des vedettes : ") + QStringDeCp1252(a));
+  dictionnaire_ = std::make_unique<morpho::TDictionnaire>(tables_.Vue(), std::move(frequences));
+  Paradigme1->setVisible(!classique_);
+  BoutonParadigme->setVisible(!classique_);
 
   // Paths are kept as they are given: a blank at either end is part of a
   // file name. A relative one may lie beside the settings.
@@ -352,6 +382,7 @@ void TForm1::PremierTexte() {
 
 void TForm1::TexteOuvert(const QString& titre) {
   FermeLaBoite();
+  NoteMotVu({}, {});
   nom_courant_ =
       QFileInfo(QFile::decodeName(exercice_->Chemin().c_str())).fileName();
   texte_ouvert_une_fois_ = true;
@@ -372,6 +403,7 @@ void TForm1::TexteOuvert(const QString& titre) {
 
 void TForm1::SansTexte() {
   FermeLaBoite();
+  NoteMotVu({}, {});
   EditTexte->clear();
   setWindowTitle(QStringLiteral("Tabrin"));
   titre_.clear();
@@ -488,6 +520,16 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
     } catch (...) {
       SignaleInconnue();
     }
+    return true;
+  }
+  // F2 where the shortcut does not reach (a window that the system does
+  // not make active, as under a bare X server); a shortcut that fires
+  // leaves no key press behind.
+  if (type == QEvent::KeyPress &&
+      (objet == EditM || objet == Panel1 || objet == MemoA || objet == this) &&
+      static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_F2 &&
+      static_cast<QKeyEvent*>(evenement)->modifiers() == Qt::NoModifier) {
+    if (Paradigme1->isEnabled() && Paradigme1->isVisible()) Paradigme1->trigger();
     return true;
   }
   if (objet == EditM && type == QEvent::KeyPress) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QMainWindow>
@@ -22,8 +23,13 @@ class QPlainTextEdit;
 class QSplitter;
 class QTextEdit;
 class QTimer;
+class QToolButton;
 class QKeyEvent;
 class QWidget;
+
+namespace morpho {
+class TDictionnaire;
+}  // namespace morpho
 
 namespace texte {
 struct TEchec;
@@ -44,6 +50,7 @@ struct TSeance;
 
 namespace ui {
 
+class TFenetreParadigme;
 class TReglages;
 
 // What the window takes from the world: where its settings lie (beside the
@@ -112,6 +119,10 @@ class TForm1 : public QMainWindow {
   QSplitter* Splitter1 = nullptr;
   QPlainTextEdit* MemoA = nullptr;
   QTimer* Timer = nullptr;
+  // F2, and the button at the right of the status line: the paradigm of the
+  // word last found or revealed. Hidden under [affichage] classique=1.
+  QAction* Paradigme1 = nullptr;
+  QToolButton* BoutonParadigme = nullptr;
 
   // Text of status panel i (0..3).
   [[nodiscard]] QString Panneau(int i) const;
@@ -140,6 +151,12 @@ class TForm1 : public QMainWindow {
   bool Fini() const;
   // Whether hidden words are marked ([affichage] lacunes is not "0").
   bool Marques() const { return marques_; }
+  // [affichage] classique=1: the help pane as it first was, headword and
+  // meaning after a comma in alphabetical order, the readings as found,
+  // and no paradigm.
+  bool Classique() const { return classique_; }
+  // The window of the last paradigm shown, or null.
+  const TFenetreParadigme* FenetreParadigme() const { return fenetre_paradigme_; }
   const texte::TSuivi* Suivi() const;
   // The learner's journal, or null when nothing is recorded.
   journal::TJournal* Journal() const { return journal_.get(); }
@@ -178,6 +195,9 @@ class TForm1 : public QMainWindow {
   void Statistiques1Click();
   // "&Exporter les réponses (CSV)...": every answer, for a teacher.
   void Exporter1Click();
+  // F2: the paradigm of each headword of the word last found or revealed,
+  // its form marked; nothing before one is.
+  void Paradigme1Click();
 
  protected:
   bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -270,6 +290,19 @@ class TForm1 : public QMainWindow {
 
   lexique::TTablesLexicales tables_;
   std::unique_ptr<texte::TExercice> exercice_;
+  // The help pane's dictionary over tables_; null until the lexicon is
+  // loaded.
+  std::unique_ptr<morpho::TDictionnaire> dictionnaire_;
+  bool classique_ = false;
+  // The word last found or revealed: its form and its headwords' entries,
+  // each with the form to mark, in the help pane's order.
+  QString mot_vu_;
+  std::vector<std::pair<int, std::string>> entrees_vues_;
+  TFenetreParadigme* fenetre_paradigme_ = nullptr;  // a child of the window
+  // The entries of the current word, as entrees_vues_ holds them.
+  [[nodiscard]] std::vector<std::pair<int, std::string>> EntreesDuMot() const;
+  // Notes the word last found or revealed (none: form empty).
+  void NoteMotVu(const QString& forme, std::vector<std::pair<int, std::string>> entrees);
   bool texte_ouvert_une_fois_ = false;
   bool marques_ = true;
   std::vector<std::string> textes_donnes_;

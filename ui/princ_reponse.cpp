@@ -19,6 +19,8 @@
 #include <QTimer>
 
 #include "lexique/ULex.h"
+#include "morpho/dictionnaire.h"
+#include "morpho/frequences.h"
 #include "texte/exercice.h"
 #include "texte/mots.h"
 #include "texte/reponse.h"
@@ -26,6 +28,7 @@
 #include "ui/MulotEdt.h"
 #include "ui/chrono.h"
 #include "ui/cp1252_qt.h"
+#include "ui/paradigme.h"
 #include "ui/vue_phrase.h"
 
 namespace ui {
@@ -87,11 +90,52 @@ void TForm1::OuvreLaBoite(int q) {
 }
 
 QString TForm1::AideDuMot() const {
-  const std::string aide = exercice_->MotCourant()->Aide();
+  const texte::TMot* mot = exercice_->MotCourant();
+  std::string aide;
+  if (classique_ || !dictionnaire_ || !mot->Analyses)
+    aide = mot->Aide();
+  else
+    dictionnaire_->AjouteRapport(*mot->Analyses, aide);
   // The first line is the form itself, the answer.
-  const size_t fin = aide.find("\r\n");
+  const size_t fin = aide.find('\n');
   return QStringDeCp1252(fin == std::string::npos ? std::string_view()
-                                                  : std::string_view(aide).substr(fin + 2));
+                                                  : std::string_view(aide).substr(fin + 1));
+}
+
+std::vector<std::pair<int, std::string>> TForm1::EntreesDuMot() const {
+  std::vector<std::pair<int, std::string>> entrees;
+  const texte::TMot* mot = exercice_->MotCourant();
+  if (!dictionnaire_ || !mot || !mot->Analyses) return entrees;
+  for (int k : dictionnaire_->Ordre(*mot->Analyses)) {
+    const morpho::TAnalyse& a = mot->Analyses->Analyse(k);
+    const int e = morpho::VedetteDe(a, tables_.Vue().Lexique).Entree;
+    if (e < 0 || std::any_of(entrees.begin(), entrees.end(),
+                             [e](const auto& x) { return x.first == e; }))
+      continue;
+    entrees.emplace_back(e, a.Forme);
+  }
+  return entrees;
+}
+
+void TForm1::NoteMotVu(const QString& forme, std::vector<std::pair<int, std::string>> entrees) {
+  mot_vu_ = forme;
+  entrees_vues_ = std::move(entrees);
+  Paradigme1->setEnabled(!classique_ && !entrees_vues_.empty());
+}
+
+void TForm1::Paradigme1Click() {
+  try {
+    if (classique_ || entrees_vues_.empty() || !dictionnaire_) return;
+    std::vector<morpho::TParadigme> paradigmes;
+    for (const auto& [entree, marque] : entrees_vues_)
+      paradigmes.push_back(dictionnaire_->Paradigme(entree, marque));
+    if (!fenetre_paradigme_) fenetre_paradigme_ = new TFenetreParadigme(this);
+    fenetre_paradigme_->Montre(mot_vu_, paradigmes);
+  } catch (const std::exception& e) {
+    Signale(e);
+  } catch (...) {
+    SignaleInconnue();
+  }
 }
 
 void TForm1::PlaceLaBoite() {
@@ -169,11 +213,16 @@ bool TForm1::EditMKeyDown(int key, Qt::KeyboardModifiers etat) {
   }
 
   QString aide = TexteInstruction();
+  // The word's headwords, for the paradigm once it is shown: the sentence
+  // may be gone by then.
+  const QString forme = QStringDeCp1252(exercice_->MotCourant()->Forme);
+  std::vector<std::pair<int, std::string>> entrees = EntreesDuMot();
   if (entree) {
     const QString tape = EditM->text();
     const std::optional<texte::TReponse> r = exercice_->Repond(tape.toStdString());
     NoteLaReponse(r);
     if (r && r->Issue == texte::TIssue::Juste) {
+      NoteMotVu(forme, std::move(entrees));
       const texte::TTrouves& t = exercice_->DerniersTrouves();
       EcritPanneau(2, QStringLiteral("trouvés : %1 (%2 sur %3)")
                           .arg(t.Texte)
@@ -190,10 +239,13 @@ bool TForm1::EditMKeyDown(int key, Qt::KeyboardModifiers etat) {
         dialogues_->Confirmation(this, QStringLiteral("afficher la solution ?"));
     // The box ran a nested event loop; the exercise reveals only a word
     // still being answered.
-    if (oui)
-      NoteLaReponse(exercice_->Revele());
-    else
+    if (oui) {
+      const std::optional<texte::TReponse> r = exercice_->Revele();
+      if (r) NoteMotVu(forme, std::move(entrees));
+      NoteLaReponse(r);
+    } else {
       exercice_->Abandonne();
+    }
   }
   FermeLaBoite();
   MontreAide(aide);

@@ -199,6 +199,7 @@ TEST(Enonce, AbregeCommeUnDictionnaire) {
       {"filius", "filii", 4, "-ii"},        {"ingens", "ingentis", -1u, "-entis"},
       {"possum", "potes", 3, "potes"},      {"sum", "es", 0, "es"},
       {"sequor", "sequi", 4, "-i"},         {"uereor", "uereri", 3, "-eri"},
+      {"paruus", "paruum", 4, "-um"},       {"mortuus", "mortuum", 5, "-um"},
   };
   for (const Cas& c : cas)
     EXPECT_EQ(Abrege(c.vedette, c.forme, c.limite), c.attendu) << c.vedette << " " << c.forme;

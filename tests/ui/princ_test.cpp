@@ -17,11 +17,16 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextTable>
 #include <QTextEdit>
 #include <QTextDocument>
 #include <QTimer>
 #include <QImage>
 #include <QFontMetrics>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QtTest>
 
 #include "lexique/fichier.h"
@@ -31,6 +36,7 @@
 #include "ui/MulotEdt.h"
 #include "ui/chrono.h"
 #include "ui/cp1252_qt.h"
+#include "ui/paradigme.h"
 #include "ui/reglages.h"
 #include "ui/traduction.h"
 
@@ -254,7 +260,7 @@ class TestPrinc : public QObject {
     QTRY_VERIFY(f.EditM->hasFocus());
     QCOMPARE(f.DebutMot(), f_->horloge->maintenant);
     QCOMPARE(f.MemoA->toPlainText(),
-             QStringLiteral("  rosa, rose\n    accusatif féminin singulier\n"));
+             QStringLiteral("  rosa, f. : rose\n    accusatif féminin singulier\n"));
     QVERIFY(!f.MemoA->isHidden());
 
     // Another hidden word moves the box and notes a new time.
@@ -264,7 +270,7 @@ class TestPrinc : public QObject {
     VerifieSurLeCar(Debut(6));
     QCOMPARE(f.DebutMot(), f_->horloge->maintenant);
     QCOMPARE(f.MemoA->toPlainText(),
-             QStringLiteral("  puella, jeune fille\n    accusatif féminin singulier\n"));
+             QStringLiteral("  puella, f. : jeune fille\n    accusatif féminin singulier\n"));
   }
 
   void presseSurLesSeparateurs() {
@@ -385,7 +391,7 @@ class TestPrinc : public QObject {
       QCOMPARE(f.MemoA->toPlainText(),
                QStringLiteral("« ") + reponse + QStringLiteral(" » : ") + ce_qu_elle_est +
                    QStringLiteral(" ; on attend une autre forme.\n\n"
-                                  "  rosa, rose\n    accusatif féminin singulier\n"));
+                                  "  rosa, f. : rose\n    accusatif féminin singulier\n"));
       // The plain text shows no-break spaces as blanks.
       QVERIFY(f.MemoA->document()->toRawText().startsWith(
           QStringLiteral("«\u00A0") + reponse + QStringLiteral("\u00A0» : ")));
@@ -958,6 +964,59 @@ class TestPrinc : public QObject {
     QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(3));
   }
 
+  // F2 and the status line's button show the paradigm of the word last
+  // found or revealed, its form marked; [affichage] classique=1 gives the
+  // help pane back as it first was, without them.
+  void paradigmeEtAideClassique() {
+    Ouvre({"un.txt"});
+    ui::TForm1& f = F();
+    QVERIFY(!f.Classique());
+    QVERIFY(f.BoutonParadigme->isVisible());
+    QVERIFY(!f.Paradigme1->isEnabled());
+    QTest::keyClick(&f, Qt::Key_F2);  // nothing found yet: nothing shown
+    QVERIFY(!f.FenetreParadigme());
+    Trouve(3);  // rosam
+    QVERIFY(f.Paradigme1->isEnabled());
+    QTest::keyClick(&f, Qt::Key_F2);
+    const ui::TFenetreParadigme* p = f.FenetreParadigme();
+    QVERIFY(p && p->isVisible());
+    QCOMPARE(p->windowTitle(), QStringLiteral("Tabrin - paradigme de «\u00A0rosam\u00A0»"));
+    QCOMPARE(p->Onglets->count(), 1);
+    QCOMPARE(p->Onglets->tabText(0), QStringLiteral("rosa"));
+    const QString texte = static_cast<QTextBrowser*>(p->Onglets->widget(0))->toPlainText();
+    QVERIFY2(texte.startsWith(QStringLiteral("rosa, f. : rose")), qPrintable(texte));
+    QVERIFY2(texte.contains(QStringLiteral("accusatif\nrosam")), qPrintable(texte));
+    // The form of the text in bold, in a cell of the highlight colour.
+    const QTextCursor marque = static_cast<QTextBrowser*>(p->Onglets->widget(0))
+                                   ->document()->find(QStringLiteral("rosam"));
+    QVERIFY(!marque.isNull());
+    QVERIFY(marque.charFormat().fontWeight() >= QFont::Bold);
+    QVERIFY(marque.currentTable());
+    QCOMPARE(marque.currentTable()->cellAt(marque).format().background().color(),
+             f.palette().color(QPalette::Highlight));
+    // A word revealed becomes the one shown, in the same window.
+    f_->dialogues->reponses.push_back(true);
+    PresseMot(6);  // puellam
+    QTest::keyClick(f.EditM, Qt::Key_Escape);
+    f.BoutonParadigme->click();
+    QCOMPARE(f.FenetreParadigme(), p);
+    QCOMPARE(p->windowTitle(), QStringLiteral("Tabrin - paradigme de «\u00A0puellam\u00A0»"));
+    QCOMPARE(p->Onglets->tabText(0), QStringLiteral("puella"));
+
+    dossier_->Ecris("tabrin.ini", std::string("[affichage]\nclassique=1\n") +
+                                      tests::ReglagesDes({dossier_->Chemin("un.txt")}));
+    OuvreSurReglages();
+    ui::TForm1& g = F();
+    QVERIFY(g.Classique());
+    QVERIFY(!g.BoutonParadigme->isVisible());
+    PresseMot(3);
+    QCOMPARE(g.MemoA->toPlainText(),
+             QStringLiteral("  rosa, rose\n    accusatif féminin singulier\n"));
+    Repond(QStringLiteral("rosam"));
+    QTest::keyClick(&g, Qt::Key_F2);
+    QVERIFY(!g.FenetreParadigme());
+  }
+
   void tabulation() {
     Ouvre({"un.txt"});
     ui::TForm1& f = F();
@@ -967,7 +1026,7 @@ class TestPrinc : public QObject {
     QVERIFY(!f.EditM->isHidden());
     VerifieSurLeCar(Debut(3));
     QCOMPARE(f.MemoA->toPlainText(),
-             QStringLiteral("  rosa, rose\n    accusatif féminin singulier\n"));
+             QStringLiteral("  rosa, f. : rose\n    accusatif féminin singulier\n"));
     QTest::keyClick(f.EditM, Qt::Key_Tab);
     QCOMPARE(f.MotCourant(), &f.Phrase()->Mot(4));
     QTest::keyClick(f.EditM, Qt::Key_Tab);
