@@ -57,6 +57,9 @@ fi
 # From here on, inside the virtual server.
 export LC_ALL=C.UTF-8
 travail=$(mktemp -d)
+# A learner of its own: the journal and the settings it writes stay in the
+# scratch folder, never the user's.
+export XDG_DATA_HOME="$travail/donnees" XDG_CONFIG_HOME="$travail/config"
 programme=
 trap '[ -n "$programme" ] && kill "$programme" 2>/dev/null; rm -rf "$travail"' EXIT
 

@@ -333,6 +333,7 @@ void TForm1::FormCreate() {
         this, QStringLiteral("Aucun texte n'est indiqué dans la section "
                              "[textes] du fichier de réglages %1.")
                   .arg(QStringDeCp1252(chemin_reglages_)));
+  RetablitFenetre(reglages);
   OuvreLeJournal(reglages);
   PremierTexte();
   AffichePhrase();

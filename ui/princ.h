@@ -201,6 +201,9 @@ class TForm1 : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* objet, QEvent* evenement) override;
+  // Keeps the window's size and the splitter's place in the learner's
+  // settings ([fenetre]) for the next start.
+  void closeEvent(QCloseEvent* evenement) override;
 
  private:
   void ConstruitDisposition();
@@ -234,6 +237,8 @@ class TForm1 : public QMainWindow {
   void FinDeSeance();
   // Today, as the journal counts days.
   int Aujourdhui() const;
+  // The size and splitter kept in [fenetre], if any, given back.
+  void RetablitFenetre(const TReglages& reglages);
 
   // Reports a text that could not be opened; nom names it.
   void SignaleEchec(const texte::TEchec& echec, const QString& nom);

@@ -103,11 +103,15 @@ void TForm1::OuvreLeJournal(const TReglages& reglages) {
   fsrs_ = std::make_unique<journal::TFsrs>(f);
   revision_max_ = static_cast<int>(Nombre(reglages, "revision", "formes", 20, 1, 1000));
 
-  // A relative path lies beside the settings, whether the file is there yet
-  // or not: it is made there.
-  std::string reglage = reglages.Chaine("journal", "fichier", "");
-  if (!reglage.empty() && reglage[0] != '/')
-    reglage = (std::filesystem::path(chemin_reglages_).parent_path() / reglage).string();
+  // A relative path lies beside the settings file that gives it, whether
+  // the journal is there yet or not: it is made there.
+  std::string reglage;
+  if (const TReglages::TEntree* e = reglages.Entree("journal", "fichier")) {
+    reglage = e->Valeur;
+    const std::string& fichier = e->Fichier.empty() ? chemin_reglages_ : e->Fichier;
+    if (!reglage.empty() && reglage[0] != '/')
+      reglage = (std::filesystem::path(fichier).parent_path() / reglage).string();
+  }
   if (chemin_journal_.empty() && reglage.empty() && !journal_par_defaut_) {
     AfficheDues();
     return;

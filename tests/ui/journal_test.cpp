@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -18,6 +19,7 @@
 #include "texte/mots.h"
 #include "ui/cp1252_qt.h"
 #include "ui/princ.h"
+#include "ui/reglages.h"
 #include "ui/statistiques.h"
 
 using tests::TDossier;
@@ -211,6 +213,37 @@ class TestJournal : public QObject {
                         "r\xC3\xA9v\xC3\xA9l\xC3\xA9" "e;oui;") != std::string::npos);
     QCOMPARE(f_->dialogues->Textes(QStringLiteral("information")).back(),
              QStringLiteral("2 réponses écrites dans %1.").arg(csv));
+  }
+
+  void tailleEtSeparationGardees() {
+    const std::string utilisateur = dossier_->Chemin("config/tabrin.ini");
+    auto fenetre = [&] {
+      ui::TEnvironnement e;
+      e.CheminReglages = dossier_->Chemin("tabrin.ini");
+      e.CheminReglagesUtilisateur = utilisateur;
+      e.DossierExecutable = dossier_->Chemin("");
+      e.Horloge = std::make_unique<tests::THorlogeTest>();
+      e.Dialogues = std::make_unique<tests::TDialoguesTest>();
+      return std::make_unique<ui::TForm1>(std::move(e));
+    };
+    {
+      auto f = fenetre();
+      f->show();
+      QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+      f->resize(700, 520);
+      f->Splitter1->setSizes({150, 300});
+      QTest::qWait(10);
+      f->close();
+    }
+    const ui::TReglages lus(utilisateur);
+    QCOMPARE(lus.Chaine("fenetre", "largeur", ""), std::string("700"));
+    QCOMPARE(lus.Chaine("fenetre", "hauteur", ""), std::string("520"));
+    QCOMPARE(lus.Chaine("fenetre", "separation", ""), std::string("150"));
+    auto f = fenetre();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QCOMPARE(f->size(), QSize(700, 520));
+    QCOMPARE(f->Splitter1->sizes().value(0), 150);
   }
 
   void journalInutilisableLExerciceContinue() {
