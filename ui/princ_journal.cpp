@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSaveFile>
+#include <QStringList>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -298,8 +299,17 @@ void TForm1::PointsFaibles1Click() {
     }
     const journal::TStatistiques s = journal::Statistiques(*journal_, Aujourdhui());
     std::vector<journal::TCategorie> faibles;
-    for (const journal::TPointFaible& p : journal::PlusFaibles(s, 3))
+    QStringList noms;
+    for (const journal::TPointFaible& p : journal::PlusFaibles(s, 3)) {
       faibles.push_back(p.Categorie);
+      const QString libelle = QStringDeCp1252(p.Categorie.Libelle);
+      noms << QStringLiteral("%1 (%2 justes sur %3)")
+                  .arg(p.Categorie.Axe == journal::TAxe::Modele
+                           ? QStringLiteral("modèle ") + libelle
+                           : libelle)
+                  .arg(p.Justes)
+                  .arg(p.Premieres);
+    }
     if (faibles.empty()) {
       dialogues_->Information(
           this, QStringLiteral("Pas encore assez de réponses pour connaître vos points faibles."));
@@ -325,6 +335,9 @@ void TForm1::PointsFaibles1Click() {
       return;
     }
     OuvreSeance(std::move(seance), QStringLiteral("points faibles"));
+    if (exercice_->EnRevision())
+      MontreAide(aide_ + QStringLiteral("\r\n\r\nVos points faibles : ") +
+                 noms.join(QStringLiteral(", ")) + QStringLiteral("."));
   } catch (const std::exception& e) {
     Signale(e);
   } catch (...) {
