@@ -14,12 +14,14 @@ last.  A hand edit made directly in recolte.txt is not lost either: the file
 carries a fingerprint of its body, and when the body no longer matches it the
 harvest first turns the differences into lines of the corrections file.
 
-The steps, module by module: dictionnaire reads the records; choix ranks them
-by Whitaker's flags (and textes adds the lemmas of the texts); correspondance
-maps a record to entries of the models (orthographe, gloses, parfaits);
-fusion merges the records of one headword and model; citations and
-variantes add the cited headwords and the references; corrections and
-sortie apply the hand corrections and write the file; verification checks it.
+The models, their names, fixed endings and radicals, are read from
+tools/modeles.tsv, the lexicon's own table (modeles).  The steps, module by
+module: dictionnaire reads the records; choix ranks them by Whitaker's flags
+(and textes adds the lemmas of the texts); correspondance maps a record to
+entries of the models (orthographe, gloses, parfaits); fusion merges the
+records of one headword and model; citations and variantes add the cited
+headwords and the references; corrections and sortie apply the hand
+corrections and write the file; verification checks it.
 
 Python 3, standard library only.  Tests: *_test.py beside each module
 (python3 -m unittest discover -s tools/recolte -t tools -p '*_test.py').

@@ -8,6 +8,8 @@ SORTIE = os.path.join(RACINE, "data", "lexique", "recolte.txt")
 CORRECTIONS = os.path.join(RACINE, "tools", "recolte-corrections.txt")
 LISTE_TEXTES = os.path.join(RACINE, "tools", "recolte-textes.txt")
 SENS = os.path.join(RACINE, "data", "sens")
+# The table of the models, as tabrin-lex --modeles prints it.
+MODELES_TSV = os.path.join(RACINE, "tools", "modeles.tsv")
 
 
 def relatif(chemin):

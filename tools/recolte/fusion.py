@@ -9,7 +9,7 @@ from .citations import cite, pluriel
 from .correspondance import Refus, convertit
 from .dictionnaire import FREQUENCES, IMPERS
 from .gloses import PROVISOIRE, glose, premier_sens_pluriel, sens_fusionne
-from .modeles import A_RADICAUX, DEPONENTS, NOMS, VERBES
+from .modeles import DEPONENTS, NOMS, PARFAITS_ET_SUPINS, RADICAL_LISTE
 from .parfaits import court
 from .sources import renvois_de_sens, sens_francais
 from .variantes import lie_variantes
@@ -62,7 +62,7 @@ def recolte(fiches, cles_textes, journal, frequences=FREQUENCES_RETENUES):
     for e in par_cle.values():
         if e.gloses:
             e.sens = PROVISOIRE + sens_fusionne(e.gloses)
-        if e.modele in VERBES and e.modele not in DEPONENTS:
+        if e.modele in PARFAITS_ET_SUPINS and e.modele not in DEPONENTS:
             # Perfect radicals first, then the short ones (amau; audiu,audi; adoleu,adolu,adole).
             e.radicaux = [r for r in e.radicaux if not court(r, e.radicaux)] + \
                          [r for r in e.radicaux if court(r, e.radicaux)]
@@ -73,7 +73,7 @@ def ajoute(par_cle, e, f, rg, sens):
     """Adds entry e, made from record f of rank rg and gloss sens, to the
     entries par_cle {(headword, model): Entree}, or merges it into the one of
     its key."""
-    if premier_sens_pluriel(f.sens) and e.modele in A_RADICAUX - {"manus"} \
+    if premier_sens_pluriel(f.sens) and e.modele in RADICAL_LISTE \
             and e.modele in NOMS and e.radicaux:
         # Plural-only noun of a model whose radicals are listed: the
         # headword is the plural, as dictionaries cite it (moenia, maiores).

@@ -5,7 +5,7 @@ import os
 import re
 
 from .chemins import relatif
-from .modeles import A_RADICAUX, DEPONENTS, FINS, MODELES, NOMS, VERBES
+from .modeles import DEPONENTS, FINS, MODELES, NOMS, PARFAITS_ET_SUPINS, RADICAL_LISTE
 from .sources import lignes_de_sources
 
 
@@ -54,11 +54,11 @@ def fautes_de_ligne(ved, mod, genre, rads, sups, sens):
             fautes.append("noun gender %s" % genre)
     elif genre != "-":
         fautes.append("gender %s on a %s entry" % (genre, mod))
-    if rads and mod not in A_RADICAUX and mod not in VERBES:
+    if rads and mod not in RADICAL_LISTE and mod not in PARFAITS_ET_SUPINS:
         fautes.append("model %s takes no radicals" % mod)
-    if mod in A_RADICAUX - {"manus"} and not rads and not sens.startswith(" cf. "):
+    if mod in RADICAL_LISTE and not rads and not sens.startswith(" cf. "):
         fautes.append("model %s needs its radicals" % mod)
-    if sups and mod not in VERBES:
+    if sups and mod not in PARFAITS_ET_SUPINS:
         fautes.append("supine radicals on a %s entry" % mod)
     for r in (rads + "," + sups).split(","):
         if r and not re.match(r"^[A-Za-z]+$", r):
@@ -104,7 +104,7 @@ def verifie(chemin):
         for message in fautes_de_ligne(*c):
             fautes += 1
             print("%s:%d: %s" % (nom, n, message))
-        if mod in VERBES and not rads and not sens.startswith(" cf. ") and mod not in DEPONENTS:
+        if mod in PARFAITS_ET_SUPINS and not rads and not sens.startswith(" cf. ") and mod not in DEPONENTS:
             sans_parfait.append(ved)
         vues[(ved, mod)].append((n, genre, sens))
     fautes += fautes_d_ensemble(nom, vues, renvois)
