@@ -55,6 +55,7 @@ std::optional<uint32_t> Lecture(const TLigne& l, const std::string& texte, TFaut
     groupe(morpho::Modes, morpho::kBitModes);
     groupe(morpho::Voix, morpho::kBitVoix);
     groupe(morpho::Degres, morpho::kBitDegres);
+    t.emplace_back(morpho::TermeSupin, morpho::kMasqueSupin);
     // Longest first, so "futur antérieur" wins over "futur".
     std::sort(t.begin(), t.end(),
               [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });

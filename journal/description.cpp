@@ -76,7 +76,11 @@ std::vector<TCategorie> CategoriesDe(std::string_view lectures) {
     for (const char* cas : Termes(code, morpho::kBitCas, morpho::Cas))
       for (const char* nombre : Termes(code, morpho::kBitNombres, morpho::Nombres))
         AjouteUnique(categories, TAxe::CasNombre, std::string(cas) + " " + nombre);
-    const std::vector<const char*> modes = Termes(code, morpho::kBitModes, morpho::Modes);
+    // (the supine's two mood bits are the one term supin)
+    const std::vector<const char*> modes =
+        (code & morpho::kMasqueSupin) == morpho::kMasqueSupin
+            ? std::vector<const char*>{morpho::TermeSupin}
+            : Termes(code, morpho::kBitModes, morpho::Modes);
     if (!modes.empty()) {
       std::string libelle;
       for (const char* t : Termes(code, morpho::kBitTemps, morpho::Temps))

@@ -70,6 +70,7 @@ void AjouteGroupe(std::string& texte, uint32_t code,
 }  // namespace
 
 const std::array<uint32_t, 32> Masques = FaitMasques();
+const char* const TermeSupin = "supin";
 
 int CategorieDuModele(int32_t modele) { return lexique::CategorieDe(modele); }
 
@@ -103,7 +104,13 @@ void AjouteMorphologie(std::string& ligne, const lexique::TDef& lecture, bool av
   }
   AjouteGroupe(ligne, code, kGenres, kBitGenres);
   AjouteGroupe(ligne, code, kNombres, kBitNombres);
-  AjouteGroupe(ligne, code, kModes, kBitModes);
+  if ((code & kMasqueSupin) == kMasqueSupin) {
+    AjouteGroupe(ligne, code & ~kMasqueSupin, kModes, kBitModes);
+    ligne += ' ';
+    ligne += TermeSupin;
+  } else {
+    AjouteGroupe(ligne, code, kModes, kBitModes);
+  }
   AjouteGroupe(ligne, code, kTemps, kBitTemps);
   AjouteGroupe(ligne, code, kVoix, kBitVoix);
   AjouteGroupe(ligne, code, kDegres, kBitDegres);

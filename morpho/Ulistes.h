@@ -38,15 +38,23 @@ enum : int {
   kBitDegres = 29,
 };
 
+// The supine (amatum, amatu), a verbal noun of two cases that no bit of its
+// own names: the gérondif and adjectif verbal bits together, which no other
+// reading sets, described with the one term TermeSupin ("accusatif singulier
+// supin", "ablatif singulier supin"). The sources write it so too.
+inline constexpr uint32_t kMasqueSupin = 0x2000000u | 0x4000000u;
+extern const char* const TermeSupin;  // "supin"
+
 // 0 noun (models 0-10), 1 adjective (11-16), 2 pronoun (29), 3 verb (17-28),
 // 4 invariable (30), -1 for any other model.
 int Categorie(const lexique::TDef& lecture);
 int CategorieDuModele(int32_t modele);
 
 // The French description of the reading's code: person terms, then cases
-// (which replace the persons), genders, numbers, moods, tenses, voices and
-// degrees, each term after one blank; the case terms start the text without
-// a blank. With avec_modele, " modèle <name> radical <n>" follows.
+// (which replace the persons), genders, numbers, moods (the two bits of
+// kMasqueSupin as TermeSupin alone), tenses, voices and degrees, each term
+// after one blank; the case terms start the text without a blank. With
+// avec_modele, " modèle <name> radical <n>" follows.
 std::string Morphologie(const lexique::TDef& lecture, bool avec_modele);
 // The same description appended to ligne, whose text so far stays.
 void AjouteMorphologie(std::string& ligne, const lexique::TDef& lecture, bool avec_modele);

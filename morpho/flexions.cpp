@@ -39,6 +39,9 @@ bool Couvre(uint32_t code, uint32_t cible) {
     if ((cible & g) && !(code & cible & g)) return false;
   constexpr uint32_t kModes = Groupe(kBitModes, 7);
   if ((cible & kModes) ? !(code & cible & kModes) : (code & kModes) != 0) return false;
+  // The supine's two mood bits name it alone, not a gerund or a gerundive.
+  const bool supin = (code & kMasqueSupin) == kMasqueSupin;
+  if ((cible & kModes) && supin != ((cible & kMasqueSupin) == kMasqueSupin)) return false;
   constexpr uint32_t kDegres = Groupe(kBitDegres, 3);
   constexpr uint32_t kPositif = uint32_t{1} << kBitDegres;
   if (cible & kDegres) {

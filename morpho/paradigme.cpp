@@ -314,12 +314,11 @@ class TConstructeur {
     return c;
   }
 
-  // The supines: amatum, amatu.
+  // The supines: amatum, amatu (read «accusatif singulier supin», «ablatif
+  // singulier supin»).
   TCase Supin() const {
     TCase c;
-    for (uint32_t cible : {kParticipe | kParfait | kAccusatif | kSingulier | kMasculin,
-                           kParticipe | kParfait | kAccusatif | kSingulier | kNeutre,
-                           kAblatif | kSingulier}) {
+    for (uint32_t cible : {kAccusatif | kMasqueSupin, kAblatif | kMasqueSupin}) {
       const std::string f = PremiereForme(formes_, cible, m_);
       if (!f.empty() && std::find(c.Formes.begin(), c.Formes.end(), f) == c.Formes.end())
         c.Formes.push_back(f);

@@ -24,6 +24,10 @@ TEST(Morphologie, Descriptions) {
       {0x18 | 0x40, "g\xE9nitif datif singulier"},
       {0x10880000 | 0x2000 | 0x80, " 3\xE8me personne pluriel infinitif plus-que-parfait passif"},
       {0x4000000 | 0x4 | 0x200 | 0x40, "accusatif f\xE9minin singulier adjectif verbal"},
+      // the gerund's and the gerundive's bits together are the supine
+      {0x6000000 | 0x4, "accusatif supin"},
+      {0x6000000 | 0x20, "ablatif supin"},
+      {0x2000000 | 0x8, "g\xE9nitif g\xE9rondif"},
   };
   for (const Cas& c : cas)
     EXPECT_EQ(Morphologie(lexique::TDef(11, 1, c.code), false), c.attendu) << std::hex << c.code;
