@@ -73,6 +73,20 @@ std::string SensDuModele(const lexique::TLexique& lex, int cible, int32_t m) {
   return lex.Objet(cible).Sens.Chaine();
 }
 
+// Whether the headword of the entry at cible (letter case ignored) has an
+// entry of another model than m: the lexicon file gives such entries in
+// the reverse of their order here, so the analyser may follow a reference
+// to it to that other entry (proxumus "cf. proximus" to the noun
+// proximus, decumus "cf. decimus" to the name Decimus).
+bool AutreModeleSousLaVedette(const lexique::TLexique& lex, int cible, int32_t m) {
+  int debut = cible;
+  while (debut > 0 && lexique::CompareCles(lex.Cle(debut - 1), lex.Cle(cible)) == 0) --debut;
+  for (int j = debut; j < lex.Compte() && lexique::CompareCles(lex.Cle(j), lex.Cle(cible)) == 0;
+       ++j)
+    if (lex.Objet(j).Modele != m) return true;
+  return false;
+}
+
 }  // namespace
 
 TComptes ResoutRenvois(TCompilation& c, lexique::TLexique& lex, const TOrigines& origines) {
@@ -90,10 +104,10 @@ TComptes ResoutRenvois(TCompilation& c, lexique::TLexique& lex, const TOrigines&
       ++chaines;
     }
     const lexique::TDonneesLexicales& but = lex.Objet(*cible);
-    if (c.Options.SansRenvois && but.Modele == d.Modele) {
+    if (c.Options.SansRenvois && but.Modele == d.Modele && !AutreModeleSousLaVedette(lex, *cible, d.Modele)) {
       d.Sens = but.Sens;
       ++sans_renvoi;
-    } else if (but.Modele != d.Modele) {
+    } else if (but.Modele != d.Modele || AutreModeleSousLaVedette(lex, *cible, d.Modele)) {
       d.Sens = SensDuModele(lex, *cible, d.Modele);
       ++entre_modeles;
     }

@@ -524,6 +524,26 @@ TEST_F(Compilateur, SingulierDUnPeuple) {
   EXPECT_EQ(Rapport(t, "Athenam"), "athenam|athenam ?|");
 }
 
+// A reference to a headword that has an entry of another model (the noun
+// proximus beside the adjective; the name Decimus beside decimus) could
+// lead the analyser to that entry, whose model reads none of the
+// variant's forms: the variant takes the meaning of its own model's entry.
+TEST_F(Compilateur, RenvoiVersUneVedetteDeDeuxModeles) {
+  Ecris("desinences/bonus.txt", "bonus\ta\t1\tnominatif féminin singulier\n");
+  Ecris("desinences/amicus.txt", "amicus\to\t1\tdatif singulier\n");
+  Ecris("lexique/x.txt",
+        "proximus\tamicus\tm\t\t\tvoisin\nproximus\tbonus\t-\t\t\tle plus proche\n"
+        "proxumus\tbonus\t-\t\t\tcf. proximus\n"
+        "Decimus\tamicus\tm\t\t\tDécimus\ndecimus\tbonus\t-\t\t\tdixième\n"
+        "decumus\tbonus\t-\t\t\tcf. decimus\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  EXPECT_EQ(Rapport(t, "proxuma"), "proxuma|  proxumus, le plus proche|    nominatif féminin singulier|");
+  EXPECT_EQ(Rapport(t, "proxumo"), "proxumo|proxumo ?|");
+  EXPECT_EQ(Rapport(t, "decuma"), "decuma|  decumus, dixième|    nominatif féminin singulier|");
+}
+
 TEST_F(Compilateur, CitationAtteinteParRenvoi) {
   Ecris("desinences/moneo.txt", "moneo\tet\t1\t3ème personne singulier indicatif présent actif\n");
   Ecris("lexique/x.txt",
