@@ -29,12 +29,20 @@ const std::vector<std::pair<std::string, std::string>>& Prefixes() {
       {"sugg", "subg"}, {"summ", "subm"}, {"supp", "subp"}, {"surr", "subr"}, {"asc", "adsc"},
       {"asp", "adsp"},  {"ast", "adst"},  {"agn", "adgn"},  {"exs", "ex"},
       // "-..." respells the end of the headword: the ordinals in -esimus,
-      // which old texts write -ensimus, -esumus, -ensumus, and the
-      // adjectives in -imus written -umus (finitumus, legitumus);
+      // which old texts write -ensimus, -esumus, -ensumus, those in
+      // -cesimus, which later ones write -gesimus (uigesimus, trigesimus),
+      // and the superlatives and ordinals in -imus written -umus
+      // (finitumus, legitumus, ultumus, septumus, decumus, proxumus,
+      // nouissumus);
       {"-esimus", "-ensimus"},
       {"-esimus", "-esumus"},
       {"-esimus", "-ensumus"},
-      {"-itimus", "-itumus"},
+      {"-cesimus", "-gesimus"},
+      {"-cesimus", "-gesumus"},
+      {"-timus", "-tumus"},
+      {"-decimus", "-decumus"},
+      {"-ximus", "-xumus"},
+      {"-ssimus", "-ssumus"},
       // "=..." respells it everywhere: the old uort-, uors- of uert-, uers-
       // (conuorto, uorsor).
       {"=uert", "=uort"},
@@ -99,7 +107,9 @@ void DeriveDe(const TEntree& e, const std::set<std::string>& vedettes, TDerivati
       prefixe_fait = true;
       variante = b + e.vedette.substr(a.size());
     } else {
-      if (!e.vedette.ends_with(a) || e.vedette.size() < a.size() + 3) continue;
+      // (a suffix rule names enough letters to leave a stem of one: ultimus,
+      // uicesimus)
+      if (!e.vedette.ends_with(a) || e.vedette.size() < a.size() + 1) continue;
       variante = e.vedette.substr(0, e.vedette.size() - a.size()) + b;
     }
     ajoute(variante, Respelle(e.radicaux, a, b, sorte), Respelle(e.supins, a, b, sorte));

@@ -213,13 +213,14 @@ bool DoubleLeL(std::string_view radical) {
   return false;
 }
 
-// Whether a superlative is a form at all: -limus and -rimus only after the
-// consonant they double, -issimus not where that consonant asks for them.
+// Whether a superlative is a form at all: -limus and -rimus (-lumus, -rumus)
+// only after the consonant they double, -issimus not where that consonant
+// asks for them.
 bool SuperlatifPossible(const TFlexion& f) {
   if (!(f.Morpho & kSuperlatif) || f.Radical != 1) return true;
   const std::string_view d = f.Desinence;
   const std::string_view radical = std::string_view(f.Forme).substr(0, f.Forme.size() - d.size());
-  if (d.size() >= 4 && !EstVoyelle(d[0]) && d.substr(1, 2) == "im") {
+  if (d.size() >= 4 && !EstVoyelle(d[0]) && (d.substr(1, 2) == "im" || d.substr(1, 2) == "um")) {
     if (radical.empty() || radical.back() != d[0]) return false;
     return d[0] != 'l' || DoubleLeL(radical);
   }

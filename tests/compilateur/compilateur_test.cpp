@@ -358,8 +358,9 @@ TEST_F(Compilateur, VariantesDePrefixeDerivees) {
       {"conlidit", "conlidit|  collido, heurter|     3ème personne singulier indicatif présent actif|"},
       // exs- written ex-
       {"expectauit", "expectauit|  exspecto, attendre|     3ème personne singulier indicatif parfait actif|"},
-      // an ordinal in -ensimus
+      // an ordinal in -ensimus, in -gesimus
       {"tricensimum", "tricensimum|  tricesimus, trentième|    accusatif masculin singulier|"},
+      {"trigesumum", "trigesumum|  tricesimus, trentième|    accusatif masculin singulier|"},
       // inlido is another word: nothing derived from illido over it
       {"inlidit", "inlidit|  inlido, broyer|     3ème personne singulier indicatif présent actif|"},
   });
@@ -371,7 +372,8 @@ TEST_F(Compilateur, VariantesDePrefixeDerivees) {
   const std::vector<std::pair<std::string, std::string>> attendues = {
       {"ambulo", "amo"}, {"conlido", "collido"}, {"conrido", "corrido"},
       {"expecto", "exspecto"}, {"inpono", "impono"}, {"oporteo", "oportet"},
-      {"tricensimus", "tricesimus"}, {"tricensumus", "tricesimus"}, {"tricesumus", "tricesimus"}};
+      {"tricensimus", "tricesimus"}, {"tricensumus", "tricesimus"}, {"tricesumus", "tricesimus"},
+      {"trigesimus", "tricesimus"}, {"trigesumus", "tricesimus"}};
   EXPECT_EQ(bilan.Variantes, attendues);
   const fs::path fichier = dossier_ / "variantes.tsv";
   ASSERT_TRUE(compilateur::EcritVariantes(bilan, fichier.string(), messages));
