@@ -54,8 +54,8 @@ TDescription DecritLectures(const std::vector<texte::TLecture>& lues) {
   return {Joins(lemmes, " | "), Joins(lectures, " ")};
 }
 
-std::vector<TCategorie> CategoriesDe(std::string_view lectures) {
-  std::vector<TCategorie> categories;
+std::vector<TCode> CodesDe(std::string_view lectures) {
+  std::vector<TCode> codes;
   size_t debut = 0;
   while (debut < lectures.size()) {
     size_t fin = lectures.find(' ', debut);
@@ -64,12 +64,18 @@ std::vector<TCategorie> CategoriesDe(std::string_view lectures) {
     debut = fin + 1;
     const size_t deux_points = paire.find(':');
     if (deux_points == std::string_view::npos) continue;
-    int32_t modele = 0;
-    uint32_t code = 0;
+    TCode c{};
     const char* a = paire.data();
-    if (std::from_chars(a, a + deux_points, modele).ec != std::errc{} ||
-        std::from_chars(a + deux_points + 1, a + paire.size(), code).ec != std::errc{})
-      continue;
+    if (std::from_chars(a, a + deux_points, c.Modele).ec == std::errc{} &&
+        std::from_chars(a + deux_points + 1, a + paire.size(), c.Morpho).ec == std::errc{})
+      codes.push_back(c);
+  }
+  return codes;
+}
+
+std::vector<TCategorie> CategoriesDe(std::string_view lectures) {
+  std::vector<TCategorie> categories;
+  for (const auto [modele, code] : CodesDe(lectures)) {
     const int categorie = morpho::CategorieDuModele(modele);
     if (categorie < 0 || categorie == 4) continue;
 

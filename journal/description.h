@@ -1,6 +1,7 @@
 #ifndef JOURNAL_DESCRIPTION_H_
 #define JOURNAL_DESCRIPTION_H_
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,14 @@ struct TDescription {
 };
 
 [[nodiscard]] TDescription DecritLectures(const std::vector<texte::TLecture>& lectures);
+
+// The (model, code) pairs of lectures (TDescription::Lectures), in order;
+// pairs that do not read are skipped.
+struct TCode {
+  int32_t Modele;
+  uint32_t Morpho;
+};
+[[nodiscard]] std::vector<TCode> CodesDe(std::string_view lectures);
 
 // The grammatical categories a word's readings fall into, along three axes.
 enum class TAxe : int {

@@ -161,23 +161,11 @@ std::string DateLisible(double moment) {
 // The French description of each reading of lectures, joined by " / ".
 std::string Descriptions(const std::string& lectures) {
   std::string texte;
-  size_t debut = 0;
-  while (debut < lectures.size()) {
-    size_t fin = lectures.find(' ', debut);
-    if (fin == std::string::npos) fin = lectures.size();
-    const std::string paire = lectures.substr(debut, fin - debut);
-    debut = fin + 1;
-    const size_t deux_points = paire.find(':');
-    if (deux_points == std::string::npos) continue;
-    try {
-      const lexique::TDef lecture(std::stoi(paire.substr(0, deux_points)), 0,
-                                  static_cast<uint32_t>(std::stoul(paire.substr(deux_points + 1))));
-      std::string description = morpho::Morphologie(lecture, false);
-      description.erase(0, description.find_first_not_of(' '));
-      if (!texte.empty()) texte += " / ";
-      texte += description;
-    } catch (const std::exception&) {
-    }
+  for (const TCode& c : CodesDe(lectures)) {
+    std::string description = morpho::Morphologie(lexique::TDef(c.Modele, 0, c.Morpho), false);
+    description.erase(0, description.find_first_not_of(' '));
+    if (!texte.empty()) texte += " / ";
+    texte += description;
   }
   return lexique::Utf8DeCp1252(texte);
 }
