@@ -1,5 +1,5 @@
 // Timing of the journal on a learner's long use: a generated journal of
-// 200,000 answers and 30,000 cards. Recording one answer (its commit
+// 200,000 answers and 30,000 cards (--genere FICHIER writes one and stops). Recording one answer (its commit
 // included, one run each, the median read), what the start of the program
 // reads from it, the statistics window's figures and the due cards.
 
@@ -98,7 +98,13 @@ BENCHMARK(BM_CartesDues)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+// bench_journal --genere FICHIER: only writes the big journal there, for
+// trying the window on it.
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--genere") {
+    journal::GenereJournal(argv[2], 200000, 30000, kAujourdhui, 19);
+    return 0;
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
