@@ -59,6 +59,8 @@ tabrin-analyse --stats | grep -q '^[1-9][0-9]* entrées$' || echec "tabrin-analy
 # /usr/lib/tabrin/tabrin.ini, the lexicon and the first text.
 lance_tabrin() {
   local code=0
+  # Its journal and the learner's settings in the scratch folder.
+  XDG_DATA_HOME="$travail/donnees" XDG_CONFIG_HOME="$travail/config" \
   QT_QPA_PLATFORM=offscreen strace -f -qq -e trace=openat -o "$travail/strace.txt" \
     timeout 6 tabrin >"$travail/tabrin.txt" 2>&1 || code=$?
   [ "$code" -eq 124 ] || { cat "$travail/tabrin.txt"; echec "tabrin a fini seul (statut $code)"; }

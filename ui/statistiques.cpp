@@ -175,8 +175,8 @@ TFenetreStatistiques::TFenetreStatistiques(const journal::TStatistiques& s, int 
 
   auto* tout = new QVBoxLayout(this);
   tout->addWidget(new QLabel(QStringLiteral("%1 réponses en tout, %2 formes suivies.")
-                                 .arg(s.Reponses)
-                                 .arg(s.Cartes)));
+                                 .arg(locale().toString(s.Reponses))
+                                 .arg(locale().toString(s.Cartes))));
   tout->addLayout(grille, 1);
   tout->addWidget(boutons);
   resize(960, 680);
