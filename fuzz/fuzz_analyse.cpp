@@ -15,6 +15,7 @@
 //     of input up to the first one over the limit, which gives status 2;
 //   - --phrases: status 2 and no output for a text without a sentence or
 //     holding a NUL that decoding refuses, else one "# " line per sentence;
+//   - --help, --stats and --paradigme: no status 2;
 //   - with the output failing after n bytes: status 2 with a message when the
 //     full output is longer than n, and the same first n bytes; the same run
 //     as without the failure otherwise.
@@ -181,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string_view> sortie = Lignes(r.sortie);
     if (options->Version) {
       VERIFIE(r.statut == 0 && r.sortie.starts_with("tabrin-analyse "));
-    } else if (options->Aide || options->Stats) {
+    } else if (options->Aide || options->Stats || options->Paradigme) {
       VERIFIE(r.statut != 2);
     } else if (options->Texte) {
       if (*options->Texte == "absent") {
