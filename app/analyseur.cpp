@@ -341,8 +341,7 @@ int Execute(const TOptions& o, std::istream& entree, TSortie& sortie,
   std::unique_ptr<morpho::TDictionnaire> dictionnaire;
   if (o.Mode == 4 || o.Paradigme) {
     std::vector<std::string> avertissements;
-    morpho::TFrequences frequences =
-        morpho::ChargeFrequences(morpho::CheminFrequences(chemin), avertissements);
+    morpho::TFrequences frequences = sources.ChargeFrequences(chemin, avertissements);
     for (const std::string& a : avertissements)
       erreurs << "tabrin-analyse : fr\xC3\xA9quences : "
               << (o.Octets ? a : lexique::Utf8DeCp1252(a)) << "\n";
@@ -488,6 +487,11 @@ lexique::TTables TSourcesFichiers::Tables() const { return tables_.Vue(); }
 
 std::string TSourcesFichiers::LitTexte(const std::string& chemin) {
   return lexique::LitFichier(chemin);
+}
+
+morpho::TFrequences TSourcesFichiers::ChargeFrequences(const std::string& chemin_lexique,
+                                                       std::vector<std::string>& avertissements) {
+  return morpho::ChargeFrequences(morpho::CheminFrequences(chemin_lexique), avertissements);
 }
 
 int Lance(const std::vector<std::string>& arguments, std::istream& entree,

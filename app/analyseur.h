@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "lexique/ULex.h"
+#include "morpho/frequences.h"
 
 namespace app {
 
@@ -55,6 +56,15 @@ class TSources {
   virtual lexique::TTables Tables() const = 0;
   // The bytes of the text file at chemin; throws when it cannot be read.
   virtual std::string LitTexte(const std::string& chemin) = 0;
+  // The counts of the headwords of the lexicon at chemin_lexique, for
+  // report mode 4 and the paradigms; a line per fault in avertissements.
+  // None by default.
+  virtual morpho::TFrequences ChargeFrequences(const std::string& chemin_lexique,
+                                               std::vector<std::string>& avertissements) {
+    (void)chemin_lexique;
+    (void)avertissements;
+    return {};
+  }
 };
 
 // The files themselves: the lexicon into tables of its own, texts by
@@ -65,6 +75,9 @@ class TSourcesFichiers : public TSources {
                      lexique::TNotification& notification) override;
   lexique::TTables Tables() const override;
   std::string LitTexte(const std::string& chemin) override;
+  // The file beside the lexicon (morpho::CheminFrequences).
+  morpho::TFrequences ChargeFrequences(const std::string& chemin_lexique,
+                                       std::vector<std::string>& avertissements) override;
 
  private:
   lexique::TTablesLexicales tables_;

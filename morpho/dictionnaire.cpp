@@ -8,6 +8,7 @@
 #include "lexique/modeles.h"
 #include "morpho/Ulistes.h"
 #include "morpho/enonce.h"
+#include "morpho/masques.h"
 
 namespace morpho {
 
@@ -19,14 +20,15 @@ int Rang(uint32_t code, int premier_bit, int n) {
   return bits ? std::countr_zero(bits) : -1;
 }
 
-// French grammars give the tenses as présent, imparfait, futur, then
-// parfait, plus-que-parfait, futur antérieur; the bits run présent, futur,
-// imparfait, parfait, futur antérieur, plus-que-parfait.
-constexpr std::array<int, 6> kRangDesTemps = {0, 2, 1, 3, 5, 4};
+// The rank of the code's tense in the order of the grammars, or -1.
+int RangDuTemps(uint32_t code) {
+  for (int k = 0; k < 6; ++k)
+    if (code & masques::kTempsDesGrammaires[k]) return k;
+  return -1;
+}
 
 auto Cle(uint32_t c) {
-  const int temps = Rang(c, kBitTemps, 6);
-  return std::make_tuple(Rang(c, kBitModes, 7), temps < 0 ? -1 : kRangDesTemps[static_cast<size_t>(temps)],
+  return std::make_tuple(Rang(c, kBitModes, 7), RangDuTemps(c),
                          Rang(c, kBitVoix, 2), std::max(Rang(c, kBitDegres, 3), 0),
                          Rang(c, kBitNombres, 2), Rang(c, kBitPersonnes, 3), Rang(c, kBitCas, 6),
                          Rang(c, kBitGenres, 3));
@@ -37,8 +39,7 @@ auto Cle(uint32_t c) {
 bool AvantDansLaGrammaire(uint32_t a, uint32_t b) { return Cle(a) < Cle(b); }
 
 std::string Description(const lexique::TDef& lecture) {
-  constexpr uint32_t kActif = uint32_t{1} << kBitVoix;
-  constexpr uint32_t kDegres = 7u << kBitDegres;
+  using masques::kActif, masques::kDegres;
   std::string d;
   if (lexique::EstDeponent(lecture.Modele) && (lecture.Morpho & kActif) && !(lecture.Morpho & kDegres)) {
     // The voice is the last group of a reading without degree.
@@ -59,7 +60,7 @@ namespace {
 // Whether every reading of an analysis is a nominal form of a verb
 // (participle, gerund, gerundive): rosae of rodo beside rosa.
 bool FormeNominaleSeule(const TAnalyse& a) {
-  constexpr uint32_t kNominales = 0x1000000 | 0x2000000 | 0x4000000;
+  constexpr uint32_t kNominales = masques::kParticipe | masques::kGerondif | masques::kAdjectifVerbal;
   if (a.Numeros.Compte() == 0) return false;
   for (int j = 0; j < a.Numeros.Compte(); ++j)
     if (!(a.Numeros.Lecture(j).Morpho & kNominales)) return false;

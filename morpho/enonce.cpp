@@ -6,30 +6,26 @@
 #include "lexique/casse.h"
 #include "lexique/modeles.h"
 #include "morpho/Ulistes.h"
+#include "morpho/masques.h"
 
 namespace morpho {
 
 namespace {
 
-bool EstVoyelle(char c) { return std::string_view("aeiouyAEIOUY").find(c) != std::string_view::npos; }
-
 // The cells an énoncé is made of.
-constexpr uint32_t kGenitifSingulier = 0x48;
-constexpr uint32_t kGenitifPluriel = 0x88;
-constexpr uint32_t kPositif = 0x20000000;
-constexpr uint32_t kNominatifSingulier = 0x41 | kPositif;
-constexpr uint32_t kMasculin = 0x100, kFeminin = 0x200, kNeutre = 0x400;
-constexpr uint32_t kSingulier = 0x40, kPluriel = 0x80;
-constexpr uint32_t kActif = 0x8000000;
-constexpr uint32_t kDeuxiemeSingulierPresent = 0x1000 | kSingulier | 0x4000 | 0x100000 | kActif;
-constexpr uint32_t kInfinitifPresent = 0x800000 | 0x4000 | kActif;
-constexpr uint32_t kPremiereSingulierParfait = 0x800 | kSingulier | 0x20000 | 0x100000 | kActif;
-constexpr uint32_t kParticipeParfait = 0x20000 | 0x1000000;
-constexpr uint32_t kParticipeNominatif = 0x01 | kSingulier | kMasculin | kParticipeParfait;
+using namespace masques;
+constexpr uint32_t kGenitifSingulier = kGenitif | kSingulier;
+constexpr uint32_t kGenitifPluriel = kGenitif | kPluriel;
+constexpr uint32_t kNominatifSingulier = kNominatif | kSingulier | kPositif;
+constexpr uint32_t kDeuxiemeSingulierPresent = kDeuxieme | kSingulier | kPresent | kIndicatif | kActif;
+constexpr uint32_t kInfinitifPresent = kInfinitif | kPresent | kActif;
+constexpr uint32_t kPremiereSingulierParfait = kPremiere | kSingulier | kParfait | kIndicatif | kActif;
+constexpr uint32_t kParticipeParfait = kParfait | kParticipe;
+constexpr uint32_t kParticipeNominatif = kNominatif | kSingulier | kMasculin | kParticipeParfait;
+constexpr uint32_t kParticipeFutur = kNominatif | kSingulier | kMasculin | kFutur | kParticipe;
 // The supine is the neuter of the perfect participle: amatum, itum.
-constexpr uint32_t kSupin = 0x04 | kSingulier | kMasculin | kParticipeParfait;
-constexpr uint32_t kParticipeFutur = 0x01 | kSingulier | kMasculin | 0x8000 | 0x1000000;
-constexpr uint32_t kSupinNeutre = 0x04 | kSingulier | kNeutre | kParticipeParfait;
+constexpr uint32_t kSupin = kAccusatif | kSingulier | kMasculin | kParticipeParfait;
+constexpr uint32_t kSupinNeutre = kAccusatif | kSingulier | kNeutre | kParticipeParfait;
 
 bool EstCitation(std::string_view vedette) {
   return vedette.empty() ||
@@ -143,7 +139,7 @@ std::string EnonceDe(const TFlexions& flexions, int i) {
     const std::string neutre = forme(kNominatifSingulier | kNeutre);
     const std::string& m_ = masculin.empty() ? vedette : masculin;
     if ((feminin.empty() || feminin == m_) && (neutre.empty() || neutre == m_)) {
-      if (const std::string g = forme(0x08 | kSingulier | kMasculin | kPositif); !g.empty())
+      if (const std::string g = forme(kGenitif | kSingulier | kMasculin | kPositif); !g.empty())
         e += ", " + abrege(g);
     } else if (feminin.empty() || feminin == m_) {
       e += ", " + abrege(neutre);

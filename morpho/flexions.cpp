@@ -6,6 +6,7 @@
 #include "lexique/casse.h"
 #include "lexique/modeles.h"
 #include "morpho/Ulistes.h"
+#include "morpho/masques.h"
 
 namespace morpho {
 
@@ -25,25 +26,18 @@ std::vector<std::string> Champs(std::string_view liste) {
   return r;
 }
 
-constexpr uint32_t Groupe(int premier, int n) {
-  return ((uint32_t{1} << n) - 1) << premier;
-}
-
 }  // namespace
 
+bool EstVoyelle(char c) { return std::string_view("aeiouyAEIOUY").find(c) != std::string_view::npos; }
+
 bool Couvre(uint32_t code, uint32_t cible) {
-  static constexpr uint32_t kGroupes[] = {
-      Groupe(kBitCas, 6),   Groupe(kBitNombres, 2), Groupe(kBitGenres, 3),
-      Groupe(kBitPersonnes, 3), Groupe(kBitTemps, 6), Groupe(kBitVoix, 2)};
-  for (uint32_t g : kGroupes)
+  using namespace masques;
+  for (uint32_t g : {kCas, kNombres, kGenres, kPersonnes, kTemps, kVoix})
     if ((cible & g) && !(code & cible & g)) return false;
-  constexpr uint32_t kModes = Groupe(kBitModes, 7);
   if ((cible & kModes) ? !(code & cible & kModes) : (code & kModes) != 0) return false;
   // The supine's two mood bits name it alone, not a gerund or a gerundive.
   const bool supin = (code & kMasqueSupin) == kMasqueSupin;
   if ((cible & kModes) && supin != ((cible & kMasqueSupin) == kMasqueSupin)) return false;
-  constexpr uint32_t kDegres = Groupe(kBitDegres, 3);
-  constexpr uint32_t kPositif = uint32_t{1} << kBitDegres;
   if (cible & kDegres) {
     const bool positif = (cible & kPositif) && !(code & kDegres);
     if (!positif && !(code & cible & kDegres)) return false;
@@ -109,7 +103,11 @@ std::vector<TFlexion> TFlexions::Formes(int i) const {
   if (EstUnMot(vedette) && lexique::CategorieDe(m) != lexique::kPronom) {
     if (const uint32_t code = lexique::CodeDeVedette(m, resolue.Genre))
       ajoute(std::string(vedette), code, 0, {});
-    if (une_terminaison) ajoute(std::string(vedette), 0x447, 0, {});  // nom. voc. acc. n. sg.
+    if (une_terminaison)
+      ajoute(std::string(vedette),
+             masques::kNominatif | masques::kVocatif | masques::kAccusatif | masques::kNeutre |
+                 masques::kSingulier,
+             0, {});
   }
 
   // The radicals as the analyser finds them: radical 1 rebuilt from the
@@ -126,17 +124,20 @@ std::vector<TFlexion> TFlexions::Formes(int i) const {
     radicaux[2] = Champs(propre.Radicaux);
     radicaux[3] = Champs(propre.RadicauxSupin);
   }
-  // sum and its compounds have no passive and no perfect participle: the
+  // sum and its compounds have no passive, no perfect participle and no
+  // supine: the
   // supine radicals they list are those of the future participle (futurus,
   // afuturus), which the model's radical-3 endings would also read as such.
   const bool comme_sum = m == lexique::kSum && vedette.ends_with(lexique::kFinSum);
-  constexpr uint32_t kPassif = 0x10000000, kParticipeParfait = 0x1000000 | 0x20000;
+  constexpr uint32_t kPassif = masques::kPassif;
+  constexpr uint32_t kParticipeParfait = masques::kParticipe | masques::kParfait;
   if (m >= 0 && m < static_cast<int32_t>(desinences_.size())) {
     for (int r = 1; r <= 3; ++r)
       for (const TDesinence& d : desinences_[static_cast<size_t>(m)]) {
         if (d.radical != r) continue;
         if (comme_sum && ((d.morpho & kPassif) ||
-                          (d.morpho & kParticipeParfait) == kParticipeParfait))
+                          (d.morpho & kParticipeParfait) == kParticipeParfait ||
+                          (d.morpho & kMasqueSupin) == kMasqueSupin))
           continue;
         if (une_terminaison && r == 1 && d.texte == "e") continue;
         for (const std::string& radical : radicaux[static_cast<size_t>(r)])
@@ -186,24 +187,8 @@ namespace morpho {
 
 namespace {
 
-constexpr uint32_t kVocatif = 0x02;
-constexpr uint32_t kAccusatif = 0x04;
-constexpr uint32_t kDatif = 0x10;
-constexpr uint32_t kAblatif = 0x20;
-constexpr uint32_t kSingulier = 0x40;
-constexpr uint32_t kDeuxieme = 0x1000;
-constexpr uint32_t kTroisieme = 0x2000;
-constexpr uint32_t kPluriel = 0x80;
-constexpr uint32_t kParfait = 0x20000;
-constexpr uint32_t kPerfectum = 0x20000 | 0x40000 | 0x80000;
-constexpr uint32_t kIndicatif = 0x100000;
-constexpr uint32_t kSubjonctif = 0x200000;
-constexpr uint32_t kInfinitif = 0x800000;
-constexpr uint32_t kParticipe = 0x1000000;
-constexpr uint32_t kGerondifs = 0x2000000 | 0x4000000;
-constexpr uint32_t kSuperlatif = 0x80000000;
-
-bool EstVoyelle(char c) { return std::string_view("aeiouyAEIOUY").find(c) != std::string_view::npos; }
+using namespace masques;
+constexpr uint32_t kGerondifs = kGerondif | kAdjectifVerbal;
 
 // The adjectives in -ilis whose superlative doubles the l (facillimus); the
 // others take -issimus (utilissimus).

@@ -47,7 +47,7 @@ class TFlexions {
   // as grammars give the forms: an adjective of one ending of model fortis
   // (ingens, felix) has its headword as neuter nominative, vocative and
   // accusative singular, not the radical + "e" of the two-ending ones; sum
-  // and its compounds get no passive and no perfect participle.
+  // and its compounds get no passive, no perfect participle, no supine.
   // Requires: 0 <= i < Lexique.Compte().
   [[nodiscard]] std::vector<TFlexion> Formes(int i) const;
 
@@ -75,6 +75,9 @@ class TFlexions {
   // lemma -> (form, reading) positions in ListeIrreg
   std::unordered_map<std::string, std::vector<std::pair<int, int>>> irreguliers_;
 };
+
+// Whether c is one of the letters a, e, i, o, u, y in either case.
+[[nodiscard]] bool EstVoyelle(char c);
 
 // Whether a reading of code falls in the cell that cible names: for each
 // group in which cible has a bit, code has that bit (a cible of degree

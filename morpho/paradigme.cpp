@@ -10,28 +10,14 @@
 #include "lexique/modeles.h"
 #include "morpho/Ulistes.h"
 #include "morpho/enonce.h"
+#include "morpho/masques.h"
 #include "morpho/utiles.h"
 
 namespace morpho {
 
 namespace {
 
-constexpr uint32_t Bit(int k) { return uint32_t{1} << k; }
-constexpr uint32_t kSingulier = Bit(kBitNombres), kPluriel = Bit(kBitNombres + 1);
-constexpr uint32_t kNominatif = Bit(kBitCas), kVocatif = Bit(kBitCas + 1);
-constexpr uint32_t kAccusatif = Bit(kBitCas + 2), kGenitif = Bit(kBitCas + 3);
-constexpr uint32_t kDatif = Bit(kBitCas + 4), kAblatif = Bit(kBitCas + 5);
-constexpr uint32_t kMasculin = Bit(kBitGenres), kFeminin = Bit(kBitGenres + 1),
-                   kNeutre = Bit(kBitGenres + 2);
-constexpr uint32_t kPresent = Bit(kBitTemps), kFutur = Bit(kBitTemps + 1),
-                   kImparfait = Bit(kBitTemps + 2), kParfait = Bit(kBitTemps + 3),
-                   kFuturAnterieur = Bit(kBitTemps + 4), kPlusQueParfait = Bit(kBitTemps + 5);
-constexpr uint32_t kIndicatif = Bit(kBitModes), kSubjonctif = Bit(kBitModes + 1),
-                   kImperatif = Bit(kBitModes + 2), kInfinitif = Bit(kBitModes + 3),
-                   kParticipe = Bit(kBitModes + 4), kGerondif = Bit(kBitModes + 5),
-                   kAdjectifVerbal = Bit(kBitModes + 6);
-constexpr uint32_t kActif = Bit(kBitVoix), kPassif = Bit(kBitVoix + 1);
-constexpr uint32_t kGenresMasque = kMasculin | kFeminin | kNeutre;
+using namespace masques;
 
 std::string Plie(std::string_view s) { return Normalise(lexique::MinusculesAscii(s)); }
 
@@ -85,7 +71,7 @@ class TConstructeur {
       Declinaison(p, false);
     } else if (categorie == lexique::kAdjectif || categorie == lexique::kPronom) {
       const bool genres = std::any_of(formes_.begin(), formes_.end(), [](const TFlexion& f) {
-        return (f.Morpho & kGenresMasque) != 0;
+        return (f.Morpho & kGenres) != 0;
       });
       if (genres)
         Adjectif(p, categorie == lexique::kPronom);
@@ -261,12 +247,11 @@ class TConstructeur {
     };
     for (const TVoix& v : voix) {
       const std::string suffixe = " " + v.nom;
-      Ajoute(p, "Indicatif" + suffixe + " : infectum",
-             {Temps1(kPresent), Temps1(kImparfait), Temps1(kFutur)}, personnes,
-             [&](uint32_t cible) { return Case(cible | kIndicatif | v.bit); });
-      Ajoute(p, "Indicatif" + suffixe + " : perfectum",
-             {Temps1(kParfait), Temps1(kPlusQueParfait), Temps1(kFuturAnterieur)}, personnes,
-             perfectum(v.bit, kIndicatif));
+      const auto& t = kTempsDesGrammaires;
+      Ajoute(p, "Indicatif" + suffixe + " : infectum", {Temps1(t[0]), Temps1(t[1]), Temps1(t[2])},
+             personnes, [&](uint32_t cible) { return Case(cible | kIndicatif | v.bit); });
+      Ajoute(p, "Indicatif" + suffixe + " : perfectum", {Temps1(t[3]), Temps1(t[4]), Temps1(t[5])},
+             personnes, perfectum(v.bit, kIndicatif));
       Ajoute(p, "Subjonctif" + suffixe,
              {Temps1(kPresent), Temps1(kImparfait), Temps1(kParfait), Temps1(kPlusQueParfait)},
              personnes, [&](uint32_t cible) {
