@@ -149,9 +149,13 @@ void TExercice::ConstruitPhrase() {
   phrase_.reset();
   phrase_ = texte_->PhraseCourante(tables_);
   nb_trouves_phrase_ = 0;
-  if (seuls_.empty()) return;
-  const int seul = seuls_[static_cast<size_t>(texte_->Courante)];
-  for (int i = 0; i < phrase_->Compte(); ++i) phrase_->Mot(i).Revele = i != seul;
+  if (!seuls_.empty()) {
+    const int seul = seuls_[static_cast<size_t>(texte_->Courante)];
+    for (int i = 0; i < phrase_->Compte(); ++i) phrase_->Mot(i).Revele = i != seul;
+  }
+  nb_caches_phrase_ = 0;
+  for (int i = 0; i < phrase_->Compte(); ++i)
+    nb_caches_phrase_ += phrase_->Mot(i).Revele ? 0 : 1;
 }
 
 void TExercice::PasseLesPhrasesCompletes() {
@@ -256,7 +260,8 @@ std::optional<TReponse> TExercice::Repond(std::string_view tape) {
   ++nb_trouves_phrase_;
   suivi_.Trouve();
   temps_trouves_ += r.Duree;
-  derniers_trouves_ = {suivi_.NbTrouves(), nb_trouves_phrase_, phrase_->Compte()};
+  derniers_trouves_ = {suivi_.NbTrouves(), nb_trouves_phrase_, phrase_->Compte(),
+                       nb_caches_phrase_};
   PasseLesPhrasesCompletes();
   return r;
 }

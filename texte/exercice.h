@@ -70,6 +70,7 @@ struct TTrouves {
   int Texte = 0;   // forms found in the text (NbTrouves)
   int Phrase = 0;  // forms found in the sentence (NbTrouvesPhrase)
   int Mots = 0;    // words of the sentence, shown and hidden alike
+  int Caches = 0;  // words of the sentence hidden when it began
 };
 
 // A hint: the box's new text (UTF-8) and the answer noted for it.
@@ -250,6 +251,9 @@ class TExercice {
   double TempsTrouves() const { return temps_trouves_; }
   int NbTrouves() const { return suivi_.NbTrouves(); }
   int NbTrouvesPhrase() const { return nb_trouves_phrase_; }
+  // The words of the current sentence hidden when it was built (before
+  // Reprend showed some of them).
+  int NbCachesPhrase() const { return nb_caches_phrase_; }
   // The figures after the last right answer of the current text (zero
   // before the first).
   const TTrouves& DerniersTrouves() const { return derniers_trouves_; }
@@ -302,6 +306,7 @@ class TExercice {
   double debut_mot_ = 0;
   double temps_trouves_ = 0;
   int nb_trouves_phrase_ = 0;
+  int nb_caches_phrase_ = 0;
   TTrouves derniers_trouves_;
   TSuivi suivi_;
 };

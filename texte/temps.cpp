@@ -25,6 +25,21 @@ std::string MinuteSeconde(int64_t ms, const TSeparateurs& s) {
          std::to_string(ms / 1000 % 60);
 }
 
+namespace {
+std::string DeuxChiffres(int64_t v) {
+  return (v < 10 ? "0" : "") + std::to_string(v);
+}
+}  // namespace
+
+std::string Chronometre(int64_t ms, const TSeparateurs& s) {
+  return std::to_string(ms / 3600000) + s.Heure + DeuxChiffres(ms / 60000 % 60) +
+         s.Heure + DeuxChiffres(ms / 1000 % 60);
+}
+
+std::string MinuteSecondes(int64_t ms, const TSeparateurs& s) {
+  return std::to_string(ms / 60000 % 60) + s.Heure + DeuxChiffres(ms / 1000 % 60);
+}
+
 std::string UneDecimale(double x, const TSeparateurs& s) {
   const long long dixiemes = std::llround(x * 10.0);
   const long long absolu = std::llabs(dixiemes);

@@ -25,6 +25,10 @@ struct TSeparateurs {
 // The time of day of ms (milliseconds after midnight) as "h n:s" and "n:s".
 [[nodiscard]] std::string HeureMinuteSeconde(int64_t ms, const TSeparateurs& s);
 [[nodiscard]] std::string MinuteSeconde(int64_t ms, const TSeparateurs& s);
+// The same as a chronometer reads: "h:mm:ss" and "n:ss", minutes after
+// hours and seconds always on two digits.
+[[nodiscard]] std::string Chronometre(int64_t ms, const TSeparateurs& s);
+[[nodiscard]] std::string MinuteSecondes(int64_t ms, const TSeparateurs& s);
 // x to the nearest tenth, halves away from zero, one decimal always written.
 [[nodiscard]] std::string UneDecimale(double x, const TSeparateurs& s);
 

@@ -40,22 +40,29 @@ QString UneDecimale(double x, const TSeparateurs& s) {
   return QStringDeCp1252(texte::UneDecimale(x, DuCoeur(s)));
 }
 
-QString TexteChrono(double depuis_texte, const TSeparateurs& s) {
-  return QStringLiteral("chrono: ") +
-         HeureMinuteSeconde(Millisecondes(depuis_texte), s);
+QString TexteChrono(double depuis_texte, const TSeparateurs& s, TFormeDesTemps forme) {
+  const int64_t ms = Millisecondes(depuis_texte);
+  if (forme == TFormeDesTemps::Chronometre)
+    return QStringLiteral("chrono : ") +
+           QStringDeCp1252(texte::Chronometre(ms, DuCoeur(s)));
+  return QStringLiteral("chrono: ") + HeureMinuteSeconde(ms, s);
 }
 
 QString TexteMoyenne(double temps_trouves, double sur_le_mot,
                      double depuis_texte, int nb_trouves,
-                     const TSeparateurs& s) {
+                     const TSeparateurs& s, TFormeDesTemps forme) {
   assert(nb_trouves > 0);
   const int64_t total = Millisecondes(temps_trouves) + Millisecondes(sur_le_mot);
   const int64_t moyenne = total / nb_trouves;
-  QString texte = QStringLiteral("moy/forme : ") + MinuteSeconde(moyenne, s);
+  const bool chronometre = forme == TFormeDesTemps::Chronometre;
+  QString texte = QStringLiteral("moy/forme : ") +
+                  (chronometre ? QStringDeCp1252(texte::MinuteSecondes(moyenne, DuCoeur(s)))
+                               : MinuteSeconde(moyenne, s));
   const int64_t ecoule = Millisecondes(depuis_texte);
   if (ecoule != 0) {
     const double taux = nb_trouves / (static_cast<double>(ecoule) / 60000.0);
-    texte += QStringLiteral(" %1 mots/min.").arg(UneDecimale(taux, s));
+    texte += (chronometre ? QStringLiteral(" ; %1 mots/min.") : QStringLiteral(" %1 mots/min."))
+                 .arg(UneDecimale(taux, s));
   }
   return texte;
 }

@@ -33,16 +33,24 @@ struct TSeparateurs {
 // x to the nearest tenth, halves away from zero, one decimal always written.
 [[nodiscard]] QString UneDecimale(double x, const TSeparateurs& s);
 
-// Panel 0: "chrono: " and the time since the text was opened.
-[[nodiscard]] QString TexteChrono(double depuis_texte, const TSeparateurs& s);
+// How the status line writes its times: as the original drill did
+// ("chrono: 0 1:9"), or as a chronometer reads ("chrono : 0:01:09").
+enum class TFormeDesTemps { Classique, Chronometre };
 
-// Panel 1: "moy/forme : " and the average time per form found, then the
-// rate " %s mots/min."; the rate is left out when ms(depuis_texte) is 0.
+// Panel 0: "chrono: " and the time since the text was opened, in the form
+// "h n:s"; Chronometre: "chrono : " and "h:mm:ss".
+[[nodiscard]] QString TexteChrono(double depuis_texte, const TSeparateurs& s,
+                                  TFormeDesTemps forme = TFormeDesTemps::Classique);
+
+// Panel 1: "moy/forme : " and the average time per form found ("n:s"),
+// then the rate " %s mots/min."; the rate is left out when ms(depuis_texte)
+// is 0. Chronometre: the average as "n:ss", then " ; " and the rate.
 // temps_trouves is the time spent on the forms found, sur_le_mot the time
 // since the box was opened on the current word. Requires: nb_trouves > 0.
 [[nodiscard]] QString TexteMoyenne(double temps_trouves, double sur_le_mot,
                                    double depuis_texte, int nb_trouves,
-                                   const TSeparateurs& s);
+                                   const TSeparateurs& s,
+                                   TFormeDesTemps forme = TFormeDesTemps::Classique);
 
 }  // namespace ui
 

@@ -1,6 +1,5 @@
 #include "ui/dialogues.h"
 
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -8,11 +7,15 @@
 namespace ui {
 
 namespace {
-QString Titre() { return QCoreApplication::applicationName(); }
+QString Titre() { return QStringLiteral("Tabrin"); }
 }  // namespace
 
 void TDialoguesRegroupes::Information(QWidget* parent, const QString& texte) {
   cible_.Information(parent, texte);
+}
+
+void TDialoguesRegroupes::FinDuTexte(QWidget* parent, const QString& texte) {
+  cible_.FinDuTexte(parent, texte);
 }
 
 void TDialoguesRegroupes::Erreur(QWidget*, const QString& texte) {
@@ -51,6 +54,12 @@ QString TDialoguesRegroupes::Resume(const QStringList& premieres, int n) {
 void TDialoguesQt::Information(QWidget* parent, const QString& texte) {
   QMessageBox boite(QMessageBox::NoIcon, Titre(), texte, QMessageBox::Ok,
                     parent);
+  boite.exec();
+}
+
+void TDialoguesQt::FinDuTexte(QWidget* parent, const QString& texte) {
+  QMessageBox boite(QMessageBox::Information, QStringLiteral("Fin du texte"), texte,
+                    QMessageBox::Ok, parent);
   boite.exec();
 }
 

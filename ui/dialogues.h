@@ -18,6 +18,10 @@ class TDialogues {
   virtual void Information(QWidget* parent, const QString& texte) = 0;
   // A failure with an OK button (a text that cannot be opened).
   virtual void Erreur(QWidget* parent, const QString& texte) = 0;
+  // The end of a text, with an OK button; by default an Information.
+  virtual void FinDuTexte(QWidget* parent, const QString& texte) {
+    Information(parent, texte);
+  }
   // A question with a question icon and the buttons Yes and No; true for Yes.
   virtual bool Confirmation(QWidget* parent, const QString& texte) = 0;
   // The path of a text file the user chooses, starting in dossier (the
@@ -42,6 +46,7 @@ class TDialoguesRegroupes : public TDialogues {
 
   void Information(QWidget* parent, const QString& texte) override;
   void Erreur(QWidget* parent, const QString& texte) override;
+  void FinDuTexte(QWidget* parent, const QString& texte) override;
   bool Confirmation(QWidget* parent, const QString& texte) override;
   QString FichierTexte(QWidget* parent, const QString& dossier) override;
   QString FichierCsv(QWidget* parent, const QString& propose) override;
@@ -60,10 +65,12 @@ class TDialoguesRegroupes : public TDialogues {
   int nombre_ = 0;
 };
 
-// The same through QMessageBox, titled with the application's name.
+// The same through QMessageBox, titled "Tabrin" (the end of a text "Fin
+// du texte").
 class TDialoguesQt : public TDialogues {
  public:
   void Information(QWidget* parent, const QString& texte) override;
+  void FinDuTexte(QWidget* parent, const QString& texte) override;
   void Erreur(QWidget* parent, const QString& texte) override;
   bool Confirmation(QWidget* parent, const QString& texte) override;
   // The standard file dialog, on the files "*.txt".

@@ -94,11 +94,39 @@ TEnvironnement EnvironnementDuProgramme() {
   return e;
 }
 
-const QString& TForm1::TexteInstruction() {
-  static const QString texte = QStringLiteral(
+QString TForm1::TexteInstruction() const {
+  const QString consigne = QStringLiteral(
       "Retrouve les mots cachés en cliquant dessus, et en les conjuguant ou "
-      "déclinant à la forme indiquée.\r\nPour avoir la solution : Echap.");
-  return texte;
+      "déclinant à la forme indiquée.\r\n");
+  if (classique_) return consigne + QStringLiteral("Pour avoir la solution : Echap.");
+  return consigne +
+         QStringLiteral("Pour avoir la solution : Échap ; une lettre de plus : Ctrl+Espace.");
+}
+
+void TForm1::DitLaFin(const QString& nom, bool seance) {
+  if (classique_)
+    dialogues_->Information(this, QStringLiteral("finis"));
+  else if (seance)
+    dialogues_->FinDuTexte(this,
+                           QStringLiteral("La séance «\u00A0%1\u00A0» est finie.").arg(nom));
+  else
+    dialogues_->FinDuTexte(this, QStringLiteral("«\u00A0%1\u00A0» est fini.").arg(nom));
+}
+
+void TForm1::RemetLesPanneaux() {
+  if (classique_) return;
+  EcritPanneau(0, TexteChrono(0, SeparateursDe(locale()), TFormeDesTemps::Chronometre));
+  EcritPanneau(1, QStringLiteral("moy"));
+  AfficheTrouves({exercice_->NbTrouves(), exercice_->NbTrouvesPhrase(),
+                  exercice_->Phrase() ? exercice_->Phrase()->Compte() : 0,
+                  exercice_->NbCachesPhrase()});
+}
+
+void TForm1::AfficheTrouves(const texte::TTrouves& t) {
+  EcritPanneau(2, QStringLiteral("trouvés : %1 (%2 sur %3)")
+                      .arg(t.Texte)
+                      .arg(t.Phrase)
+                      .arg(classique_ ? t.Mots : t.Caches));
 }
 
 TForm1::TForm1(QWidget* parent) : TForm1(EnvironnementDuProgramme(), parent) {}
@@ -158,8 +186,10 @@ void TForm1::ConstruitDisposition() {
 
   Panel1 = new QWidget(Splitter1);
   Panel1->setObjectName(QStringLiteral("Panel1"));
-  // Holds the keyboard while the box is closed, so Tab reaches the drill.
-  Panel1->setFocusPolicy(Qt::ClickFocus);
+  // Holds the keyboard while the box is closed, so Tab reaches the drill;
+  // given it by the window, never by a click, so that a press in the
+  // sentence leaves the keys (and the selection) with an open box.
+  Panel1->setFocusPolicy(Qt::TabFocus);
   auto* rangee = new QHBoxLayout(Panel1);
   rangee->setContentsMargins(0, 0, 0, 0);
   rangee->setSpacing(0);
@@ -314,6 +344,7 @@ void TForm1::FormCreate() {
   dictionnaire_ = std::make_unique<morpho::TDictionnaire>(tables_.Vue(), std::move(frequences));
   Paradigme1->setVisible(!classique_);
   BoutonParadigme->setVisible(!classique_);
+  if (classique_) Exit1->setText(QStringLiteral("&Exit"));
 
   // Paths are kept as they are given: a blank at either end is part of a
   // file name. A relative one may lie beside the settings.
@@ -391,6 +422,7 @@ void TForm1::TexteOuvert(const QString& titre) {
   setWindowTitle(titre);
   AffichePhrase();
   AfficheNumPhrase();
+  RemetLesPanneaux();
   Timer->start();
   // What the text warns of is said once, below the instruction.
   QString aide = TexteInstruction();
@@ -429,7 +461,7 @@ void TForm1::PasseLesTextesFinis() {
     AffichePhrase();
     const QString bilan = TexteDuBilan();
     MontreAide(bilan);
-    dialogues_->Information(this, QStringLiteral("finis"));
+    DitLaFin(nom_courant_);
     std::vector<texte::TEchec> echecs;
     const bool ouvert = exercice_->Continue(echecs);
     for (const texte::TEchec& e : echecs) SignaleEchec(e, NomDeLEntree(e));
@@ -445,7 +477,13 @@ void TForm1::PasseLesTextesFinis() {
   MetAJourMenu();
 }
 
-void TForm1::AffichePhrase() { EditTexte->Affiche(exercice_->Phrase(), marques_); }
+void TForm1::AffichePhrase() {
+  const texte::TTexte* t = exercice_->Texte();
+  // The mark that ended the sentence, after its last word.
+  const std::string_view marque =
+      classique_ || !t ? std::string_view() : t->MarqueFinale(exercice_->NumPhrase());
+  EditTexte->Affiche(exercice_->Phrase(), marques_, marque);
+}
 
 void TForm1::AfficheNumPhrase() {
   if (!exercice_->Texte()) return;
@@ -457,6 +495,12 @@ void TForm1::AfficheNumPhrase() {
 void TForm1::MontreAide(const QString& texte) {
   aide_ = texte;
   QString lignes = texte;
+  if (!classique_) {
+    // The readings' ordinals, as French typography writes them.
+    lignes.replace(QStringLiteral("1ère personne"), QStringLiteral("1re personne"));
+    lignes.replace(QStringLiteral("2ème personne"), QStringLiteral("2e personne"));
+    lignes.replace(QStringLiteral("3ème personne"), QStringLiteral("3e personne"));
+  }
   lignes.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   lignes.replace(u'\r', u'\n');
   MemoA->setPlainText(lignes);
@@ -480,11 +524,13 @@ void TForm1::TimerTimer() {
     const texte::TExercice& e = *exercice_;
     const TSeparateurs separateurs = SeparateursDe(locale());
     const double maintenant = horloge_->Maintenant();
-    EcritPanneau(0, TexteChrono(maintenant - e.DebutTexte(), separateurs));
+    const TFormeDesTemps forme =
+        classique_ ? TFormeDesTemps::Classique : TFormeDesTemps::Chronometre;
+    EcritPanneau(0, TexteChrono(maintenant - e.DebutTexte(), separateurs, forme));
     if (e.EnReponse() && e.NbTrouves() > 0)
       EcritPanneau(1, TexteMoyenne(e.TempsTrouves(), maintenant - e.DebutMot(),
                                    maintenant - e.DebutTexte(), e.NbTrouves(),
-                                   separateurs));
+                                   separateurs, forme));
   } catch (const std::exception& e) {
     Signale(e);
   } catch (...) {

@@ -33,6 +33,7 @@ class TDictionnaire;
 
 namespace texte {
 struct TEchec;
+struct TTrouves;
 class TExercice;
 struct TReponse;
 class TMot;
@@ -151,9 +152,11 @@ class TForm1 : public QMainWindow {
   bool Fini() const;
   // Whether hidden words are marked ([affichage] lacunes is not "0").
   bool Marques() const { return marques_; }
-  // [affichage] classique=1: the help pane as it first was, headword and
-  // meaning after a comma in alphabetical order, the readings as found,
-  // and no paradigm.
+  // [affichage] classique=1: the original drill's texts and display: the
+  // help pane as it first was (headword and meaning after a comma in
+  // alphabetical order, the readings as found, no paradigm), "&Exit",
+  // "finis", "Echap", "3ème", the found count over every word, times as
+  // "0 1:9", no final mark.
   bool Classique() const { return classique_; }
   // The window of the last paradigm shown, or null.
   const TFenetreParadigme* FenetreParadigme() const { return fenetre_paradigme_; }
@@ -161,7 +164,10 @@ class TForm1 : public QMainWindow {
   // The learner's journal, or null when nothing is recorded.
   journal::TJournal* Journal() const { return journal_.get(); }
 
-  static const QString& TexteInstruction();
+  // The instruction text of the help pane: the original one under
+  // Classique(), which names only Escape, else one that also names the
+  // hint key.
+  QString TexteInstruction() const;
 
   // The event handlers, callable as the events call them.
   void EditTexteMouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers etat,
@@ -280,7 +286,18 @@ class TForm1 : public QMainWindow {
   void PasseLesTextesFinis();
   void AffichePhrase();
   void AfficheNumPhrase();
+  // Shows texte in the help pane; outside Classique() the ordinals of the
+  // readings are written as French writes them ("3e personne").
   void MontreAide(const QString& texte);
+  // The end of a text (or a review session) named nom: "finis" under
+  // Classique(), else a titled box naming it.
+  void DitLaFin(const QString& nom, bool seance = false);
+  // Panels 0 to 2 as a text starts (the chronometer at zero, no average,
+  // nothing found yet), outside Classique().
+  void RemetLesPanneaux();
+  // Panel 2 with the counts of the sentence: its hidden words outside
+  // Classique(), all its words under it.
+  void AfficheTrouves(const texte::TTrouves& t);
   void EcritPanneau(int i, const QString& texte);
   // Shows the failure of an event that reached the event loop.
   void Signale(const std::exception& e);

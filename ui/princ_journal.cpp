@@ -255,7 +255,7 @@ void TForm1::FinDeSeance() {
   AffichePhrase();
   const QString bilan = TexteDuBilan();
   MontreAide(bilan);
-  dialogues_->Information(this, QStringLiteral("finis"));
+  DitLaFin(titre_seance_, true);
   AfficheDues();
   const std::string chemin = std::exchange(chemin_avant_seance_, {});
   texte::TEchec echec;

@@ -36,7 +36,8 @@ void TForm1::ConstruitMenu() {
   Suivant1->setObjectName(QStringLiteral("Suivant1"));
   connect(Suivant1, &QAction::triggered, this, &TForm1::Suivant1Click);
   Fichier1->addSeparator();
-  Exit1 = Fichier1->addAction(QStringLiteral("&Exit"));
+  // "&Exit" under [affichage] classique=1 (FormCreate).
+  Exit1 = Fichier1->addAction(QStringLiteral("&Quitter"));
   Exit1->setObjectName(QStringLiteral("Exit1"));
   connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
   ConstruitMenuRevision();

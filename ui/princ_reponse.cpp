@@ -54,7 +54,12 @@ void TForm1::EditTexteMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x,
   EditTexte->setTextCursor(curseur);
   int q = EditTexte->textCursor().position();
 
-  if (exercice_->ChoisitA(q) < 0) return;
+  if (exercice_->ChoisitA(q) < 0) {
+    // Nothing opened: the keys stay with the open box, which the press
+    // would have taken them from.
+    if (exercice_->EnReponse()) EditM->setFocus();
+    return;
+  }
   const QString affiche = EditTexte->toPlainText();
   while (q > 0 && q <= affiche.size() && EstLettreAscii(affiche[q - 1])) --q;
   OuvreLaBoite(q);
@@ -202,6 +207,7 @@ bool TForm1::EditMKeyDown(int key, Qt::KeyboardModifiers etat) {
   const bool indice = key == Qt::Key_Space && (etat & Qt::ControlModifier);
   if (!entree && !echap && !indice) return false;
   if (!exercice_->EnReponse()) return true;
+  const int phrase = exercice_->NumPhrase();
   if (indice) {
     if (const std::optional<texte::TIndice> i =
             exercice_->Indice(EditM->text().toStdString())) {
@@ -223,12 +229,8 @@ bool TForm1::EditMKeyDown(int key, Qt::KeyboardModifiers etat) {
     NoteLaReponse(r);
     if (r && r->Issue == texte::TIssue::Juste) {
       NoteMotVu(forme, std::move(entrees));
-      const texte::TTrouves& t = exercice_->DerniersTrouves();
-      EcritPanneau(2, QStringLiteral("trouvés : %1 (%2 sur %3)")
-                          .arg(t.Texte)
-                          .arg(t.Phrase)
-                          .arg(t.Mots));
-    } else if (r) {
+      AfficheTrouves(exercice_->DerniersTrouves());
+    } else if (r && !classique_) {
       // What was typed is, and the word's own readings stay below it.
       aide = QString::fromStdString(texte::CeQueLaReponseEst(
                  r->Tapee, exercice_->Tables())) +
@@ -250,6 +252,11 @@ bool TForm1::EditMKeyDown(int key, Qt::KeyboardModifiers etat) {
   FermeLaBoite();
   MontreAide(aide);
   AfficheNumPhrase();
+  // A new sentence: its own counts, nothing found in it yet.
+  if (!classique_ && exercice_->Etat() == texte::TEtat::EnCours &&
+      exercice_->NumPhrase() != phrase)
+    AfficheTrouves({exercice_->NbTrouves(), exercice_->NbTrouvesPhrase(),
+                    exercice_->Phrase()->Compte(), exercice_->NbCachesPhrase()});
   PasseLesTextesFinis();
   AffichePhrase();
   return true;

@@ -31,7 +31,8 @@ void TVuePhrase::resizeEvent(QResizeEvent* evenement) {
   emit Deplace();
 }
 
-void TVuePhrase::Affiche(const texte::TPhrase* phrase, bool marques) {
+void TVuePhrase::Affiche(const texte::TPhrase* phrase, bool marques,
+                         std::string_view marque) {
   lacunes_.clear();
   clear();
   if (!phrase) return;
@@ -53,6 +54,11 @@ void TVuePhrase::Affiche(const texte::TPhrase* phrase, bool marques) {
     } else {
       curseur.insertText(QStringDeCp1252(mot.Forme + mot.Suite), format);
     }
+  }
+  if (!marque.empty()) {
+    QTextCharFormat format;
+    format.setForeground(police);
+    curseur.insertText(QStringDeCp1252(marque), format);
   }
   curseur.endEditBlock();
   setTextCursor(curseur);

@@ -1,6 +1,7 @@
 #ifndef UI_VUE_PHRASE_H_
 #define UI_VUE_PHRASE_H_
 
+#include <string_view>
 #include <vector>
 
 #include <QList>
@@ -26,8 +27,10 @@ class TVuePhrase : public QTextEdit {
  public:
   explicit TVuePhrase(QWidget* parent = nullptr);
 
-  // Replaces the content by phrase (nothing when null).
-  void Affiche(const texte::TPhrase* phrase, bool marques);
+  // Replaces the content by phrase (nothing when null), then marque (the
+  // mark that ended the sentence, system text) in the font colour.
+  void Affiche(const texte::TPhrase* phrase, bool marques,
+               std::string_view marque = {});
 
   // The boxes of the marks, in viewport coordinates, in sentence order;
   // empty without marks.

@@ -51,4 +51,29 @@ TEST(Version, UneLigneEtStatutZero) {
   }
 }
 
+#ifdef TABRIN_FENETRE
+// The window's program answers --help and --version without a display,
+// and says when stdout cannot take them; an unknown option is refused
+// rather than opened as a text.
+TEST(Version, FenetreSansAffichage) {
+  const std::string tabrin = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + TABRIN_FENETRE;
+  TResultat r = Lance(tabrin + " --version");
+  EXPECT_EQ(r.statut, 0);
+  EXPECT_EQ(r.sortie, std::string("tabrin ") + TABRIN_VERSION + "\n");
+  r = Lance(tabrin + " -platform offscreen texte.txt --help");
+  EXPECT_EQ(r.statut, 0);
+  EXPECT_EQ(r.sortie.rfind("Usage : tabrin [--journal FICHIER] [--] [FICHIER...]\n", 0), 0u)
+      << r.sortie;
+  EXPECT_NE(r.sortie.find("~/.config/tabrin/tabrin.ini"), std::string::npos);
+  for (const char* option : {" --version", " --help"}) {
+    r = Lance("{ " + tabrin + option + " >/dev/full; }");
+    EXPECT_EQ(r.statut, 1) << option;
+    EXPECT_EQ(r.sortie, "tabrin : erreur d'\xC3\xA9" "criture sur la sortie standard\n") << option;
+  }
+  r = Lance("QT_QPA_PLATFORM=offscreen " + tabrin + " --aide");
+  EXPECT_EQ(r.statut, 2);
+  EXPECT_NE(r.sortie.find("tabrin : option inconnue : --aide"), std::string::npos) << r.sortie;
+}
+#endif
+
 }  // namespace

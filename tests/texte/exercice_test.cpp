@@ -139,6 +139,9 @@ TEST_F(TExerciceTest, UnTexteDuDebutALaFin) {
   EXPECT_EQ(e_.DerniersTrouves().Texte, 2);
   EXPECT_EQ(e_.DerniersTrouves().Phrase, 2);
   EXPECT_EQ(e_.DerniersTrouves().Mots, 3);
+  EXPECT_EQ(e_.DerniersTrouves().Caches, 3);
+  // Sentence 2 hides two of its three words.
+  EXPECT_EQ(e_.NbCachesPhrase(), 2);
   EXPECT_EQ(e_.NumPhrase(), 2);
   EXPECT_EQ(e_.NbTrouvesPhrase(), 0);
   EXPECT_EQ(e_.MotCourant(), nullptr);
@@ -360,6 +363,7 @@ TEST_F(TExerciceTest, Reprise) {
   EXPECT_TRUE(e_.Phrase()->Mot(1).Revele);
   EXPECT_FALSE(e_.Phrase()->Mot(2).Revele);
   EXPECT_EQ(e_.NbTrouvesPhrase(), 1);
+  EXPECT_EQ(e_.NbCachesPhrase(), 2);
   EXPECT_EQ(e_.NbTrouves(), 0);
   // Every hidden word already found: the drill moves on at once.
   const int tous[] = {0, 1, 2};

@@ -134,7 +134,7 @@ class TestDemarrage : public QObject {
     TFenetreTest f(d);
     QCOMPARE(f.dialogues->boites.size(), size_t{0});
     QCOMPARE(f->windowTitle(), QStringLiteral("Tabrin - texte n° 1"));
-    QCOMPARE(f->EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+    QCOMPARE(f->EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat."));
   }
 
   // Settings, lexicon and texts that are FIFOs (whose blocking open would
@@ -223,12 +223,12 @@ class TestDemarrage : public QObject {
       TFenetreTest f(installation);
       // The lexicon was found: no box, and rosam is hidden.
       QCOMPARE(f.dialogues->boites.size(), size_t{0});
-      QCOMPARE(f->EditTexte->toPlainText(), QStringLiteral("Uilla portat"));
+      QCOMPARE(f->EditTexte->toPlainText(), QStringLiteral("Uilla portat."));
     }
     QVERIFY(QDir("textes").removeRecursively());
     TFenetreTest f(installation);
     QCOMPARE(f.dialogues->boites.size(), size_t{0});
-    QCOMPARE(f->EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+    QCOMPARE(f->EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat."));
     QCOMPARE(f->Texte()->Compte(), 1);
   }
 
@@ -256,7 +256,7 @@ class TestDemarrage : public QObject {
     ui::TForm1 f(std::move(e));
     QCOMPARE(d.boites.size(), size_t{0});
     QCOMPARE(f.Textes(), std::vector<std::string>{moi.Chemin("tabrin/mien.txt")});
-    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat."));
     QVERIFY(!f.Marques());
     QCOMPARE(f.CheminReglagesUtilisateur(), moi.Chemin("tabrin/tabrin.ini"));
   }

@@ -164,8 +164,9 @@ class TestJournal : public QObject {
     QTest::keyClicks(F().EditM, QStringLiteral("puellam"));
     QTest::keyClick(F().EditM, Qt::Key_Return);
 
-    // The summary, "finis", then the text that was open.
-    QCOMPARE(f_->dialogues->Textes(QStringLiteral("information")).back(), QStringLiteral("finis"));
+    // The summary, the end of the session, then the text that was open.
+    QCOMPARE(f_->dialogues->Textes(QStringLiteral("information")).back(),
+             QStringLiteral("La séance «\u00A0révision\u00A0» est finie."));
     QVERIFY(F().MemoA->toPlainText().contains(QStringLiteral("Bilan de la séance « révision »")));
     QVERIFY(!F().Exercice().EnRevision());
     QCOMPARE(F().Exercice().Chemin(), avant);

@@ -61,7 +61,13 @@ QString Avec(QString s, const QString& d) { return s.replace(QStringLiteral("%1"
 QString Instruction() {
   return QStringLiteral(
       "Retrouve les mots cachés en cliquant dessus, et en les conjuguant ou "
-      "déclinant à la forme indiquée.\nPour avoir la solution : Echap.");
+      "déclinant à la forme indiquée.\nPour avoir la solution : Échap ; une "
+      "lettre de plus : Ctrl+Espace.");
+}
+
+// The box at the end of the text nom.
+QString Fin(const QString& nom) {
+  return QStringLiteral("«\u00A0%1\u00A0» est fini.").arg(nom);
 }
 
 }  // namespace
@@ -175,7 +181,7 @@ class TestPrinc : public QObject {
     QCOMPARE(f.Recents1->title(), QStringLiteral("Textes &récents"));
     QVERIFY(actions[4]->isSeparator());
     QCOMPARE(actions[5], f.Exit1);
-    QCOMPARE(f.Exit1->text(), QStringLiteral("&Exit"));
+    QCOMPARE(f.Exit1->text(), QStringLiteral("&Quitter"));
     QVERIFY(f.EditM->hasFrame());
     QCOMPARE(f.centralWidget()->size(), QSize(622, 452 - 30));
     QCOMPARE(f.Panel1->height(), 193);
@@ -197,13 +203,15 @@ class TestPrinc : public QObject {
              f.palette().color(QPalette::ToolTipBase));
     QCOMPARE(f.Timer->interval(), 1000);
     QVERIFY(f.Timer->isActive());
-    QCOMPARE(f.Panneau(0), QStringLiteral("chrono"));
+    // Reset as the text opens: the chronometer at zero, no average yet, the
+    // sentence's three hidden words.
+    QCOMPARE(f.Panneau(0), QStringLiteral("chrono : 0:00:00"));
     QCOMPARE(f.Panneau(1), QStringLiteral("moy"));
-    QCOMPARE(f.Panneau(2), QStringLiteral("trouvés"));
+    QCOMPARE(f.Panneau(2), QStringLiteral("trouvés : 0 (0 sur 3)"));
     QCOMPARE(f.Panneau(3), QStringLiteral("phrase 1/3"));
     QCOMPARE(f.MemoA->toPlainText(), Instruction());
     QCOMPARE(f.EditTexte->toPlainText(),
-             QStringLiteral("Marcus et Iulia rosam amat et puellam"));
+             QStringLiteral("Marcus et Iulia rosam amat et puellam."));
     QCOMPARE(f.NumTexte(), 0);
     QCOMPARE(f.DebutTexte(), f_->horloge->maintenant);
     QVERIFY(f_->dialogues->boites.empty());
@@ -215,11 +223,11 @@ class TestPrinc : public QObject {
     // "Marcus et Iulia rosam amat et puellam". With lacunes=0 a hidden word
     // carries its trailing blank into the background colour.
     QTest::newRow("lacunes=0") << QStringLiteral("[affichage]\nlacunes=0\n")
-                               << QStringLiteral("TTTTTTTTTTTTTTTTFFFFFFFFFFFTTTFFFFFFF");
+                               << QStringLiteral("TTTTTTTTTTTTTTTTFFFFFFFFFFFTTTFFFFFFFT");
     QTest::newRow("sans réglage") << QString()
-                                  << QStringLiteral("TTTTTTTTTTTTTTTTFFFFFTFFFFTTTTFFFFFFF");
+                                  << QStringLiteral("TTTTTTTTTTTTTTTTFFFFFTFFFFTTTTFFFFFFFT");
     QTest::newRow("autre valeur") << QStringLiteral("[affichage]\nlacunes=non\n")
-                                  << QStringLiteral("TTTTTTTTTTTTTTTTFFFFFTFFFFTTTTFFFFFFF");
+                                  << QStringLiteral("TTTTTTTTTTTTTTTTFFFFFTFFFFTTTTFFFFFFFT");
   }
   void couleurs() {
     QFETCH(QString, affichage);
@@ -239,6 +247,92 @@ class TestPrinc : public QObject {
     Trouve(3);
     QCOMPARE(Couleurs()[Debut(3)], texte);
     QCOMPARE(Couleurs()[Debut(4)], fond);
+  }
+
+  // [affichage] classique=1 gives back the original drill's texts: its
+  // menu, instruction, found count over every word, times, "finis", the
+  // instruction alone after a wrong answer, no final mark, "3ème".
+  void classique() {
+    dossier_->Ecris("tabrin.ini", "[affichage]\nclassique=1\n" +
+                                      tests::ReglagesDes({dossier_->Chemin("deux.txt")}));
+    OuvreSurReglages();
+    ui::TForm1& f = F();
+    QVERIFY(f.Classique());
+    QCOMPARE(f.Exit1->text(), QStringLiteral("&Exit"));
+    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+    const QString instruction = QStringLiteral(
+        "Retrouve les mots cachés en cliquant dessus, et en les conjuguant ou "
+        "déclinant à la forme indiquée.\nPour avoir la solution : Echap.");
+    QCOMPARE(f.MemoA->toPlainText(), instruction);
+    QCOMPARE(f.Panneau(0), QStringLiteral("chrono"));
+    QCOMPARE(f.Panneau(2), QStringLiteral("trouvés"));
+    PresseMot(2);
+    QVERIFY(f.MemoA->toPlainText().contains(QStringLiteral("3ème personne")));
+    Repond(QStringLiteral("portant"));
+    QCOMPARE(f.MemoA->toPlainText(), instruction);
+    f_->horloge->Avance(1000);
+    f.TimerTimer();
+    QCOMPARE(f.Panneau(0), QStringLiteral("chrono: 0 0:1"));
+    Trouve(1);
+    QCOMPARE(f.Panneau(2), QStringLiteral("trouvés : 1 (1 sur 3)"));
+    Trouve(0);
+    Trouve(2);
+    QCOMPARE(f_->dialogues->Textes("information"), QStringList{QStringLiteral("finis")});
+  }
+
+  // Outside it, the readings' ordinals are French: "3e personne".
+  void ordinauxFrancais() {
+    Ouvre({"deux.txt"});
+    PresseMot(2);
+    QVERIFY(F().MemoA->toPlainText().contains(QStringLiteral("    3e personne singulier")));
+    QVERIFY(!F().MemoA->toPlainText().contains(QStringLiteral("ème")));
+  }
+
+  // The mark that ended the sentence follows its last word, shown.
+  void marqueFinale() {
+    dossier_->Ecris("question.txt", "Rosam amat?! Puella uillam portat");
+    Ouvre({"question.txt"});
+    ui::TForm1& f = F();
+    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Rosam amat?!"));
+    const QColor texte = f.EditTexte->palette().color(QPalette::Text);
+    QCOMPARE(Couleurs().back(), texte);
+    // Past the last word, on the mark: nothing opens.
+    Presse(static_cast<int>(f.EditTexte->toPlainText().size()) - 1);
+    QVERIFY(f.EditM->isHidden());
+    Trouve(0);
+    Trouve(1);
+    // The last sentence, with no mark of its own, is drilled too.
+    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Puella uillam portat"));
+  }
+
+  // With the box open, a press that finds no hidden word leaves the keys
+  // with the box.
+  void focusRendu() {
+    Ouvre({"un.txt"});
+    ui::TForm1& f = F();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    PresseMot(3);
+    QTRY_VERIFY(f.EditM->hasFocus());
+    QTest::mouseClick(f.EditTexte->viewport(), Qt::LeftButton, {},
+                      QPoint(f.EditTexte->viewport()->width() - 2,
+                             f.EditTexte->viewport()->height() - 2));
+    QVERIFY(!f.EditM->isHidden());
+    QTRY_VERIFY(f.EditM->hasFocus());
+    PresseMot(0);
+    QTRY_VERIFY(f.EditM->hasFocus());
+    // A wrong answer given back, selected: after such a press, what is
+    // typed still replaces it.
+    Repond(QStringLiteral("rosa"));
+    PresseMot(3);
+    QCOMPARE(f.EditM->selectedText(), QStringLiteral("rosa"));
+    QTest::mouseClick(f.EditTexte->viewport(), Qt::LeftButton, {},
+                      QPoint(f.EditTexte->viewport()->width() - 2,
+                             f.EditTexte->viewport()->height() - 2));
+    QTRY_VERIFY(f.EditM->hasFocus());
+    QCOMPARE(f.EditM->selectedText(), QStringLiteral("rosa"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("rosam"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!Cache(3));
   }
 
   void presseSurUnMotCache() {
@@ -355,7 +449,7 @@ class TestPrinc : public QObject {
     QVERIFY(!Cache(3));
     QCOMPARE(f.NbTrouves(), 1);
     QCOMPARE(f.NbTrouvesPhrase(), 1);
-    QCOMPARE(f.Panneau(2), QStringLiteral("trouvés : 1 (1 sur 7)"));
+    QCOMPARE(f.Panneau(2), QStringLiteral("trouvés : 1 (1 sur 3)"));
     QCOMPARE(ui::Millisecondes(f.TempsTrouves()), 4000);
     QVERIFY(f.EditM->isHidden());
     QCOMPARE(f.MemoA->toPlainText(), Instruction());
@@ -377,7 +471,7 @@ class TestPrinc : public QObject {
     QVERIFY(Cache(3));
     QVERIFY(f.EditM->isHidden());
     QCOMPARE(f.NbTrouves(), 0);
-    QCOMPARE(f.Panneau(2), QStringLiteral("trouvés"));
+    QCOMPARE(f.Panneau(2), QStringLiteral("trouvés : 0 (0 sur 3)"));
     // The wrong answer is said for what it is, above the word's readings,
     // and counted; an empty box tried nothing.
     if (reponse.isEmpty()) {
@@ -432,11 +526,11 @@ class TestPrinc : public QObject {
     QCOMPARE(f_->dialogues->Textes("confirmation").size(), 2);
     QCOMPARE(f.NbTrouves(), 2);
     QCOMPARE(f.NbTrouvesPhrase(), 0);
-    QCOMPARE(f.Panneau(2), QStringLiteral("trouvés : 2 (2 sur 7)"));
+    QCOMPARE(f.Panneau(2), QStringLiteral("trouvés : 2 (0 sur 5)"));
     QCOMPARE(f.Panneau(3), QStringLiteral("phrase 3/3"));
     QCOMPARE(f.TempsTrouves(), 0.0);
     QCOMPARE(f.EditTexte->toPlainText(),
-             QStringLiteral("Puella uillam portat, rosam amat"));
+             QStringLiteral("Puella uillam portat, rosam amat."));
   }
 
   void tickPendantLaConfirmation() {
@@ -452,8 +546,8 @@ class TestPrinc : public QObject {
       QVERIFY(Cache(4));
     };
     QTest::keyClick(f.EditM, Qt::Key_Escape);
-    QCOMPARE(f.Panneau(0), QStringLiteral("chrono: 0 1:1"));
-    QVERIFY(f.Panneau(1).startsWith(QStringLiteral("moy/forme : 1:1 ")));
+    QCOMPARE(f.Panneau(0), QStringLiteral("chrono : 0:01:01"));
+    QVERIFY(f.Panneau(1).startsWith(QStringLiteral("moy/forme : 1:01 ; ")));
     QVERIFY(!Cache(4));
     QCOMPARE(f.NbTrouves(), 1);
   }
@@ -466,14 +560,14 @@ class TestPrinc : public QObject {
     QCOMPARE(f.Panneau(3), QStringLiteral("phrase 1/3"));
     Trouve(6);
     // Sentence 1 has no hidden word: the exercise goes straight past it.
-    QCOMPARE(f.Panneau(2), QStringLiteral("trouvés : 3 (3 sur 7)"));
+    QCOMPARE(f.Panneau(2), QStringLiteral("trouvés : 3 (0 sur 5)"));
     QCOMPARE(f.Panneau(3), QStringLiteral("phrase 3/3"));
     QCOMPARE(f.Texte()->Courante, 2);
     QCOMPARE(f.NbTrouvesPhrase(), 0);
     QCOMPARE(f.NbTrouves(), 3);
     QCOMPARE(f.MotCourant(), nullptr);
     QCOMPARE(f.EditTexte->toPlainText(),
-             QStringLiteral("Puella uillam portat, rosam amat"));
+             QStringLiteral("Puella uillam portat, rosam amat."));
     Trouve(0);
     QCOMPARE(f.Panneau(2), QStringLiteral("trouvés : 4 (1 sur 5)"));
   }
@@ -492,7 +586,7 @@ class TestPrinc : public QObject {
     f_->horloge->Avance(1000);
     Repond(QStringLiteral("amat"));
     QCOMPARE(f_->dialogues->Textes("information"),
-             QStringList{QStringLiteral("finis")});
+             QStringList{Fin(QStringLiteral("un.txt"))});
     QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - texte n° 2"));
     QCOMPARE(f.NumTexte(), 1);
     QCOMPARE(f.NbTrouves(), 0);
@@ -501,9 +595,10 @@ class TestPrinc : public QObject {
     QCOMPARE(f.DebutTexte(), f_->horloge->maintenant);
     QVERIFY(f.Timer->isActive());
     QCOMPARE(f.Panneau(3), QStringLiteral("phrase 1/1"));
-    QCOMPARE(f.Panneau(2), QStringLiteral("trouvés : 8 (5 sur 5)"));
-    QCOMPARE(f.Panneau(1), moyenne);
-    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+    QCOMPARE(f.Panneau(2), QStringLiteral("trouvés : 0 (0 sur 3)"));
+    // Every panel starts again with the text.
+    QCOMPARE(f.Panneau(1), QStringLiteral("moy"));
+    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat."));
     // The instruction, then the first text's summary, to be read once the
     // box is gone.
     const QStringList aide = f.MemoA->toPlainText().split(u'\n');
@@ -523,12 +618,12 @@ class TestPrinc : public QObject {
     Trouve(1);
     Trouve(2);
     QCOMPARE(f_->dialogues->Textes("information"),
-             QStringList{QStringLiteral("finis")});
+             QStringList{Fin(QStringLiteral("deux.txt"))});
     QVERIFY(f.Fini());
     QVERIFY(!f.Timer->isActive());
     QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - texte n° 1"));
     // The completed sentence stays, all of it in the text colour.
-    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat."));
     const QColor texte = f.EditTexte->palette().color(QPalette::Text);
     for (const QColor& c : Couleurs()) QCOMPARE(c, texte);
     PresseMot(1);
@@ -546,10 +641,10 @@ class TestPrinc : public QObject {
     ui::TForm1& f = F();
     // The first text has nothing to find: it ends at once.
     QCOMPARE(f_->dialogues->Textes("information"),
-             QStringList{QStringLiteral("finis")});
+             QStringList{Fin(QStringLiteral("rien.txt"))});
     QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - texte n° 2"));
     QCOMPARE(f.Panneau(3), QStringLiteral("phrase 2/2"));
-    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Puella amat"));
+    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Puella amat."));
     QVERIFY(f.Timer->isActive());
   }
 
@@ -646,7 +741,7 @@ class TestPrinc : public QObject {
       QVERIFY2(recues[i].startsWith(Avec(erreurs[i], dossier)), qPrintable(recues[i]));
     QCOMPARE(f.windowTitle(), titre);
     if (titre != QStringLiteral("Tabrin")) {
-      QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+      QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat."));
       return;
     }
     // Nothing left to open: an empty view and nothing that reacts.
@@ -670,7 +765,7 @@ class TestPrinc : public QObject {
     ui::TForm1& f = F();
     for (int i : {0, 1, 2}) Trouve(i);
     QCOMPARE(f_->dialogues->boites.size(), size_t{2});
-    QCOMPARE(f_->dialogues->boites[0].texte, QStringLiteral("finis"));
+    QCOMPARE(f_->dialogues->boites[0].texte, Fin(QStringLiteral("deux.txt")));
     QCOMPARE(f_->dialogues->boites[1].genre, QStringLiteral("erreur"));
     QCOMPARE(f.Texte(), nullptr);
     QCOMPARE(f.EditTexte->toPlainText(), QString());
@@ -693,9 +788,9 @@ class TestPrinc : public QObject {
                                 "à l'octet 1 (valeur d'un type inattendu)")
                      .arg(QString::fromStdString(
                          dossier_->Chemin("dorvantica.lex"))),
-                 QStringLiteral("finis")}));
+                 Fin(QStringLiteral("deux.txt"))}));
     QVERIFY(F().Fini());
-    QCOMPARE(F().EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+    QCOMPARE(F().EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat."));
   }
 
   void cheminDuLexique_data() {
@@ -766,7 +861,7 @@ class TestPrinc : public QObject {
     {
       ui::TForm1 f(std::move(e));
       QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - texte n° 1"));
-      QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+      QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat."));
       QVERIFY(d->boites.empty());
     }
     std::remove((exe + ".ini").c_str());
@@ -1082,7 +1177,7 @@ class TestPrinc : public QObject {
     f_->horloge->Avance(50000);
     QTest::keyClick(f.EditM, Qt::Key_Escape);
     QVERIFY(f.Fini());
-    QCOMPARE(f_->dialogues->Textes("information"), QStringList{QStringLiteral("finis")});
+    QCOMPARE(f_->dialogues->Textes("information"), QStringList{Fin(QStringLiteral("deux.txt"))});
     // The view's plain text turns no-break spaces into blanks.
     const QString brut = f.MemoA->document()->toRawText();
     QVERIFY(brut.contains(QStringLiteral("Formes trouvées\u00A0: 2")));
@@ -1172,7 +1267,7 @@ class TestPrinc : public QObject {
     f.Ouvrir1->trigger();
     QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - macrons.txt"));
     QCOMPARE(f.EditTexte->toPlainText(),
-             QStringLiteral("Iulia rosam portat et puellam amat"));
+             QStringLiteral("Iulia rosam portat et puellam amat."));
     QCOMPARE(f.Panneau(3), QStringLiteral("phrase 1/2"));
     QCOMPARE(f.NbTrouves(), 0);
     Trouve(2);
@@ -1193,7 +1288,7 @@ class TestPrinc : public QObject {
     f.Recommencer1->trigger();
     QVERIFY(!f.Fini());
     QVERIFY(f.Timer->isActive());
-    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat."));
     QVERIFY(Cache(0));
   }
 
@@ -1213,7 +1308,7 @@ class TestPrinc : public QObject {
     QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - texte n° 3"));
     QCOMPARE(f.NumTexte(), 2);
     QVERIFY(!Cache(0));
-    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat."));
   }
 
   void textesDeLaLigneDeCommande() {
@@ -1232,10 +1327,10 @@ class TestPrinc : public QObject {
     QCOMPARE(f.Textes().size(), size_t{2});
     QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - texte n° 1"));
     QCOMPARE(f.EditTexte->toPlainText(),
-             QStringLiteral("Puellae rosas in horto legunt; Marcus, uilicus, aquam portat"));
+             QStringLiteral("Puellae rosas in horto legunt; Marcus, uilicus, aquam portat."));
     QVERIFY(f.Suivant1->isEnabled());
     f.Suivant1->trigger();
-    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat."));
   }
 
   // A file name with a blank at either end, given on the command line, is
@@ -1254,7 +1349,7 @@ class TestPrinc : public QObject {
     ui::TForm1 f(std::move(e));
     QCOMPARE(d->Textes("erreur"), QStringList{});
     QCOMPARE(f.Textes(), std::vector<std::string>{dossier_->Chemin(" blancs.txt ")});
-    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
+    QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat."));
   }
 
   void traductionsFrancaises() {

@@ -3,6 +3,7 @@
 
 #include "ui/chrono.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -33,10 +34,13 @@ class TestStatut : public QObject {
   std::unique_ptr<tests::TFenetreTest> f_;
 
   ui::TForm1& F() { return *f_->fenetre; }
-  void Ouvre(const std::vector<std::string>& noms) {
+  // classique: the original drill's status line ([affichage] classique=1),
+  // which most of these tests pin down.
+  void Ouvre(const std::vector<std::string>& noms, bool classique = true) {
     std::vector<std::string> chemins;
     for (const std::string& n : noms) chemins.push_back(dossier_->Chemin(n));
-    dossier_->Ecris("tabrin.ini", tests::ReglagesDes(chemins));
+    dossier_->Ecris("tabrin.ini", std::string(classique ? "[affichage]\nclassique=1\n" : "") +
+                                      tests::ReglagesDes(chemins));
     f_ = std::make_unique<tests::TFenetreTest>(*dossier_);
     F().setLocale(QLocale(QLocale::French, QLocale::France));
     F().show();
@@ -248,6 +252,64 @@ class TestStatut : public QObject {
     QVERIFY(!F().Timer->isActive());
     QCOMPARE(f_->dialogues->Textes("information"),
              QStringList{QStringLiteral("finis")});
+  }
+
+  void chronometre_data() {
+    QTest::addColumn<double>("secondes");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("1 min 09 s") << 69.0 << QStringLiteral("chrono : 0:01:09");
+    QTest::newRow("1 h 2 min 3 s") << 3723.0 << QStringLiteral("chrono : 1:02:03");
+    QTest::newRow("zéro") << 0.0 << QStringLiteral("chrono : 0:00:00");
+  }
+  void chronometre() {
+    QFETCH(double, secondes);
+    QFETCH(QString, texte);
+    QCOMPARE(ui::TexteChrono(secondes * kSeconde, Francais(), ui::TFormeDesTemps::Chronometre),
+             texte);
+    QCOMPARE(ui::TexteMoyenne(40 * kSeconde, 8 * kSeconde, 120 * kSeconde, 4, Francais(),
+                              ui::TFormeDesTemps::Chronometre),
+             QStringLiteral("moy/forme : 0:12 ; 2,0 mots/min."));
+  }
+
+  // Outside the classic display, each panel starts again with each text,
+  // the found count over the sentence's hidden words, again at each new
+  // sentence.
+  void panneauxRemisAZero() {
+    dossier_->Ecris("trois.txt", "Puella rosam portat. Marcus et Iulia. Uilla amat.");
+    Ouvre({"trois.txt", "deux.txt"}, false);
+    QCOMPARE(F().Panneau(0), QStringLiteral("chrono : 0:00:00"));
+    QCOMPARE(F().Panneau(2), QStringLiteral("trouvés : 0 (0 sur 3)"));
+    Avance(69);
+    F().TimerTimer();
+    QCOMPARE(F().Panneau(0), QStringLiteral("chrono : 0:01:09"));
+    for (int i = 0; i < 2; ++i) {
+      Presse(i);
+      Avance(5);
+      Repond(i);
+    }
+    QCOMPARE(F().Panneau(2), QStringLiteral("trouvés : 2 (2 sur 3)"));
+    Presse(2);
+    Avance(5);
+    F().TimerTimer();
+    QCOMPARE(F().Panneau(1), QStringLiteral("moy/forme : 0:07 ; 1,4 mots/min."));
+    Repond(2);
+    // The next sentence with a gap is the third: two of its words hidden.
+    QCOMPARE(F().Panneau(3), QStringLiteral("phrase 3/3"));
+    QCOMPARE(F().Panneau(2), QStringLiteral("trouvés : 3 (0 sur 2)"));
+    Presse(0);
+    Repond(0);
+    Presse(1);
+    Repond(1);
+    // The next text: every panel as it starts.
+    QCOMPARE(F().windowTitle(), QStringLiteral("Tabrin - texte n° 2"));
+    QCOMPARE(F().Panneau(0), QStringLiteral("chrono : 0:00:00"));
+    QCOMPARE(F().Panneau(1), QStringLiteral("moy"));
+    QCOMPARE(F().Panneau(2), QStringLiteral("trouvés : 0 (0 sur 3)"));
+    // So do "Recommencer" and "Ouvrir".
+    Presse(0);
+    Repond(0);
+    F().Recommencer1->trigger();
+    QCOMPARE(F().Panneau(2), QStringLiteral("trouvés : 0 (0 sur 3)"));
   }
 
   void timerReel() {
