@@ -221,7 +221,7 @@ void TForm1::RemplitRecents() {
     const QString nom = QFile::decodeName(chemin.c_str());
     QAction* a = Recents1->addAction(
         QStringLiteral("&%1 %2").arg(i + 1 < 10 ? QString::number(i + 1) : QStringLiteral("0"))
-            .arg(QFileInfo(nom).fileName()));
+            .arg(QFileInfo(nom).fileName().replace(u'&', QStringLiteral("&&"))));
     a->setToolTip(nom);
     a->setStatusTip(nom);
     connect(a, &QAction::triggered, this, [this, chemin, nom] {
