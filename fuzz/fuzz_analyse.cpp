@@ -204,9 +204,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const std::string& a : t->Avertissements())
           VERIFIE(r.erreurs.find(lexique::Utf8DeCp1252(a)) != std::string::npos);
       }
-    } else if (options->Paradigme) {
-      // One word's tables, or its not-found line; no input read.
-      VERIFIE(r.statut != 2 && !r.sortie.empty());
     } else if (options->Formes.empty()) {
       size_t lues = 0;
       bool trop_longue = false;
