@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "compilateur/chiffres.h"
+#include "compilateur/adverbes.h"
 #include "compilateur/compilation.h"
 #include "compilateur/defectifs.h"
 #include "compilateur/derivees.h"
@@ -99,6 +100,8 @@ lexique::TTablesLexicales Compile(const fs::path& donnees, const TOptions& optio
   bilan.Note(RetireLesLacunes(c));
   // Last of the passes on entries: the radicals still listed are final.
   RadicauxDeLaVedette(c);
+  // On the adjectives' final radicals.
+  bilan.Note(AjouteDegresDesAdverbes(c));
   // On the final entries and forms, which it must not read into: a
   // numeral spelled like a word of the lexicon is left to that word.
   bilan.Note(AjouteChiffresRomains(c));

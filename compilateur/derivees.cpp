@@ -59,7 +59,7 @@ class TDeduction {
  public:
   TDeduction(TCompilation& c, const TEntree& e) : c_(c), e_(e) {}
 
-  void Deduit(int& vocatifs, int& contractions) {
+  void Deduit(int& vocatifs, int& contractions, int& genitifs) {
     const std::string& v = e_.vedette;
     switch (e_.origine) {
       case lexique::kMiles: case lexique::kCiuis: case lexique::kCorpus: case lexique::kMare:
@@ -90,6 +90,11 @@ class TDeduction {
         if (Finit(v, "ius"))
           Ajoute(v.substr(0, v.size() - 2), "vocatif génitif singulier", contractions);
         break;
+      case lexique::kUita:
+        // (a compound: -icola, -igena, -ugena; not gena, lagena, scola)
+        for (const char* fin : {"icola", "igena", "ugena"})
+          if (Finit(v, fin)) Ajoute(v.substr(0, v.size() - 1) + "um", "génitif pluriel", genitifs);
+        break;
     }
   }
 
@@ -111,7 +116,7 @@ class TDeduction {
 }  // namespace
 
 TComptes AjouteFormesDeduites(TCompilation& c) {
-  int vocatifs = 0, contractions = 0;
+  int vocatifs = 0, contractions = 0, genitifs = 0;
   std::set<std::pair<std::string, int>> faites;
   for (const TEntree& e : c.Entrees) {
     // A plural-marked meaning may name a plural headword in the models
@@ -121,12 +126,13 @@ TComptes AjouteFormesDeduites(TCompilation& c) {
     if (e.fusionnee || e.pluriel || (etiquette && e.sens.find("pl.") != std::string::npos) ||
         !faites.emplace(e.vedette, e.modele).second)
       continue;
-    TDeduction(c, e).Deduit(vocatifs, contractions);
+    TDeduction(c, e).Deduit(vocatifs, contractions, genitifs);
   }
   return {{vocatifs,
            ", {} lectures de la 3e déclinaison ajoutées (vocatifs ; neutres et ablatifs en -e"
            " des adjectifs à une terminaison)"},
-          {contractions, ", {} génitifs (et vocatifs) en -i des noms en -ium, -ius"}};
+          {contractions, ", {} génitifs (et vocatifs) en -i des noms en -ium, -ius"},
+          {genitifs, ", {} génitifs pluriels en -um des composés en -cola, -gena"}};
 }
 
 }  // namespace compilateur

@@ -32,8 +32,12 @@ TCompte DeplieCitations(TCompilation& c);
 //   fortis, in -i, lack; celer is masculine only (celeris, celere);
 // - nouns in -ium, -ius: the genitive singular in -i (consili, imperi,
 //   Pompei), in -ius the vocative too (fili, Gai), which the endings of
-//   templum and amicus on the radical consili-, fili- cannot give.
-// Counts the third-declension readings, then the contracted genitives.
+//   templum and amicus on the radical consili-, fili- cannot give;
+// - the first-declension compounds in -cola and -gena (caelicola,
+//   terrigena, Troiugena): the genitive plural in -um of verse
+//   (caelicolum), which the other nouns of uita do not have.
+// Counts the third-declension readings, the contracted genitives, then
+// the genitives in -um.
 TComptes AjouteFormesDeduites(TCompilation& c);
 
 }  // namespace compilateur

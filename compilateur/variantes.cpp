@@ -16,9 +16,9 @@ namespace {
 // Spellings of a prefix before the letter that follows it: the
 // assimilated one, which the lexicon cites, and the unassimilated one,
 // which texts also write (inpiger, inmiscuit, conloquium, subpositus,
-// obcaecatus, adsigno); and exs- before a consonant or a vowel, which late
-// texts write ex- (expecto, exul); one prefix rule at most applies to a
-// headword.
+// obcaecatus, adsigno); exs- before a consonant or a vowel, which late
+// texts write ex- (expecto, exul); lub- for the lib- of libido and libens;
+// one prefix rule at most applies to a headword.
 const std::vector<std::pair<std::string, std::string>>& Prefixes() {
   static const std::vector<std::pair<std::string, std::string>> p = {
       {"imp", "inp"},   {"imb", "inb"},   {"imm", "inm"},   {"ill", "inl"},   {"irr", "inr"},
@@ -28,6 +28,8 @@ const std::vector<std::pair<std::string, std::string>>& Prefixes() {
       {"occ", "obc"},   {"off", "obf"},   {"opp", "obp"},   {"succ", "subc"}, {"suff", "subf"},
       {"sugg", "subg"}, {"summ", "subm"}, {"supp", "subp"}, {"surr", "subr"}, {"asc", "adsc"},
       {"asp", "adsp"},  {"ast", "adst"},  {"agn", "adgn"},  {"exs", "ex"},
+      // and the old u of the words of libet (lubido, lubens, lubidinosus)
+      {"libid", "lubid"}, {"liben", "luben"},
       // "-..." respells the end of the headword: the ordinals in -esimus,
       // which old texts write -ensimus, -esumus, -ensumus, those in
       // -cesimus, which later ones write -gesimus (uigesimus, trigesimus),
@@ -180,8 +182,8 @@ namespace {
 // that gives them a headword of their own cites them (the nominative
 // masculine singular: dignior, dignissimus, acerrimus, facillimus,
 // optimus), with the positive that the lexicon files them under. An ending
-// that doubles the radical's last consonant (facil-limus, celer-rimus) is
-// taken only after that consonant. A form that is a headword of its own
+// that doubles the radical's last consonant (facil-limus, celer-rimus,
+// facil-lumus) is taken only after that consonant. A form that is a headword of its own
 // (largior, the verb; prior) or a variant already is left as it is, and
 // so is a form of two positives.
 void Degres(const TCompilation& c, std::set<std::pair<std::string, std::string>>& v) {
@@ -205,7 +207,8 @@ void Degres(const TCompilation& c, std::set<std::pair<std::string, std::string>>
     if (lexique::CategorieDe(m) != lexique::kAdjectif) continue;
     for (const std::string& r : RadicauxDuModele(e))
       for (const auto& [des, code] : c.Sources.DesinencesDe(e.modele, 1)) {
-        const bool double_consonne = des.size() == 5 && des.ends_with("imus") &&
+        const bool double_consonne = des.size() == 5 &&
+                                     (des.ends_with("imus") || des.ends_with("umus")) &&
                                      std::string_view("aeiou").find(des[0]) == std::string_view::npos;
         if (!cite_un_degre(code) || r.empty() || (double_consonne && r.back() != des[0])) continue;
         ajoute(r + des, Tete(e.vedette));

@@ -345,7 +345,7 @@ TEST_F(Compilateur, VariantesDePrefixeDerivees) {
         "illido\tlego\t-\tillis\tillis\theurter contre\ninlido\tlego\t-\t\t\tbroyer\n"
         "collido\tlego\t-\tcollis\tcollis\theurter\ncorrido\tlego\t-\t\t\tracler\n"
         "conrido\tlego\t-\t\t\tcf. corrido\n"
-        "tricesimus\tbonus\t-\t\t\ttrentième\n"
+        "tricesimus\tbonus\t-\t\t\ttrentième\nlibidinosus\tbonus\t-\t\t\tdébauché\n"
         "oporteo\tmoneo\t-\t\t\tcf. oportet, oportuit\noportet, oportuit\tmoneo\t-\t\t\til faut\n");
   Ecris("desinences/bonus.txt", "bonus\tum\t1\taccusatif masculin singulier\n");
   ASSERT_EQ(Compile(), 0) << erreurs_;
@@ -361,6 +361,8 @@ TEST_F(Compilateur, VariantesDePrefixeDerivees) {
       // an ordinal in -ensimus, in -gesimus
       {"tricensimum", "tricensimum|  tricesimus, trentième|    accusatif masculin singulier|"},
       {"trigesumum", "trigesumum|  tricesimus, trentième|    accusatif masculin singulier|"},
+      // the lub- of the old spelling of libido and its family
+      {"lubidinosum", "lubidinosum|  libidinosus, débauché|    accusatif masculin singulier|"},
       // inlido is another word: nothing derived from illido over it
       {"inlidit", "inlidit|  inlido, broyer|     3ème personne singulier indicatif présent actif|"},
   });
@@ -371,9 +373,9 @@ TEST_F(Compilateur, VariantesDePrefixeDerivees) {
   compilateur::Compile(dossier_, {}, bilan, messages);
   const std::vector<std::pair<std::string, std::string>> attendues = {
       {"ambulo", "amo"}, {"conlido", "collido"}, {"conrido", "corrido"},
-      {"expecto", "exspecto"}, {"inpono", "impono"}, {"oporteo", "oportet"},
-      {"tricensimus", "tricesimus"}, {"tricensumus", "tricesimus"}, {"tricesumus", "tricesimus"},
-      {"trigesimus", "tricesimus"}, {"trigesumus", "tricesimus"}};
+      {"expecto", "exspecto"}, {"inpono", "impono"}, {"lubidinosus", "libidinosus"},
+      {"oporteo", "oportet"}, {"tricensimus", "tricesimus"}, {"tricensumus", "tricesimus"},
+      {"tricesumus", "tricesimus"}, {"trigesimus", "tricesimus"}, {"trigesumus", "tricesimus"}};
   EXPECT_EQ(bilan.Variantes, attendues);
   const fs::path fichier = dossier_ / "variantes.tsv";
   ASSERT_TRUE(compilateur::EcritVariantes(bilan, fichier.string(), messages));
@@ -544,6 +546,47 @@ TEST_F(Compilateur, RenvoiVersUneVedetteDeDeuxModeles) {
   EXPECT_EQ(Rapport(t, "proxuma"), "proxuma|  proxumus, le plus proche|    nominatif féminin singulier|");
   EXPECT_EQ(Rapport(t, "proxumo"), "proxumo|proxumo ?|");
   EXPECT_EQ(Rapport(t, "decuma"), "decuma|  decumus, dixième|    nominatif féminin singulier|");
+}
+
+// An adverb made from an adjective takes its comparative and superlative
+// from it, unless they are headwords already (an adverb's own entry, a
+// name); a compound in -cola, -gena has the genitive plural in -um.
+TEST_F(Compilateur, DegresDesAdverbesEtGenitifsEnUm) {
+  Ecris("desinences/bonus.txt", "bonus\tius\t1\tnominatif vocatif accusatif neutre singulier comparatif\n");
+  Ecris("lexique/x.txt",
+        "moderatus\tbonus\t-\t\t\tmodéré\nmoderate\tinvaria\t-\t\t\tmodérément\n"
+        "liber\tmiser\t-\t\t\tlibre\nlibere\tinvaria\t-\t\t\tlibrement\n"
+        "pulcher\tpulcher\t-\t\t\tbeau\npulchre\tinvaria\t-\t\t\tbien\n"
+        "acer\tacer\t-\t\t\taigu\nacriter\tinvaria\t-\t\t\tvivement\n"
+        "facilis\tfortis\t-\tfacil\t\tfacile\nfaciliter\tinvaria\t-\t\t\tfacilement\n"
+        "prudens\tfortis\t-\tprudent\t\tsage\nprudenter\tinvaria\t-\t\t\tsagement\n"
+        "prudentius\tinvaria\t-\t\t\tplus sagement\n"
+        "manus\tbonus\t-\t\t\tbon\nmane\tinvaria\t-\t\t\tle matin\nManius\tamicus\tm\t\t\tManius\n"
+        "caelicola\tuita\tm\t\t\thabitant du ciel\nscola\tuita\tf\t\t\técole\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  VerifieRapports(t, {
+      {"moderatissime", "moderatissime|  moderate, modérément|     superlatif|"},
+      {"liberius", "liberius|  libere, librement|     comparatif|"},
+      {"liberrime", "liberrime|  libere, librement|     superlatif|"},
+      {"pulchrius", "pulchrius|  pulchre, bien|     comparatif|"},
+      {"pulcherrime", "pulcherrime|  pulchre, bien|     superlatif|"},
+      {"acrius", "acrius|  acriter, vivement|     comparatif|"},
+      {"acerrime", "acerrime|  acriter, vivement|     superlatif|"},
+      {"facillime", "facillime|  faciliter, facilement|     superlatif|"},
+      {"prudentissime", "prudentissime|  prudenter, sagement|     superlatif|"},
+      // the adverb's own entry stays alone
+      {"prudentius", "prudentius|  prudentius, plus sagement|    |"},
+      // no degree of mane on the name Manius (the endings give manus hers)
+      {"Manius", "Manius|  Manius, Manius|    nominatif masculin singulier|"
+                 "  manus, bon|    nominatif vocatif accusatif neutre singulier comparatif|"},
+      {"caelicolum", "caelicolum|  caelicola, habitant du ciel|    génitif masculin pluriel|"},
+      {"scolum", "scolum|scolum ?|"},
+  });
+  EXPECT_EQ(Rapport(t, "moderatius"),
+            "moderatius|  moderate, modérément|     comparatif|"
+            "  moderatus, modéré|    nominatif vocatif accusatif neutre singulier comparatif|");
 }
 
 TEST_F(Compilateur, CitationAtteinteParRenvoi) {
