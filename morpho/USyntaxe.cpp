@@ -389,6 +389,8 @@ const std::array<TEnclitiqueRare, 7> EnclitiquesRares = {{
 }};
 
 std::string SansEnclitiqueRare(std::string_view forme, const TEnclitiqueRare& e) {
+  // (a word of two letters, in or an, is none of these)
+  if (forme.size() < 3) return {};
   std::string mot = SansSuffixe(forme, e.Fin);
   if (mot.empty() || !mot.ends_with(e.Avant)) return {};
   return mot.append(e.Ajout);
@@ -415,7 +417,13 @@ TListeAnalyses::TListeAnalyses(std::string_view forme, const TTables& tables,
       if (Fusionne(autre)) Connu = true;
     }
   }
-  for (size_t k = 0; k < EnclitiquesRares.size() && !Connu && enclitiques < kEnclitiquesMax; ++k) {
+  // (in lower case only: a capitalised word is analysed in lower case
+  // after, and as written the irregular forms, found whatever the case,
+  // would read Sin as sis + ne, En as es + ne, though sin and en are words)
+  const bool minuscule = forme[0] >= 'a' && forme[0] <= 'z';
+  for (size_t k = 0; k < EnclitiquesRares.size() && minuscule && !Connu &&
+                     enclitiques < kEnclitiquesMax;
+       ++k) {
     const std::string sans = SansEnclitiqueRare(forme, EnclitiquesRares[k]);
     if (sans.empty()) continue;
     TListeAnalyses autre(sans, tables, enclitiques + 1);

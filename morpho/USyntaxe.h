@@ -98,7 +98,8 @@ struct TEnclitiqueRare {
 extern const std::array<TEnclitiqueRare, 7> EnclitiquesRares;
 
 // The word that forme is with the enclitic e (Fin replaced by Ajout), or
-// the empty string when forme does not end so or is Fin alone.
+// the empty string when forme does not end so, is Fin alone or has fewer
+// than three letters.
 std::string SansEnclitiqueRare(std::string_view forme, const TEnclitiqueRare& e);
 
 // All analyses of one form, keyed by entry line, sorted, case ignored,
@@ -108,8 +109,8 @@ class TListeAnalyses : public lexique::TListeTriee<TAnalyse> {
  public:
   // Analyses forme: headword, irregular form, radical plus ending and,
   // when those find nothing, the form without an enclitic: -que, -ue, -ve,
-  // -ne, else one of EnclitiquesRares, in their order, the first that
-  // leaves a word it allows.
+  // -ne, else, for a form in lower case, one of EnclitiquesRares, in their
+  // order, the first that leaves a word it allows.
   TListeAnalyses(std::string_view forme, const lexique::TTables& tables);
 
   // Adds one reading to the analysis of ligne, creating it if needed; the

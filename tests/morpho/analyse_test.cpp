@@ -300,6 +300,7 @@ TEST(AnalyseMot, EnclitiquesRares) {
       {"sicine", "sic,  ainsi", 0},         {"sice", nullptr, 0},
       {"satin", "satis,  assez", 0},        {"uiden", "uideo,  voir", 0x08105040},
       {"ren", nullptr, 0},                  {"rosan", nullptr, 0},
+      {"en", nullptr, 0},  // too short to be es + ne
   };
   for (const Cas& c : cas) {
     bool trouve;
@@ -311,6 +312,16 @@ TEST(AnalyseMot, EnclitiquesRares) {
     EXPECT_EQ(Codes(l->Analyse(0)), std::vector<uint32_t>{c.code}) << c.mot;
     EXPECT_EQ(l->Forme, c.mot);
   }
+  // A capitalised word that is a word in lower case is not read with an
+  // enclitic: Sin at the head of a sentence is sin, not sis + ne, though
+  // the irregular form sis matches it whatever the case.
+  t.Entree({"sin", 30, -1, "", "", " si au contraire"}).Entree({"sum", 22, -1, "", "", " etre"})
+      .Irreg("sis", "sum", 0x08201040, 22);
+  bool trouve;
+  const auto sin = AnalyseMot("Sin", trouve, t.Vue());
+  ASSERT_TRUE(trouve);
+  ASSERT_EQ(sin->Compte(), 1);
+  EXPECT_EQ(sin->Analyse(0).Entree, "sin,  si au contraire");
 }
 
 // A word in capitals is read as the lexicon writes a proper name, a capital

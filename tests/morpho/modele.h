@@ -95,7 +95,7 @@ inline std::unique_ptr<TListeAnalyses> ListeModele(const std::string& f, const T
     }
   }
   for (const TEnclitiqueRare& e : EnclitiquesRares) {
-    if (l->Connu) break;
+    if (l->Connu || !(f[0] >= 'a' && f[0] <= 'z')) break;
     const std::string s = SansEnclitiqueRare(f, e);
     if (s.empty()) continue;
     std::unique_ptr<TListeAnalyses> autre = ListeModele(s, t);
