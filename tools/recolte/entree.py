@@ -27,6 +27,16 @@ class Entree:
         c.prefixe, c.pluriel = self.prefixe, self.pluriel
         return c
 
+    def prend_radicaux(self, autre):
+        """Adds the radicals and supine radicals of autre that this entry
+        lacks, after its own, in their order."""
+        for r in autre.radicaux:
+            if r not in self.radicaux:
+                self.radicaux.append(r)
+        for r in autre.supins:
+            if r not in self.supins:
+                self.supins.append(r)
+
     def cle(self):
         return (self.vedette, self.modele)
 

@@ -96,12 +96,7 @@ def ajoute(par_cle, e, f, rg, sens):
     a = par_cle[cle]
     if renvoi:
         return
-    for r in e.radicaux:
-        if r not in a.radicaux:
-            a.radicaux.append(r)
-    for r in e.supins:
-        if r not in a.supins:
-            a.supins.append(r)
+    a.prend_radicaux(e)
     a.fiches.append(f)
     a.pluriel = a.pluriel or e.pluriel
     g = glose(e.prefixe + sens)
@@ -141,12 +136,7 @@ def unifie(entrees):
             resultat[cle] = e
             continue
         a = resultat[cle]
-        for r in e.radicaux:
-            if r not in a.radicaux:
-                a.radicaux.append(r)
-        for r in e.supins:
-            if r not in a.supins:
-                a.supins.append(r)
+        a.prend_radicaux(e)
         a.fiches.extend(e.fiches)
         a.pluriel = a.pluriel or e.pluriel
         premier, second = (e, a) if e.rang < a.rang else (a, e)

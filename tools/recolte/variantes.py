@@ -103,12 +103,7 @@ def lie_variantes(entrees):
             if e is not principale and e.vedette.lower() != principale.vedette.lower():
                 # The variant's listed radicals go to the main entry, so that the
                 # forms found through them show the main headword as well.
-                for r in e.radicaux:
-                    if r not in principale.radicaux:
-                        principale.radicaux.append(r)
-                for r in e.supins:
-                    if r not in principale.supins:
-                        principale.supins.append(r)
+                principale.prend_radicaux(e)
                 e.radicaux, e.supins = [], []
                 e.sens = " cf. " + principale.vedette
                 liens += 1
