@@ -92,9 +92,10 @@ TLecture Lecture(std::string_view texte) {
     if (ligne.find_first_of("\x1E\x1F") != std::string_view::npos) continue;
     const size_t egal = ligne.find('=');
     if (egal == std::string_view::npos) continue;
+    // Read from memory: no file.
     r.entrees.push_back({section,
                          std::string(SansBlancs(ligne.substr(0, egal))),
-                         std::string(SansBlancs(ligne.substr(egal + 1)))});
+                         std::string(SansBlancs(ligne.substr(egal + 1))), {}});
   }
   return r;
 }
