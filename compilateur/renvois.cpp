@@ -69,8 +69,8 @@ std::string SensDuModele(const lexique::TLexique& lex, int cible, int32_t m) {
   for (int j = cible; j < lex.Compte() && lexique::CompareCles(lex.Cle(j), lex.Cle(cible)) == 0;
        ++j)
     if (lex.Objet(j).Modele == m && !lexique::TexteDeReference(lex.Objet(j).Sens))
-      return lex.Objet(j).Sens.Chaine();
-  return lex.Objet(cible).Sens.Chaine();
+      return lex.Objet(j).Sens;
+  return lex.Objet(cible).Sens;
 }
 
 // Whether the headword of the entry at cible (letter case ignored) has an

@@ -35,7 +35,7 @@ bool SeulDeSonModele(TCompilation& c, const TEntree& e,
 }  // namespace
 
 std::unique_ptr<lexique::TLexique> ConstruitLexique(TCompilation& c, TOrigines& origines) {
-  auto lex = std::make_unique<lexique::TLexique>();
+  std::vector<lexique::TLexique::TPaire> entrees;
   std::set<std::pair<std::string, int>> irregulieres;
   for (const TIrreg& i : c.Formes.Toutes()) irregulieres.emplace(i.lemme, i.modele);
   std::map<std::pair<std::string, int>, const TEntree*> premieres;
@@ -50,8 +50,12 @@ std::unique_ptr<lexique::TLexique> ConstruitLexique(TCompilation& c, TOrigines& 
     auto d = std::make_unique<lexique::TDonneesLexicales>(e.modele, e.genre, e.sens, e.radicaux,
                                                          e.supins);
     origines[d.get()] = &e;
-    lex->Ajoute(e.vedette, std::move(d));
+    entrees.emplace_back(e.vedette, std::move(d));
   }
+  // Sorted once: Ajoute of each in turn would cost as many moves as there
+  // are entries after its place (all of them, for one headword).
+  auto lex = std::make_unique<lexique::TLexique>();
+  lex->Remplit(std::move(entrees));
   return lex;
 }
 
@@ -65,7 +69,7 @@ lexique::TTablesLexicales ConstruitTables(TCompilation& c,
     t.ListeDes->Ajoute(cle, std::make_unique<lexique::TListeDefs>(lectures));
   std::set<std::pair<std::string, int>> vedettes;
   for (int i = 0; i < t.Lexique->Compte(); ++i)
-    vedettes.emplace(t.Lexique->Cle(i).Chaine(), t.Lexique->Objet(i).Modele);
+    vedettes.emplace(t.Lexique->Cle(i), t.Lexique->Objet(i).Modele);
   std::vector<const TIrreg*> admises;
   for (const TIrreg& i : c.Formes.Toutes()) {
     if (!vedettes.count({i.lemme, i.modele})) {
@@ -85,6 +89,8 @@ lexique::TTablesLexicales ConstruitTables(TCompilation& c,
   });
   t.ListeIrreg = std::make_unique<lexique::TListeIrreg>();
   for (const TIrreg* i : admises) t.ListeIrreg->Ajoute(i->forme, i->lemme, i->code, i->modele);
+  t.ListeDes->Indexe();
+  t.ListeIrreg->Indexe();
   return t;
 }
 

@@ -318,7 +318,7 @@ void AnalyseDesFormes(const TTablesLexicales& t) {
             tables);
   for (int i = 0; i < std::min(lex.Compte(), 3); ++i)
     for (int j = 0; j < std::min(des.Compte(), 3); ++j) {
-      const std::string v = lex.Cle(i).Chaine();
+      const std::string v = lex.Cle(i);
       VerifieAnalyse(v.substr(0, v.size() / 2) +
                          std::string(des.Cle(j).rbegin(), des.Cle(j).rend()),
                      tables);

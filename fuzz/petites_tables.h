@@ -75,6 +75,8 @@ inline lexique::TTablesLexicales PetitesTables() {
   t.ListeIrreg->Ajoute("est", "sum", kP3 | kSing | kPresent | kIndicatif, 22);
   t.ListeIrreg->Ajoute("sunt", "sum", kP3 | kPlur | kPresent | kIndicatif, 22);
   t.ListeIrreg->Ajoute("fuit", "sum", kP3 | kSing | kParfait | kIndicatif, 22);
+  t.ListeDes->Indexe();
+  t.ListeIrreg->Indexe();
   return t;
 }
 

@@ -1,7 +1,11 @@
 #include "lexique/UDes.h"
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "lexique/erreurs.h"
 #include "lexique/flux.h"
 
 namespace lexique {
@@ -19,19 +23,28 @@ void TDef::Ecris(TWriter& ecrivain) const {
 
 TListeDes::TListeDes(TReader& lecteur) : TListeDes() {
   const int32_t nb_cles = lecteur.LitEntier();
+  std::vector<TPaire> paires;
+  // Where each key's readings end, to say where a repeated key stands.
+  std::vector<uint64_t> fins;
   // Each key takes some bytes of the file; a larger count reserves nothing.
-  if (nb_cles > 0 && static_cast<uint64_t>(nb_cles) <= lecteur.Restant() / 4) Reserve(nb_cles);
+  if (nb_cles > 0 && static_cast<uint64_t>(nb_cles) <= lecteur.Restant() / 4) {
+    paires.reserve(static_cast<size_t>(nb_cles));
+    fins.reserve(static_cast<size_t>(nb_cles));
+  }
   for (int32_t k = 0; k < nb_cles; ++k) {
     std::string cle = lecteur.LitChaine();
     auto lectures = std::make_unique<TListeDefs>();
     const int32_t n = lecteur.LitEntier();
     for (int32_t j = 0; j < n; ++j) lectures->emplace_back(lecteur);
-    Ajoute(std::move(cle), std::move(lectures));
+    paires.emplace_back(std::move(cle), std::move(lectures));
+    fins.push_back(lecteur.Position());
   }
+  const int refusee = Remplit(std::move(paires));
+  if (refusee >= 0) throw EDoublon(fins[static_cast<size_t>(refusee)]);
   Indexe();
 }
 
-const std::vector<TListeDes::TNoeud>& TListeDes::ConstruitArbre() const {
+void TListeDes::Indexe() {
   arbre_.assign(1, TNoeud{-1, -1, -1, 0});
   for (int i = 0; i < Compte(); ++i) {
     int32_t n = kRacine;
@@ -48,11 +61,10 @@ const std::vector<TListeDes::TNoeud>& TListeDes::ConstruitArbre() const {
     }
     arbre_[static_cast<size_t>(n)].cle = i;
   }
-  for (int32_t& r : racine_) r = -1;
+  racine_ = Racine();
   for (int32_t e = arbre_[kRacine].enfant; e >= 0; e = arbre_[static_cast<size_t>(e)].frere)
     racine_[arbre_[static_cast<size_t>(e)].lettre] = e;
-  version_arbre_ = Version();
-  return arbre_;
+  noeuds_indexes_ = Compte();
 }
 
 void TListeDes::Ecris(TWriter& ecrivain) const {

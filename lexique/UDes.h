@@ -1,6 +1,8 @@
 #ifndef LEXIQUE_UDES_H_
 #define LEXIQUE_UDES_H_
 
+#include <array>
+#include <cassert>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -51,21 +53,22 @@ class TListeDes : public TListeTriee<TListeDefs> {
   // read from its last letter meets the key of each longer ending in turn
   // without a search: Enfant gives the node that one more letter leads to
   // (from the root, 0), or -1 when no key goes on with that letter;
-  // CleDuNoeud the position of the key that ends at a node, or -1. Rebuilt
-  // on first use after a change to the list.
+  // CleDuNoeud the position of the key that ends at a node, or -1. The tree
+  // is that of the keys at the last Indexe, which the reading constructor
+  // calls; whoever fills the table otherwise calls it once done.
   static constexpr int kRacine = 0;
   [[nodiscard]] int Enfant(int noeud, char lettre) const {
-    const std::vector<TNoeud>& a = Arbre();
+    assert(noeuds_indexes_ == Compte());
     const auto c = static_cast<unsigned char>(MinusculeAscii(lettre));
     if (noeud == kRacine) return racine_[c];
-    for (int n = a[static_cast<size_t>(noeud)].enfant; n >= 0; n = a[static_cast<size_t>(n)].frere)
-      if (a[static_cast<size_t>(n)].lettre == c) return n;
+    for (int n = arbre_[static_cast<size_t>(noeud)].enfant; n >= 0; n = arbre_[static_cast<size_t>(n)].frere)
+      if (arbre_[static_cast<size_t>(n)].lettre == c) return n;
     return -1;
   }
-  [[nodiscard]] int CleDuNoeud(int noeud) const { return Arbre()[static_cast<size_t>(noeud)].cle; }
+  [[nodiscard]] int CleDuNoeud(int noeud) const { return arbre_[static_cast<size_t>(noeud)].cle; }
 
-  // Builds the tree now (the loader does).
-  void Indexe() const { Arbre(); }
+  // Builds the tree of the keys as they stand.
+  void Indexe();
 
  private:
   struct TNoeud {
@@ -74,14 +77,15 @@ class TListeDes : public TListeTriee<TListeDefs> {
     int32_t frere;   // next node under the same parent, or -1
     unsigned char lettre;
   };
-  const std::vector<TNoeud>& Arbre() const {
-    return version_arbre_ == Version() ? arbre_ : ConstruitArbre();
-  }
-  const std::vector<TNoeud>& ConstruitArbre() const;
+  std::vector<TNoeud> arbre_{TNoeud{-1, -1, -1, 0}};
+  std::array<int32_t, 256> racine_ = Racine();  // the children of the root, by letter
+  int noeuds_indexes_ = 0;  // Compte() at the last Indexe, for the assertions
 
-  mutable std::vector<TNoeud> arbre_;
-  mutable int32_t racine_[256];  // the children of the root, by letter
-  mutable uint64_t version_arbre_ = ~uint64_t{0};
+  static constexpr std::array<int32_t, 256> Racine() {
+    std::array<int32_t, 256> r{};
+    r.fill(-1);
+    return r;
+  }
 };
 
 }  // namespace lexique

@@ -29,13 +29,6 @@ TDonneesLexicales::TDonneesLexicales(TReader& lecteur)
       RadicauxSupin(lecteur.LitChaine()),
       Sens(lecteur.LitChaine()) {}
 
-TDonneesLexicales::TDonneesLexicales(TReader& lecteur, TArene& textes)
-    : Modele(lecteur.LitEntier()),
-      Genre(lecteur.LitEntier()),
-      Radicaux(TChaine::Vue(lecteur.LitChaine(textes))),
-      RadicauxSupin(TChaine::Vue(lecteur.LitChaine(textes))),
-      Sens(TChaine::Vue(lecteur.LitChaine(textes))) {}
-
 void TDonneesLexicales::Ecris(TWriter& ecrivain) const {
   ecrivain.EcritEntier(Modele);
   ecrivain.EcritEntier(Genre);
@@ -47,7 +40,7 @@ void TDonneesLexicales::Ecris(TWriter& ecrivain) const {
 void TRadicaux::Ajoute(std::string_view radical, std::string_view canon,
                        int32_t numero) {
   if (radical.empty()) return;
-  TListeTriee::Ajoute(Texte(radical), Nouveau(numero, Texte(canon)));
+  TListeTriee::Ajoute(std::string(radical), std::make_unique<TK>(numero, std::string(canon)));
 }
 
 TListeK TRadicaux::CanonDe(std::string_view radical) const {
@@ -69,60 +62,17 @@ std::optional<std::string_view> TexteDeReference(std::string_view sens) {
 
 TLexique::TLexique(TReader& lecteur) : TLexique() {
   const int32_t nb = lecteur.LitEntier();
+  std::vector<TPaire> entrees;
   // Each entry takes some bytes of the file: a larger count is a failure
   // that the reads below meet, so it reserves nothing.
-  if (nb > 0 && static_cast<uint64_t>(nb) <= lecteur.Restant() / 8) {
-    Reserve(nb);
-    marques_.reserve(static_cast<size_t>(nb));
-    haches_.reserve(static_cast<size_t>(nb));
-  }
+  if (nb > 0 && static_cast<uint64_t>(nb) <= lecteur.Restant() / 8)
+    entrees.reserve(static_cast<size_t>(nb));
   for (int32_t k = 0; k < nb; ++k) {
-    TChaine vedette = TChaine::Vue(lecteur.LitChaine(Arene()));
-    TObjet donnees = Nouveau(lecteur, Arene());
-    // Noted while the entry is at hand, so that the indexes built next
-    // need not read every entry again.
-    const uint8_t marque = Marque(*donnees);
-    const uint32_t hache = TIndexExact::Hache(vedette);
-    // Ajoute under Acceptes, without moving the headword twice.
-    const uint64_t p = Prefixe(vedette);
-    const int position =
-        Insere(Cherche(vedette, p).position, std::move(vedette), std::move(donnees), p);
-    if (static_cast<size_t>(position) == marques_.size()) {
-      marques_.push_back(marque);
-      haches_.push_back(hache);
-    } else {
-      marques_.insert(marques_.begin() + position, marque);
-      haches_.insert(haches_.begin() + position, hache);
-    }
+    std::string vedette = lecteur.LitChaine();
+    entrees.emplace_back(std::move(vedette), Nouveau(lecteur));
   }
-  version_marques_ = Version();
+  Remplit(std::move(entrees));
   PeupleRadicaux();
-  // Of use for the first indexes only.
-  marques_ = {};
-  haches_ = {};
-  version_marques_ = ~uint64_t{0};
-  // Every entry was made above, in the arena, with views of its texts.
-  NoteRemplie();
-}
-
-uint8_t TLexique::Marque(const TDonneesLexicales& d) {
-  uint8_t marque = 0;
-  switch (IndexDe(d.Modele)) {
-    case TIndexDeRadicaux::Radices:
-      if (!d.Radicaux.empty()) marque |= kMarqueRadicaux;
-      break;
-    case TIndexDeRadicaux::ParfaitsEtSupins:
-      if (!d.Radicaux.empty() || !d.RadicauxSupin.empty()) marque |= kMarqueRadicaux;
-      break;
-    case TIndexDeRadicaux::Aucun:
-      break;
-  }
-  if (TexteDeReference(d.Sens)) marque |= kMarqueRenvoi;
-  return marque;
-}
-
-bool TLexique::Marquee(size_t i, uint8_t marque) const {
-  return version_marques_ != Version() || (marques_[i] & marque) != 0;
 }
 
 void TLexique::Ecris(TWriter& ecrivain) const {
@@ -149,87 +99,70 @@ const TDonneesLexicales& TLexique::Donnees(int i, bool direct) const {
   return Objet(r >= 0 ? r : i);
 }
 
-const TLexique::TIndexLexique& TLexique::ConstruitIndex() const {
+void TLexique::IndexeEntrees() {
   const size_t n = static_cast<size_t>(Compte());
-  if (version_marques_ == Version())
-    index_.vedettes.Construit(*this, haches_.data());
-  else
-    index_.vedettes.Construit(*this);
-  index_.avec_renvoi.assign((n + 63) / 64, 0);
-  index_.renvois.clear();
-  // Reference's answer, the first key that compares equal to the text,
-  // is most often the one spelled like it: the index just built finds it
-  // without the search when no key before it compares equal.
-  auto reference = [this](int i) {
-    const auto texte = TexteDeReference(Objet(i).Sens);
-    if (!texte) return -1;
-    const int p = index_.vedettes.Premier(*this, *texte, {}, TIndexExact::Hache(*texte));
-    if (p >= 0 && (p == 0 || CompareCles(Cle(p - 1), *texte) != 0)) return p;
-    return ReferenceDe(*texte);
+  vedettes_.Construit(*this);
+  avec_renvoi_.assign((n + 63) / 64, 0);
+  renvois_.clear();
+  // A reference names the first key that compares equal to its text
+  // (ReferenceDe), most often the one spelled like it: the index just built
+  // finds that one without the search when no key before it compares equal.
+  auto reference = [this](std::string_view texte) {
+    const int p = vedettes_.Premier(*this, texte, {}, TIndexExact::Hache(texte));
+    if (p >= 0 && (p == 0 || CompareCles(Cle(p - 1), texte) != 0)) return p;
+    return ReferenceDe(texte);
   };
   for (size_t i = 0; i < n; ++i) {
-    if (!Marquee(i, kMarqueRenvoi)) continue;
-    const int r = reference(static_cast<int>(i));
+    const auto texte = TexteDeReference(Objet(static_cast<int>(i)).Sens);
+    const int r = texte ? reference(*texte) : -1;
     if (r < 0) continue;
-    index_.avec_renvoi[i / 64] |= uint64_t{1} << (i % 64);
-    index_.renvois.emplace_back(static_cast<int32_t>(i), r);
+    avec_renvoi_[i / 64] |= uint64_t{1} << (i % 64);
+    renvois_.emplace_back(static_cast<int32_t>(i), r);
   }
-  index_.renvois.shrink_to_fit();
-  version_index_ = Version();
-  return index_;
+  entrees_indexees_ = Compte();
 }
 
 void TLexique::PeupleRadicaux() {
   radices_.Vide();
   parfaits_.Vide();
   supins_.Vide();
-  // Gathered in the order of the Ajoute calls, then added at once.
-  using TPaires = std::vector<std::pair<TChaine, TRadicaux::TObjet>>;
-  TPaires radices, parfaits, supins;
+  // The items in entry order, each entry's radicals in their listed order,
+  // perfect radicals before supine ones; Remplit then gives each index the
+  // order that adding them one by one gives.
+  std::vector<TRadicaux::TPaire> radices, parfaits, supins;
   // The fields k = 1 .. NbChamps of champs, as Champ gives them, in order;
-  // the empty ones name no radical. Radicals and headwords are copied into
-  // the index's arena, the headword once for all the radicals of an entry.
-  auto ajoute = [](TRadicaux& index, TPaires& paires, std::string_view champs,
-                   std::string_view h, int i) {
-    std::string_view canon;
+  // the empty ones name no radical.
+  auto ajoute = [](TRadicaux& index, std::vector<TRadicaux::TPaire>& paires,
+                   std::string_view champs, const std::string& h, int i) {
     size_t debut = 0;
     while (debut < champs.size()) {
       const size_t fin = std::min(champs.find(',', debut), champs.size());
-      if (fin > debut) {
-        if (canon.empty()) canon = index.Texte(h).Texte();
-        paires.emplace_back(index.Texte(champs.substr(debut, fin - debut)),
-                            index.Nouveau(i, TChaine::Vue(canon)));
-      }
+      if (fin > debut)
+        paires.emplace_back(std::string(champs.substr(debut, fin - debut)),
+                            index.Nouveau(i, h));
       debut = fin + 1;
     }
   };
   for (int i = 0; i < Compte(); ++i) {
-    if (!Marquee(static_cast<size_t>(i), kMarqueRadicaux)) continue;
     const TDonneesLexicales& d = std::as_const(*this).Objet(i);
-    const std::string_view h = Cle(i);
     switch (IndexDe(d.Modele)) {
       case TIndexDeRadicaux::Radices:
-        ajoute(radices_, radices, d.Radicaux, h, i);
+        ajoute(radices_, radices, d.Radicaux, Cle(i), i);
         break;
       case TIndexDeRadicaux::ParfaitsEtSupins:
-        ajoute(parfaits_, parfaits, d.Radicaux, h, i);
-        ajoute(supins_, supins, d.RadicauxSupin, h, i);
+        ajoute(parfaits_, parfaits, d.Radicaux, Cle(i), i);
+        ajoute(supins_, supins, d.RadicauxSupin, Cle(i), i);
         break;
       case TIndexDeRadicaux::Aucun:
         break;
     }
   }
-  radices_.AjouteTous(std::move(radices));
-  parfaits_.AjouteTous(std::move(parfaits));
-  supins_.AjouteTous(std::move(supins));
-  radices_.Indexe();
-  parfaits_.Indexe();
-  supins_.Indexe();
-  // Their items are all made above, in their arenas, with views of texts.
-  radices_.NoteRemplie();
-  parfaits_.NoteRemplie();
-  supins_.NoteRemplie();
-  IndexLexique();
+  for (auto [index, paires] : {std::pair{&radices_, &radices}, {&parfaits_, &parfaits},
+                               {&supins_, &supins}}) {
+    index->Remplit(std::move(*paires));
+    index->Indexe();
+  }
+  IndexeEntrees();
 }
 
 TListeK TLexique::CanonDe(std::string_view radical, int32_t modele) const {
@@ -240,7 +173,7 @@ TListeK TLexique::CanonDe(std::string_view radical, int32_t modele) const {
   std::string canon;
   canon.reserve(radical.size() + 3);
   canon.append(radical).append(fin);
-  liste.AjouteConstruit(TK(-1, TChaine(canon)));
+  liste.AjouteConstruit(TK(-1, std::move(canon)));
   return liste;
 }
 
@@ -256,7 +189,7 @@ std::vector<std::string> TLexique::Canons(std::string_view forme) const {
 
 std::string TLexique::CanonNumero(int i) const {
   const int r = Reference(i);
-  return Cle(r >= 0 ? r : i).Chaine();
+  return Cle(r >= 0 ? r : i);
 }
 
 bool TLexique::Trouve(std::string_view forme, int& index,
@@ -292,17 +225,19 @@ std::string CauseEchec(const std::exception& e, const TReader* lecteur) {
   if (const auto* o = dynamic_cast<const EOuverture*>(&e))
     return o->Cause().empty() ? std::string("fichier illisible") : o->Cause();
   if (dynamic_cast<const std::bad_alloc*>(&e)) return kCauseMemoire;
+  uint64_t octet = lecteur ? lecteur->Position() : 0;
   std::string raison;
   if (dynamic_cast<const EValeurIncorrecte*>(&e))
     raison = " (valeur d'un type inattendu)";
-  else if (dynamic_cast<const EDoublon*>(&e))
+  else if (const auto* d = dynamic_cast<const EDoublon*>(&e)) {
     raison = " (terminaison en double)";
+    if (d->Octet()) octet = *d->Octet();
+  }
   else if (dynamic_cast<const EErreurLecture*>(&e))
     raison =
         " (donn\xE9"
         "es coup\xE9"
         "es ou longueur impossible)";
-  const uint64_t octet = lecteur ? lecteur->Position() : 0;
   return "fichier endommag\xE9 \xE0 l'octet " + std::to_string(octet) + raison;
 }
 

@@ -2,6 +2,7 @@
 #define LEXIQUE_ULEX_H_
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,8 +27,8 @@ class TWriter;
 // outside 0..2 means no gender.
 class TDonneesLexicales {
  public:
-  TDonneesLexicales(int32_t modele, int32_t genre, TChaine sens,
-                    TChaine radicaux, TChaine radicaux_supin)
+  TDonneesLexicales(int32_t modele, int32_t genre, std::string sens,
+                    std::string radicaux, std::string radicaux_supin)
       : Modele(modele),
         Genre(genre),
         Radicaux(std::move(radicaux)),
@@ -35,26 +36,23 @@ class TDonneesLexicales {
         Sens(std::move(sens)) {}
   // Reads Modele, Genre, Radicaux, RadicauxSupin, Sens, in this order.
   explicit TDonneesLexicales(TReader& lecteur);
-  // The same, the texts views of bytes put in textes (the arena of the
-  // lexicon that is to hold the entry).
-  TDonneesLexicales(TReader& lecteur, TArene& textes);
   void Ecris(TWriter& ecrivain) const;
 
   int32_t Modele;
   int32_t Genre;
-  TChaine Radicaux;
-  TChaine RadicauxSupin;
-  TChaine Sens;
+  std::string Radicaux;
+  std::string RadicauxSupin;
+  std::string Sens;
 };
 
 // One candidate headword for a radical: the entry number that listed the
 // radical (-1 for a headword rebuilt from a radical) and the headword.
 class TK {
  public:
-  TK(int32_t numero, TChaine canon) : Numero(numero), Canon(std::move(canon)) {}
+  TK(int32_t numero, std::string canon) : Numero(numero), Canon(std::move(canon)) {}
 
   int32_t Numero;
-  TChaine Canon;
+  std::string Canon;
 };
 
 // The candidates that CanonDe gives: items of an index, which stay owned by
@@ -77,42 +75,51 @@ class TListeK {
 
 // A radical index: radical -> TK, duplicates accepted (the item added last
 // stands first among equal radicals). Owns its items.
-class TRadicaux : public TListeTriee<TK, TChaine> {
+class TRadicaux : public TListeTriee<TK> {
  public:
   TRadicaux() : TListeTriee(TDoublons::Acceptes) {}
 
-  void Vide() { Efface(); }
+  // Removes every item.
+  void Vide() {
+    Efface();
+    Indexe();
+  }
   // Adds (radical, TK(numero, canon)); adds nothing for an empty radical.
   void Ajoute(std::string_view radical, std::string_view canon, int32_t numero);
   // The items whose radical is byte for byte the given one, in index order.
   [[nodiscard]] TListeK CanonDe(std::string_view radical) const;
 
   // The same items without making a list: the position of the first one, or
-  // -1; RadicalSuivant gives the next one's, or -1. The index behind them is
-  // rebuilt on first use after a change to the list.
+  // -1; RadicalSuivant gives the next one's, or -1. From the index of the
+  // radicals at the last Indexe (PeupleRadicaux calls it).
   [[nodiscard]] int PremierRadical(std::string_view radical) const {
-    return Index().Premier(*this, radical);
+    return PremierRadical(radical, TIndexExact::Hache(radical));
   }
   // h: TIndexExact::Hache(radical).
   [[nodiscard]] int PremierRadical(std::string_view radical, uint32_t h) const {
-    return Index().Premier(*this, radical, {}, h);
+    assert(radicaux_indexes_ == Compte());
+    return index_.Premier(*this, radical, {}, h);
   }
   [[nodiscard]] int RadicalSuivant(int position) const { return SuivanteExacte(position); }
 
-  // Builds the index now (the loader does, so that analyses find it made).
-  void Indexe() const { Index(); }
+  // Builds the index of the radicals as they stand.
+  void Indexe() {
+    index_.Construit(*this);
+    radicaux_indexes_ = Compte();
+  }
 
  private:
-  const TIndexExact& Index() const { return index_.De(*this); }
-
-  TIndexALaDemande index_;
+  TIndexExact index_;
+  int radicaux_indexes_ = 0;  // Compte() at the last Indexe, for the assertions
 };
 
 // The lexicon: headword -> TDonneesLexicales, duplicates accepted, so
 // entries with equal headwords stand in the reverse order of insertion. An
 // entry number is a position in the list. Owns its entries and its three
-// radical indexes, whose entry numbers are those of the last PeupleRadicaux.
-class TLexique : public TListeTriee<TDonneesLexicales, TChaine> {
+// radical indexes. The radical indexes and the entry index below describe
+// the entries as the last PeupleRadicaux saw them: whoever adds or changes
+// entries calls it again once done.
+class TLexique : public TListeTriee<TDonneesLexicales> {
  public:
   TLexique() : TListeTriee(TDoublons::Acceptes) {}
   // Reads the entries section and builds the radical indexes.
@@ -127,7 +134,8 @@ class TLexique : public TListeTriee<TDonneesLexicales, TChaine> {
   // Requires: 0 <= i < Compte().
   [[nodiscard]] const TDonneesLexicales& Donnees(int i, bool direct) const;
 
-  // Rebuilds Radices, Parfaits and Supins from the entries.
+  // Rebuilds Radices, Parfaits and Supins, and the entry index, from the
+  // entries.
   void PeupleRadicaux();
 
   // The candidate headwords of a radical under a model.
@@ -164,10 +172,7 @@ class TLexique : public TListeTriee<TDonneesLexicales, TChaine> {
   const TRadicaux& Parfaits() const { return parfaits_; }
   const TRadicaux& Supins() const { return supins_; }
 
-  // What the analyser asks of each entry, from an index built with the
-  // radical indexes and rebuilt on first use after a change to the list
-  // (an entry changed through a reference that an earlier Objet call gave,
-  // once the index is built, goes unseen until the list changes again).
+  // What the analyser asks of each entry, from the entry index.
   // Requires: 0 <= i < Compte().
   //   Renvoi: the entry whose data Donnees(i, false) gives;
   //   ModeleResolu: the Modele of Donnees(i, false);
@@ -177,21 +182,22 @@ class TLexique : public TListeTriee<TDonneesLexicales, TChaine> {
   //   VedetteDuModele: from entry premier on along that chain, the first
   //     entry whose ModeleResolu is modele, or -1: what Trouve finds.
   [[nodiscard]] int Renvoi(int i) const {
-    const TIndexLexique& x = IndexLexique();
+    assert(entrees_indexees_ == Compte());
     const auto k = static_cast<size_t>(i);
-    if (!(x.avec_renvoi[k / 64] & (uint64_t{1} << (k % 64)))) return i;
-    const auto p = std::lower_bound(x.renvois.begin(), x.renvois.end(),
+    if (!(avec_renvoi_[k / 64] & (uint64_t{1} << (k % 64)))) return i;
+    const auto p = std::lower_bound(renvois_.begin(), renvois_.end(),
                                     std::pair<int32_t, int32_t>{i, -1});
     return p->second;
   }
   [[nodiscard]] int32_t ModeleResolu(int i) const { return Objet(Renvoi(i)).Modele; }
   [[nodiscard]] int PremiereVedette(std::string_view debut, std::string_view fin = {}) const {
-    return IndexLexique().vedettes.Premier(*this, debut, fin, TIndexExact::Hache(debut, fin));
+    return PremiereVedette(debut, fin, TIndexExact::Hache(debut, fin));
   }
   // h: TIndexExact::Hache(debut, fin).
   [[nodiscard]] int PremiereVedette(std::string_view debut, std::string_view fin,
                                     uint32_t h) const {
-    return IndexLexique().vedettes.Premier(*this, debut, fin, h);
+    assert(entrees_indexees_ == Compte());
+    return vedettes_.Premier(*this, debut, fin, h);
   }
   [[nodiscard]] int VedetteSuivante(int i) const { return SuivanteExacte(i); }
   [[nodiscard]] int VedetteDuModele(int premier, int32_t modele) const {
@@ -201,38 +207,19 @@ class TLexique : public TListeTriee<TDonneesLexicales, TChaine> {
   }
 
  private:
-  struct TIndexLexique {
-    TIndexExact vedettes;
-    std::vector<uint64_t> avec_renvoi;  // a bit per entry whose reference resolves
-    std::vector<std::pair<int32_t, int32_t>> renvois;  // (entry, Renvoi), ascending
-  };
-  const TIndexLexique& IndexLexique() const {
-    return version_index_ == Version() ? index_ : ConstruitIndex();
-  }
-  const TIndexLexique& ConstruitIndex() const;
-
   // Position of the entry that entry i's reference names, or -1.
   int Reference(int i) const;
   // The same for the referenced headword texte: the first key that
   // compares equal to it, or -1.
   int ReferenceDe(std::string_view texte) const;
+  // Builds the entry index: vedettes_, avec_renvoi_, renvois_.
+  void IndexeEntrees();
 
-  // What the loader notes of each entry, by position, for the indexes it
-  // builds next: whether the entry lists radicals for an index, whether
-  // its meaning may be a reference, and the hash of its headword. Current
-  // while the list is at the version they were made at; otherwise every
-  // entry is looked at.
-  static constexpr uint8_t kMarqueRadicaux = 1;
-  static constexpr uint8_t kMarqueRenvoi = 2;
-  static uint8_t Marque(const TDonneesLexicales& d);
-  // Whether entry i may have one of the marks (true without marks).
-  bool Marquee(size_t i, uint8_t marque) const;
-  std::vector<uint8_t> marques_;
-  std::vector<uint32_t> haches_;
-  uint64_t version_marques_ = ~uint64_t{0};
-
-  mutable TIndexLexique index_;
-  mutable uint64_t version_index_ = ~uint64_t{0};
+  // The entry index.
+  TIndexExact vedettes_;
+  std::vector<uint64_t> avec_renvoi_;  // a bit per entry whose reference resolves
+  std::vector<std::pair<int32_t, int32_t>> renvois_;  // (entry, Renvoi), ascending
+  int entrees_indexees_ = 0;  // Compte() at the last PeupleRadicaux, for the assertions
 
   TRadicaux radices_;
   TRadicaux parfaits_;

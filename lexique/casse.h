@@ -66,6 +66,13 @@ inline uint64_t OctetsAuPlusHuit(const char* p, size_t n) {
   return o(0) << 56 | o(n / 2) << (56 - 8 * (n / 2)) | o(n - 1) << (56 - 8 * (n - 1));
 }
 
+// The first eight bytes of a key lowered (A-Z only) as one word, the first
+// in the highest bits, zeros after a shorter key: a smaller word means a
+// smaller key under CompareCles; equal words say nothing.
+inline uint64_t PrefixeMinuscule(std::string_view cle) {
+  return MinusculesHuit(OctetsAuPlusHuit(cle.data(), cle.size() < 8 ? cle.size() : 8));
+}
+
 // Whether the n bytes at a and at b are the same, read without going past
 // the n-th: short texts as two words that overlap, with no call.
 inline bool MemesOctets(const char* a, const char* b, size_t n) {

@@ -1,6 +1,8 @@
 #ifndef LEXIQUE_ERREURS_H_
 #define LEXIQUE_ERREURS_H_
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -45,12 +47,19 @@ class EOuverture : public std::runtime_error {
   std::string cause_;
 };
 
-// A key added twice to a list that rejects duplicates.
+// A key added twice to a list that rejects duplicates. A reader that
+// finds it gives the offset in its source where the repeated key ends.
 class EDoublon : public std::runtime_error {
  public:
-  EDoublon()
+  explicit EDoublon(std::optional<uint64_t> octet = std::nullopt)
       : std::runtime_error(
-            "La liste de cha\xEEnes n'autorise pas les doublons") {}
+            "La liste de cha\xEEnes n'autorise pas les doublons"),
+        octet_(octet) {}
+
+  const std::optional<uint64_t>& Octet() const { return octet_; }
+
+ private:
+  std::optional<uint64_t> octet_;
 };
 
 }  // namespace lexique

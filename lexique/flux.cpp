@@ -137,26 +137,6 @@ std::string TReader::LitChaineLente() {
   }
 }
 
-std::string_view TReader::LitChaineLente(TArene& arene) {
-  // A tag-20 string lying whole in the window is decoded straight into the
-  // arena; any other goes through a string.
-  if (fin_ - lu_ >= 5 && lu_[0] == kTagChaineUtf8) {
-    const uint32_t l = lu_[1] | (lu_[2] << 8) | (lu_[3] << 16) | (static_cast<uint32_t>(lu_[4]) << 24);
-    if (static_cast<int32_t>(l) >= 0 && static_cast<uint64_t>(fin_ - lu_) - 5 >= l) {
-      const std::string_view utf8(reinterpret_cast<const char*>(lu_) + 5, l);
-      lu_ += 5 + static_cast<size_t>(l);
-      if (l == 0) return {};
-      char* place = static_cast<char*>(arene.Alloue(l, 1));
-      // A malformed string reads as empty; the value is still consumed.
-      const std::optional<size_t> n = Cp1252DeUtf8Strict(utf8, place);
-      const size_t ecrits = n ? *n : 0;
-      arene.Rend(place + ecrits, place + l);
-      return {place, ecrits};
-    }
-  }
-  return arene.Copie(LitChaineLente());
-}
-
 void TWriter::EcritMot32(uint32_t v) {
   for (int k = 0; k < 4; ++k) octets_ += static_cast<char>((v >> (8 * k)) & 0xFF);
 }

@@ -2,13 +2,10 @@
 #define LEXIQUE_FLUX_H_
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "lexique/arene.h"
-#include "lexique/casse.h"
 
 namespace lexique {
 
@@ -77,44 +74,6 @@ class TReader {
     return LitChaineLente();
   }
 
-  // The same, its bytes put in arene: a view of them, valid as long as the
-  // arena keeps its memory. Costs no allocation of its own.
-  std::string_view LitChaine(TArene& arene) {
-    if (fin_ - lu_ >= 2 && lu_[0] == kTagChaineCourte) {
-      const size_t longueur = lu_[1];
-      if (static_cast<size_t>(fin_ - lu_) - 2 >= longueur) {
-        const unsigned char* texte = lu_ + 2;
-        lu_ += 2 + longueur;
-        if (longueur == 0) return {};
-        // Most texts are short: copied as two words, without a call.
-        char* place = arene.AlloueTexte(longueur, 16);
-        if (longueur <= 16 && fin_ - texte >= 16) {
-          uint64_t a, b;
-          std::memcpy(&a, texte, 8);
-          std::memcpy(&b, texte + 8, 8);
-          std::memcpy(place, &a, 8);
-          std::memcpy(place + 8, &b, 8);
-        } else {
-          std::memcpy(place, texte, longueur);
-        }
-        return {place, longueur};
-      }
-    }
-    return LitChaineLente(arene);
-  }
-
-  // The same, giving precedente itself when the text is the same bytes
-  // (no copy): for a text that often repeats the one before it.
-  std::string_view LitChaine(TArene& arene, std::string_view precedente) {
-    if (fin_ - lu_ >= 2 && lu_[0] == kTagChaineCourte && lu_[1] == precedente.size() &&
-        !precedente.empty() && static_cast<size_t>(fin_ - lu_) - 2 >= precedente.size() &&
-        MemesOctets(reinterpret_cast<const char*>(lu_) + 2, precedente.data(), precedente.size())) {
-      lu_ += 2 + precedente.size();
-      return precedente;
-    }
-    return LitChaine(arene);
-  }
-
   // Bytes consumed so far, and bytes left to read.
   uint64_t Position() const { return position_fin_ - static_cast<uint64_t>(fin_ - lu_); }
   uint64_t Restant() const { return taille_ - Position(); }
@@ -126,7 +85,6 @@ class TReader {
   void Remplit();
   int32_t LitEntierLent();
   std::string LitChaineLente();
-  std::string_view LitChaineLente(TArene& arene);
   void LitOctets(char* dest, size_t n);
   uint32_t LitMot32();
   std::string LitTexte(uint64_t longueur);

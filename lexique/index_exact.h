@@ -1,8 +1,8 @@
 #ifndef LEXIQUE_INDEX_EXACT_H_
 #define LEXIQUE_INDEX_EXACT_H_
 
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -19,8 +19,9 @@ namespace lexique {
 // with open addressing, four bytes a slot (the position and, above it, a
 // few bits of the key's hash), and a bit per hash value in a table small
 // enough to stay in cache, which turns most absent keys away before the
-// hash table is read. Built from the list at one version of it; the owner
-// rebuilds it when the list has changed. Single-threaded.
+// hash table is read. Describes the list as it stood when Construit last
+// ran: the owner of both builds it once the list is filled, and again after
+// any change. Empty until then, it finds nothing. Single-threaded.
 class TIndexExact {
  public:
   explicit TIndexExact(bool sans_casse = false) : sans_casse_(sans_casse) {}
@@ -47,24 +48,10 @@ class TIndexExact {
     return h;
   }
 
-  template <typename T, typename K>
-  void Construit(const TListeTriee<T, K>& liste) {
-    const auto n = static_cast<uint32_t>(liste.Compte());
-    // The hashes first, in one pass over the keys; then the slots, whose
-    // scattered writes no longer share the cache with the keys.
-    const auto haches = std::make_unique_for_overwrite<uint32_t[]>(n);
-    for (uint32_t i = 0; i < n; ++i) {
-      const std::string_view cle = liste.Cle(static_cast<int>(i));
-      haches[i] =
-          sans_casse_ ? HacheSansCasse(liste.PrefixeA(static_cast<int>(i)), cle) : Hache(cle);
-    }
-    Construit(liste, haches.get());
-  }
-  // The same, given the hash of each key in list order, as this index
-  // hashes it (Hache, or HacheSansCasse with letter case ignored): a loader
-  // makes them while the keys are at hand.
-  template <typename T, typename K>
-  void Construit(const TListeTriee<T, K>& liste, const uint32_t* haches) {
+  // Builds the index of the list as it stands; the owner builds it again
+  // after changing the list.
+  template <typename T>
+  void Construit(const TListeTriee<T>& liste) {
     const auto n = static_cast<uint32_t>(liste.Compte());
     bits_position_ = 1;
     while (bits_position_ < 32 && (uint64_t{1} << bits_position_) <= n) ++bits_position_;
@@ -75,53 +62,33 @@ class TIndexExact {
     while (bits < 6 * static_cast<size_t>(n)) bits *= 2;  // 6 to 12 bits a key
     filtre_.assign(bits / 64, 0);
     const uint32_t masque = masque_position();
-    uint32_t* const cases = cases_.data();
-    const size_t nb_cases = cases_.size();
-    uint64_t* const filtre = filtre_.data();
-    // Keys that never compare equal (a list under Refuses or Ignores) are
-    // never spelled alike either: each takes the first free slot.
-    if (liste.Regle() != TDoublons::Acceptes) {
-      for (uint32_t i = 0; i < n; ++i) {
-        const uint32_t h = haches[i];
-        const size_t b = Bit(h);
-        filtre[b / 64] |= uint64_t{1} << (b % 64);
-        size_t c = Case(h);
-        while (cases[c] != 0) c = c + 1 == nb_cases ? 0 : c + 1;
-        cases[c] = (h & ~masque) | (i + 1);
-      }
-      return;
-    }
     for (uint32_t i = 0; i < n; ++i) {
-      const uint32_t h = haches[i];
+      const std::string_view cle = liste.Cle(static_cast<int>(i));
+      const uint32_t h = sans_casse_ ? HacheSansCasse(cle) : Hache(cle);
       const size_t b = Bit(h);
-      filtre[b / 64] |= uint64_t{1} << (b % 64);
-      const uint32_t marque = Marque(h);
-      for (size_t c = Case(h);; c = c + 1 == nb_cases ? 0 : c + 1) {
-        const uint32_t x = cases[c];
+      filtre_[b / 64] |= uint64_t{1} << (b % 64);
+      const uint32_t marque = h & ~masque;
+      for (size_t c = Case(h);; c = c + 1 == cases_.size() ? 0 : c + 1) {
+        const uint32_t x = cases_[c];
         if (x == 0) {
-          cases[c] = marque | (i + 1);
+          cases_[c] = marque | (i + 1);
           break;
         }
         // The first position of a key keeps its slot.
-        if ((x & ~masque) == marque &&
-            Egales(liste.Cle(static_cast<int>(Position(x))), liste.Cle(static_cast<int>(i)), {}))
+        if ((x & ~masque) == marque && Egales(liste.Cle(static_cast<int>(Position(x))), cle, {}))
           break;
       }
     }
   }
 
-  // The hash of a key with letter case ignored, from its prefix (the list's
-  // Prefixe: its first eight bytes lower-cased), its length and the bytes
-  // after the eighth: most keys cost one multiplication, and the list
-  // keeps their prefixes at hand.
-  [[nodiscard]] static uint32_t HacheSansCasse(uint64_t prefixe, std::string_view cle) {
-    uint64_t h = (prefixe ^ (static_cast<uint64_t>(cle.size()) * 0x9E3779B97F4A7C15u)) *
+  // The hash of a key with letter case ignored, from its first eight bytes
+  // lowered (PrefixeMinuscule), its length and the bytes after the eighth:
+  // most keys cost one multiplication.
+  [[nodiscard]] static uint32_t HacheSansCasse(std::string_view cle) {
+    uint64_t h = (PrefixeMinuscule(cle) ^ (static_cast<uint64_t>(cle.size()) * 0x9E3779B97F4A7C15u)) *
                  0xBF58476D1CE4E5B9u;
-    // Past the prefix, each byte with its 0x20 bit set: A-Z meet a-z, as
-    // CompareCles has them, and a few other bytes meet too, which only
-    // costs a comparison when their keys share a slot.
     for (size_t i = 8; i < cle.size(); ++i)
-      h = (h ^ (static_cast<unsigned char>(cle[i]) | 0x20u)) * 0x100000001B3u;
+      h = (h ^ static_cast<unsigned char>(MinusculeAscii(cle[i]))) * 0x100000001B3u;
     h ^= h >> 31;
     h *= 0x94D049BB133111EBu;
     h ^= h >> 32;
@@ -130,8 +97,8 @@ class TIndexExact {
 
   // The first position whose key is debut followed by fin, or -1; h is
   // Hache(debut, fin). Requires: letter case counts.
-  template <typename T, typename K>
-  [[nodiscard]] int Premier(const TListeTriee<T, K>& liste, std::string_view debut,
+  template <typename T>
+  [[nodiscard]] int Premier(const TListeTriee<T>& liste, std::string_view debut,
                             std::string_view fin, uint32_t h) const {
     if (cases_.empty()) return -1;
     const size_t b = Bit(h);
@@ -147,10 +114,9 @@ class TIndexExact {
   }
   // The same for the key cle, hashed as the index hashes (whatever its rule
   // for letter case).
-  template <typename T, typename K>
-  [[nodiscard]] int Premier(const TListeTriee<T, K>& liste, std::string_view cle) const {
-    return Premier(liste, cle, {},
-                   sans_casse_ ? HacheSansCasse(TListeTriee<T, K>::Prefixe(cle), cle) : Hache(cle));
+  template <typename T>
+  [[nodiscard]] int Premier(const TListeTriee<T>& liste, std::string_view cle) const {
+    return Premier(liste, cle, {}, sans_casse_ ? HacheSansCasse(cle) : Hache(cle));
   }
 
  private:
@@ -189,34 +155,6 @@ class TIndexExact {
   uint32_t bits_position_ = 1;
   std::vector<uint32_t> cases_;
   std::vector<uint64_t> filtre_;
-};
-
-// A TIndexExact of one sorted list, rebuilt on first use after the list
-// has changed (its Version moved on).
-class TIndexALaDemande {
- public:
-  explicit TIndexALaDemande(bool sans_casse = false) : index_(sans_casse) {}
-
-  // Builds the index of the list at its current version from the hashes
-  // of its keys (TIndexExact::Construit).
-  template <typename T, typename K>
-  void Construit(const TListeTriee<T, K>& liste, const uint32_t* haches) const {
-    index_.Construit(liste, haches);
-    version_ = liste.Version();
-  }
-
-  template <typename T, typename K>
-  const TIndexExact& De(const TListeTriee<T, K>& liste) const {
-    if (version_ != liste.Version()) {
-      index_.Construit(liste);
-      version_ = liste.Version();
-    }
-    return index_;
-  }
-
- private:
-  mutable TIndexExact index_;
-  mutable uint64_t version_ = ~uint64_t{0};
 };
 
 }  // namespace lexique

@@ -296,7 +296,7 @@ class TListeAnalyses::TAnalyseur {
         analyse = &l_.Objet(place.position);
         Entree(analyse, ligne, &texte);
       } else {
-        if (l_.Vide()) l_.Reserve(4);
+        if (l_.EstVide()) l_.Reserve(4);
         auto nouvelle = std::make_unique<TAnalyse>(l_.Forme, texte);
         nouvelle->Vedette = vedette;
         analyse = nouvelle.get();

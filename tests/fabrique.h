@@ -21,7 +21,7 @@ struct TEntreeTest {
 };
 
 // Owns three tables made of the given entries (in insertion order, indexes
-// built), endings and irregular forms.
+// built after each addition), endings and irregular forms.
 class TTablesTest {
  public:
   TTablesTest() {
@@ -44,11 +44,13 @@ class TTablesTest {
       t_.ListeDes->Ajoute(cle, std::make_unique<lexique::TListeDefs>());
     }
     t_.ListeDes->Objet(t_.ListeDes->Cherche(cle).position).emplace_back(modele, radical, code);
+    t_.ListeDes->Indexe();
     return *this;
   }
   TTablesTest& Irreg(const std::string& forme, const std::string& lemme, uint32_t code,
                      int modele) {
     t_.ListeIrreg->Ajoute(forme, lemme, code, modele);
+    t_.ListeIrreg->Indexe();
     return *this;
   }
   lexique::TTables Vue() const { return t_.Vue(); }

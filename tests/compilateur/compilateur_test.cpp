@@ -803,7 +803,7 @@ TEST_F(Compilateur, ChiffresRomains) {
   auto sens = [&](const char* mot) {
     std::vector<std::string> s;
     const int fin = t.Lexique->FinDeSerie(t.Lexique->Cherche(mot).position, mot);
-    for (int i = t.Lexique->Cherche(mot).position; i < fin; ++i) s.emplace_back(t.Lexique->Objet(i).Sens.Chaine());
+    for (int i = t.Lexique->Cherche(mot).position; i < fin; ++i) s.emplace_back(t.Lexique->Objet(i).Sens);
     return s;
   };
   EXPECT_EQ(sens("xiiii"), std::vector<std::string>{"14 en chiffres romains (XIIII)"});

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -146,10 +147,10 @@ TEST(ChargeLexique, IrregulieresDeCasseDifferenteEnUnGroupe) {
   EXPECT_EQ(t.ListeIrreg->Definition(0, 1).Lemme, "edo");
 }
 
-// A loaded table keeps its texts in its own memory: what is copied or taken
-// out of it (an entry's data, the irregular forms handed out by Extrait)
-// outlives it, as the sanitizer build checks; the texts read back as they
-// were written, accents and repeated lemmas included.
+// What is copied or taken out of a loaded table (an entry's data, the
+// irregular forms handed out by Extrait) outlives it, as the sanitizer
+// build checks; the texts read back as they were written, accents and
+// repeated lemmas included.
 TEST(ChargeLexique, TextesDesTablesChargees) {
   TWriter w;
   w.EcritEntier(2);
@@ -170,7 +171,7 @@ TEST(ChargeLexique, TextesDesTablesChargees) {
   }
   TNotes n;
   TDonneesLexicales copie(0, 0, "", "", "");
-  std::vector<std::pair<TChaine, TListeIrreg::TObjet>> formes;
+  std::vector<TListeIrreg::TPaire> formes;
   {
     TTablesLexicales t;
     ASSERT_TRUE(ChargeLexiqueMemoire(w.Octets(), t, n));
@@ -196,22 +197,21 @@ TEST(ChargeLexique, TextesDesTablesChargees) {
   EXPECT_EQ((*formes[2].second)[1].Lemme, "edo");
 }
 
-// A loaded table goes without destroying its objects one by one, since they
-// own nothing; once an object is handed out for writing and given a text of
-// its own, that text is freed with the table (the sanitizer build sees any
-// leak).
+// A loaded table's objects can be changed, and given longer texts, like
+// those of a table filled by hand; they go with the table (the sanitizer
+// build sees any leak or double release).
 TEST(ChargeLexique, TableChargeeModifieeLibereSesTextes) {
   const TFichier f = Exemple();
   TTablesLexicales t;
   TNotes n;
   ASSERT_TRUE(ChargeLexiqueMemoire(f.octets, t, n));
   t.Lexique->Objet(2).Sens = std::string(100, 's');
-  t.ListeIrreg->Objet(0).Ajoute(&t.ListeIrreg->Arene(), 1u, 22, TChaine(std::string(100, 'l')));
+  t.ListeIrreg->Objet(0).emplace_back(1u, 22, std::string(100, 'l'));
   EXPECT_EQ(t.Lexique->Objet(2).Sens, std::string(100, 's'));
   EXPECT_EQ(t.ListeIrreg->Definition(0, 1).Lemme, std::string(100, 'l'));
   TTablesLexicales u;
   ASSERT_TRUE(ChargeLexiqueMemoire(f.octets, u, n));
-  u = std::move(t);  // the loaded tables of u go unread, t's as they must
+  u = std::move(t);
 }
 
 TEST(ChargeLexique, EcrireEtRelireRenverseLesEgaux) {
@@ -229,6 +229,128 @@ TEST(ChargeLexique, EcrireEtRelireRenverseLesEgaux) {
   EXPECT_EQ(u.Lexique->Objet(1).Sens, " B");
   EXPECT_EQ(u.ListeDes->Compte(), 2);
   EXPECT_EQ(u.ListeIrreg->Compte(), 1);
+}
+
+// A file whose keys come in any order loads into the tables that Ajoute
+// of each key in turn makes: equal headwords in the reverse of their order
+// in the file, irregular forms of keys that compare equal in the group of
+// the first, under its key, their readings in file order. Keys in
+// descending order, all equal, or at random, each sorted once.
+TEST(ChargeLexique, ClesDansToutOrdreCommeAjouteUneAUne) {
+  enum TOrdre { kCroissant, kDecroissant, kEgales, kHasard };
+  for (TOrdre ordre : {kCroissant, kDecroissant, kEgales, kHasard}) {
+    SCOPED_TRACE("order " + std::to_string(ordre));
+    std::mt19937 alea(ordre);
+    const int n = 300;
+    auto cle = [&](int k) -> std::string {
+      switch (ordre) {
+        case kCroissant: return "k" + std::to_string(100000 + k);
+        case kDecroissant: return "k" + std::to_string(100000 - k);
+        case kEgales: return k % 2 ? "amo" : "Amo";
+        case kHasard: break;
+      }
+      return std::string(1, "abAB"[alea() % 4]) + std::string(1, "abAB"[alea() % 4]);
+    };
+    TWriter w;
+    TLexique lexique;
+    TListeIrreg irreg;
+    w.EcritEntier(n);
+    for (int k = 0; k < n; ++k) {
+      const std::string c = cle(k), sens = " sens " + std::to_string(k);
+      w.EcritChaine(c);
+      TDonneesLexicales(5, 0, sens, c + "r", "").Ecris(w);
+      lexique.Ajoute(c, std::make_unique<TDonneesLexicales>(5, 0, sens, c + "r", ""));
+    }
+    lexique.PeupleRadicaux();
+    w.EcritEntier(0);
+    w.EcritEntier(n);
+    for (int k = 0; k < n; ++k) {
+      const std::string c = cle(k);
+      w.EcritChaine(c);
+      w.EcritEntier(k % 3);  // some forms without readings
+      for (int j = 0; j < k % 3; ++j) {
+        const std::string lemme = "l" + std::to_string(k) + "_" + std::to_string(j);
+        w.EcritChaine(lemme);
+        w.EcritEntier(k);
+        w.EcritEntier(22);
+        irreg.Ajoute(c, lemme, static_cast<uint32_t>(k), 22);
+      }
+    }
+    TTablesLexicales t;
+    TNotes notes;
+    ASSERT_TRUE(ChargeLexiqueMemoire(w.Octets(), t, notes));
+    ASSERT_EQ(t.Lexique->Compte(), lexique.Compte());
+    for (int i = 0; i < lexique.Compte(); ++i) {
+      ASSERT_EQ(t.Lexique->Cle(i), lexique.Cle(i)) << i;
+      ASSERT_EQ(t.Lexique->Objet(i).Sens, lexique.Objet(i).Sens) << i;
+    }
+    const TRadicaux& radices = t.Lexique->Radices();
+    ASSERT_EQ(radices.Compte(), lexique.Radices().Compte());
+    for (int i = 0; i < radices.Compte(); ++i) {
+      ASSERT_EQ(radices.Cle(i), lexique.Radices().Cle(i)) << i;
+      ASSERT_EQ(radices.Objet(i).Numero, lexique.Radices().Objet(i).Numero) << i;
+    }
+    ASSERT_EQ(t.ListeIrreg->Compte(), irreg.Compte());
+    for (int i = 0; i < irreg.Compte(); ++i) {
+      ASSERT_EQ(t.ListeIrreg->Cle(i), irreg.Cle(i)) << i;
+      ASSERT_EQ(t.ListeIrreg->Definitions(i).size(), irreg.Definitions(i).size()) << i;
+      for (size_t j = 0; j < irreg.Definitions(i).size(); ++j)
+        ASSERT_EQ(t.ListeIrreg->Definitions(i)[j].Lemme, irreg.Definitions(i)[j].Lemme) << i;
+      EXPECT_EQ(t.ListeIrreg->Position(irreg.Cle(i)), i);
+    }
+  }
+}
+
+// Endings in any order: a key that compares equal to an earlier one fails
+// the load, wherever the two stand.
+TEST(ChargeLexique, DesinencesDansToutOrdre) {
+  const std::vector<std::pair<std::vector<std::string>, bool>> cas = {
+      {{"su", "mu", "a", "ma"}, true},
+      {{"su", "mu", "a", "MU"}, false},
+      {{"b", "a", "B"}, false},
+  };
+  for (const auto& [cles, bon] : cas) {
+    TWriter w;
+    w.EcritEntier(0);
+    w.EcritEntier(static_cast<int32_t>(cles.size()));
+    for (const std::string& c : cles) {
+      w.EcritChaine(c);
+      w.EcritEntier(0);
+    }
+    w.EcritEntier(0);
+    TTablesLexicales t;
+    TNotes notes;
+    EXPECT_EQ(ChargeLexiqueMemoire(w.Octets(), t, notes), bon) << cles.back();
+    if (!bon) continue;
+    ASSERT_EQ(t.ListeDes->Compte(), 4);
+    EXPECT_EQ(t.ListeDes->Cle(0), "a");
+    EXPECT_EQ(t.ListeDes->Cle(3), "su");
+    EXPECT_EQ(t.ListeDes->CleDuNoeud(t.ListeDes->Enfant(TListeDes::kRacine, 'A')), 0);
+  }
+}
+
+// 200,000 headwords in descending order, the worst order for insertions
+// one by one, and 200,000 of one headword: each is sorted once.
+TEST(ChargeLexique, DeuxCentMilleEntreesDecroissantesOuEgales) {
+  for (const bool egales : {false, true}) {
+    const int n = 200000;
+    TWriter w;
+    w.EcritEntier(n);
+    for (int k = 0; k < n; ++k) {
+      w.EcritChaine(egales ? std::string("amo") : "k" + std::to_string(9000000 - k));
+      TDonneesLexicales(17, -1, std::to_string(k), "", "").Ecris(w);
+    }
+    w.EcritEntier(0);
+    w.EcritEntier(0);
+    TTablesLexicales t;
+    TNotes notes;
+    ASSERT_TRUE(ChargeLexiqueMemoire(w.Octets(), t, notes));
+    ASSERT_EQ(t.Lexique->Compte(), n);
+    // Ascending headwords are the last written first; equal ones too.
+    EXPECT_EQ(t.Lexique->Objet(0).Sens, std::to_string(n - 1)) << egales;
+    EXPECT_EQ(t.Lexique->Objet(n - 1).Sens, "0") << egales;
+    EXPECT_EQ(t.Lexique->PremiereVedette(egales ? "amo" : "k9000000"), egales ? 0 : n - 1);
+  }
 }
 
 class ChargeFichier : public ::testing::Test {

@@ -204,6 +204,14 @@ TEST_F(Fichiers, ChargeLexiqueDitQuelFichierEtPourquoi) {
                                        "A\x02\x00",
                                        14)),
        "fichier endommag\xE9 \xE0 l'octet 14 (terminaison en double)"},
+      // Keys out of order: the repeated one ends at byte 14, before the
+      // last key.
+      {Ecris("double-desordre.lex", std::string("\x02\x00\x02\x03\x06\x01"
+                                                "b\x02\x00\x06\x01"
+                                                "B\x02\x00\x06\x01"
+                                                "a\x02\x00",
+                                                19)),
+       "fichier endommag\xE9 \xE0 l'octet 14 (terminaison en double)"},
       {Ecris("coupe.lex", PetitLexique().substr(0, 12)),
        "fichier endommag\xE9 \xE0 l'octet 12 (donn\xE9"
        "es coup\xE9"

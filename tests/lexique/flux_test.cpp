@@ -95,11 +95,6 @@ TEST(TReader, Utf8) {
     TReader r(flux);
     EXPECT_EQ(r.LitChaine(), c.attendu) << c.nom;
     EXPECT_EQ(r.LitEntier(), 7) << c.nom << ": the value after must still be read";
-    // Decoded into an arena, as a loaded table reads its texts.
-    TArene arene;
-    TReader s(flux);
-    EXPECT_EQ(s.LitChaine(arene), c.attendu) << c.nom;
-    EXPECT_EQ(s.LitEntier(), 7) << c.nom;
   }
 }
 
@@ -158,9 +153,7 @@ TEST(TReader, FichierParPetitsTampons) {
       5, -1, 300, -40000, 65536, std::string("est"), std::string(""),
       std::string(300, 'x'), std::string("cr\xE9" "ation"), 127, std::string("un sens assez long, cf. amo"),
       -128, std::string(17, 'q'), INT32_MIN, std::string("\xE0\xE9\xFF"),
-      // a text repeating the one before, as the lemmas of a table do
       std::string("amo"), std::string("amo"), std::string("amor"), 3, std::string("amo"),
-      // and texts of its length that differ from it in one byte
       std::string("amicus"), std::string("amicum"), std::string("amabimini"), std::string("amabimini"),
       std::string("amabimino"), std::string("abcdefghijklmnop"), std::string("abcdefghijklmnoq"),
       std::string("bbcdefghijklmnoq")};
@@ -173,18 +166,10 @@ TEST(TReader, FichierParPetitsTampons) {
   }
   const std::string octets = w.Octets();
   const std::string chemin = ::testing::TempDir() + "tabrin_flux_" + std::to_string(getpid()) + ".bin";
-  // Strings read as strings, or into an arena as a loaded table reads
-  // them, each given the text read before it (which it repeats at times).
-  bool dans_arene = false;
   auto lit_tout = [&](TReader& r, std::vector<uint64_t>& positions) {
-    TArene arene;
-    std::string_view precedente;
     for (const TValeur& v : valeurs) {
       if (const auto* n = std::get_if<int32_t>(&v)) {
         EXPECT_EQ(r.LitEntier(), *n);
-      } else if (dans_arene) {
-        precedente = r.LitChaine(arene, precedente);
-        EXPECT_EQ(precedente, std::get<std::string>(v));
       } else {
         EXPECT_EQ(r.LitChaine(), std::get<std::string>(v));
       }
@@ -199,9 +184,7 @@ TEST(TReader, FichierParPetitsTampons) {
   }
   for (size_t coupe = 0; coupe <= octets.size(); coupe += (coupe < octets.size() && coupe + 7 > octets.size()) ? 1 : 7) {
     std::ofstream(chemin, std::ios::binary | std::ios::trunc) << octets.substr(0, coupe);
-    for (size_t taille : {1, 2, 3, 4, 5, 7, 16, 1024})
-    for (const bool arene : {false, true}) {
-      dans_arene = arene;
+    for (size_t taille : {1, 2, 3, 4, 5, 7, 16, 1024}) {
       const int fd = open(chemin.c_str(), O_RDONLY);
       ASSERT_GE(fd, 0);
       {

@@ -101,23 +101,6 @@ TEST(MemesOctets, CommeMemcmp) {
   }
 }
 
-TEST(TListeTriee, PrefixeOctetParOctet) {
-  auto un_a_un = [](std::string_view cle) {
-    uint64_t p = 0;
-    for (size_t i = 0; i < 8; ++i)
-      p = (p << 8) | (i < cle.size() ? static_cast<unsigned char>(MinusculeAscii(cle[i])) : 0);
-    return p;
-  };
-  const std::string cles[] = {"", "a", "Z", "@[`{", "AMO", "amo", "MILITIBUS", "aBcDeFgH",
-                              std::string("\xC0\xC9\xDA\xE9\x80\xFF\xC1Z", 8),
-                              std::string("\xC1\x41\xDA\x5A\x40\x5B", 6),
-                              std::string("a\0b", 3), "abcdefghijklmnop",
-                              // every length short of eight
-                              "Ab", "aBcD", "abCDe", "ABCDEf", "aBcDeFG"};
-  for (const std::string& c : cles)
-    EXPECT_EQ(TListeTriee<int>::Prefixe(c), un_a_un(c)) << c;
-}
-
 // Objects made in the arena go with the list, under every way it is
 // emptied or replaced; the sanitizer build sees any double release or use
 // after release.
@@ -151,17 +134,16 @@ TEST(TListeTriee, ObjetsDeLArene) {
   EXPECT_EQ(c.Objet(c.Cherche("a").position), "devant");
 }
 
-// A form's readings live in its table's arena; taken out of the table they
-// move to memory of their own, and outlive it.
+// A form's readings lie in its table's arena; taken out of the table they
+// are copied to memory of their own, and outlive it.
 TEST(TListeTriee, LecturesExtraitesSurvivent) {
-  std::vector<std::pair<TChaine, TListeIrreg::TObjet>> extraites;
+  std::vector<TListeIrreg::TPaire> extraites;
   {
     TListeIrreg t;
     for (int i = 0; i < 200; ++i)
       t.Ajoute("forme" + std::to_string(i % 20), "lemme assez long pour le tas " + std::to_string(i),
                static_cast<uint32_t>(i), 17);
     ASSERT_EQ(t.Compte(), 20);
-    EXPECT_GT(t.Arene().Reserve(), 0u);  // the groups and readings lie there
     extraites = t.Extrait();
   }
   ASSERT_EQ(extraites.size(), 20u);
@@ -169,29 +151,8 @@ TEST(TListeTriee, LecturesExtraitesSurvivent) {
   ASSERT_EQ(extraites[0].second->size(), 10u);
   EXPECT_EQ((*extraites[0].second)[9].Lemme, "lemme assez long pour le tas 180");
   EXPECT_EQ((*extraites[0].second)[9].Morpho, 180u);
-}
-
-// Readings kept on the heap (no arena) grow, move and go like those of a
-// table; a move out of an arena copies them out of it.
-TEST(TListeTriee, LecturesSansArene) {
-  TListeDonneesIrreg l;
-  for (int i = 0; i < 100; ++i) l.Ajoute(nullptr, static_cast<uint32_t>(i), 3, "un lemme bien plus long que seize octets");
-  l.Reserve(nullptr, 300);
-  ASSERT_EQ(l.size(), 100u);
-  TListeDonneesIrreg m(std::move(l));  // takes the storage
-  EXPECT_TRUE(l.empty());
-  ASSERT_EQ(m.size(), 100u);
-  EXPECT_EQ(m[99].Morpho, 99u);
-  m.Ajoute(nullptr, 7u, 3, std::string("court"));
-  EXPECT_EQ(m[100].Lemme, "court");
-  TArene arene;
-  TListeDonneesIrreg a;
-  for (const TDonneesIrreg& d : m) a.Ajoute(&arene, d.Morpho, d.Modele, d.Lemme);
-  TListeDonneesIrreg b(std::move(a));
-  arene.Libere();  // a is empty now, b holds its own copy
-  ASSERT_EQ(b.size(), 101u);
-  EXPECT_EQ(b[50].Lemme, "un lemme bien plus long que seize octets");
-  EXPECT_EQ(b[100].Lemme, "court");
+  extraites[0].second->emplace_back(1u, 17, "encore une lecture");  // storage of its own
+  EXPECT_EQ(extraites[0].second->size(), 11u);
 }
 
 }  // namespace
