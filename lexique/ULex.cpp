@@ -37,22 +37,6 @@ void TDonneesLexicales::Ecris(TWriter& ecrivain) const {
   ecrivain.EcritChaine(Sens);
 }
 
-void TRadicaux::Ajoute(std::string_view radical, std::string_view canon,
-                       int32_t numero) {
-  if (radical.empty()) return;
-  TListeTriee::Ajoute(std::string(radical), std::make_unique<TK>(numero, std::string(canon)));
-}
-
-TListeK TRadicaux::CanonDe(std::string_view radical) const {
-  TListeK liste;
-  const TPlace place = Cherche(radical);
-  if (!place.trouve) return liste;
-  const int fin = FinDeSerie(place.position, radical);
-  for (int i = place.position; i < fin; ++i)
-    if (Cle(i) == radical) liste.AjouteIndexe(&Objet(i));
-  return liste;
-}
-
 std::optional<std::string_view> TexteDeReference(std::string_view sens) {
   constexpr std::string_view kMarque = "cf. ";
   if (sens.substr(0, 4) == kMarque) return sens.substr(4);
@@ -83,20 +67,9 @@ void TLexique::Ecris(TWriter& ecrivain) const {
   }
 }
 
-int TLexique::Reference(int i) const {
-  const auto texte = TexteDeReference(Objet(i).Sens);
-  return texte ? ReferenceDe(*texte) : -1;
-}
-
 int TLexique::ReferenceDe(std::string_view texte) const {
   const TPlace place = Cherche(texte);
   return place.trouve ? place.position : -1;
-}
-
-const TDonneesLexicales& TLexique::Donnees(int i, bool direct) const {
-  if (direct) return Objet(i);
-  const int r = Reference(i);
-  return Objet(r >= 0 ? r : i);
 }
 
 void TLexique::IndexeEntrees() {
@@ -163,54 +136,6 @@ void TLexique::PeupleRadicaux() {
     index->Indexe();
   }
   IndexeEntrees();
-}
-
-TListeK TLexique::CanonDe(std::string_view radical, int32_t modele) const {
-  if (ModeleAIndex(modele)) return radices_.CanonDe(radical);
-  TListeK liste;
-  const char* fin = FinDuModele(modele);
-  if (!fin) return liste;  // pronoms, invaria, or outside the table
-  std::string canon;
-  canon.reserve(radical.size() + 3);
-  canon.append(radical).append(fin);
-  liste.AjouteConstruit(TK(-1, std::move(canon)));
-  return liste;
-}
-
-std::vector<std::string> TLexique::Canons(std::string_view forme) const {
-  std::vector<std::string> lignes{std::string(forme)};
-  const TPlace place = Cherche(forme);
-  if (!place.trouve) return lignes;
-  const int fin = FinDeSerie(place.position, forme);
-  for (int i = place.position; i < fin; ++i)
-    if (Cle(i) == forme) lignes.push_back(" - " + Cle(i) + ", " + Objet(i).Sens);
-  return lignes;
-}
-
-std::string TLexique::CanonNumero(int i) const {
-  const int r = Reference(i);
-  return Cle(r >= 0 ? r : i);
-}
-
-bool TLexique::Trouve(std::string_view forme, int& index,
-                      int32_t modele) const {
-  const TPlace place = Cherche(forme);
-  index = place.position;
-  if (!place.trouve) return false;
-  return TrouveDansSerie(forme, place.position, FinDeSerie(place.position, forme),
-                         index, modele);
-}
-
-bool TLexique::TrouveDansSerie(std::string_view forme, int debut, int fin,
-                               int& index, int32_t modele) const {
-  for (int i = debut; i < fin; ++i) {
-    if (Cle(i) == forme && Donnees(i, false).Modele == modele) {
-      index = i;
-      return true;
-    }
-  }
-  index = fin;
-  return false;
 }
 
 namespace {

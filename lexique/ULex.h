@@ -55,24 +55,6 @@ class TK {
   std::string Canon;
 };
 
-// The candidates that CanonDe gives: items of an index, which stay owned by
-// the index and must not outlive it, or one rebuilt item owned by the list.
-class TListeK {
- public:
-  void AjouteIndexe(const TK* k) { indexes_.push_back(k); }
-  void AjouteConstruit(TK k) { construit_.emplace(std::move(k)); }
-
-  int Compte() const {
-    return construit_ ? 1 : static_cast<int>(indexes_.size());
-  }
-  // Requires: 0 <= i < Compte().
-  const TK& Item(int i) const { return construit_ ? *construit_ : *indexes_[i]; }
-
- private:
-  std::vector<const TK*> indexes_;
-  std::optional<TK> construit_;
-};
-
 // A radical index: radical -> TK, duplicates accepted (the item added last
 // stands first among equal radicals). Owns its items.
 class TRadicaux : public TListeTriee<TK> {
@@ -84,14 +66,10 @@ class TRadicaux : public TListeTriee<TK> {
     Efface();
     Indexe();
   }
-  // Adds (radical, TK(numero, canon)); adds nothing for an empty radical.
-  void Ajoute(std::string_view radical, std::string_view canon, int32_t numero);
-  // The items whose radical is byte for byte the given one, in index order.
-  [[nodiscard]] TListeK CanonDe(std::string_view radical) const;
-
-  // The same items without making a list: the position of the first one, or
-  // -1; RadicalSuivant gives the next one's, or -1. From the index of the
-  // radicals at the last Indexe (PeupleRadicaux calls it).
+  // The items whose radical is byte for byte the given one, in index order:
+  // the position of the first one, or -1; RadicalSuivant gives the next
+  // one's, or -1. From the index of the radicals at the last Indexe
+  // (PeupleRadicaux fills the index and calls it).
   [[nodiscard]] int PremierRadical(std::string_view radical) const {
     return PremierRadical(radical, TIndexExact::Hache(radical));
   }
@@ -129,17 +107,9 @@ class TLexique : public TListeTriee<TDonneesLexicales> {
   // entry in list order.
   void Ecris(TWriter& ecrivain) const;
 
-  // The data of entry i or, unless direct, of the entry its reference names
-  // (followed one level only). The lexicon keeps ownership.
-  // Requires: 0 <= i < Compte().
-  [[nodiscard]] const TDonneesLexicales& Donnees(int i, bool direct) const;
-
   // Rebuilds Radices, Parfaits and Supins, and the entry index, from the
   // entries.
   void PeupleRadicaux();
-
-  // The candidate headwords of a radical under a model.
-  [[nodiscard]] TListeK CanonDe(std::string_view radical, int32_t modele) const;
 
   // The fixed ending that rebuilds a headword from a radical under a model
   // ("a" for uita, "us" for amicus...), or nullptr for the models whose
@@ -149,38 +119,21 @@ class TLexique : public TListeTriee<TDonneesLexicales> {
   // Models whose radical 1 is read from Radices (modeles.h: not manus).
   static bool ModeleAIndex(int32_t modele) { return RadicalDeRadices(modele); }
 
-  // The form, then one line " - key, meaning" per entry spelled like form.
-  [[nodiscard]] std::vector<std::string> Canons(std::string_view forme) const;
-
-  // The headword to show for entry i: that of the entry its reference names,
-  // when the reference resolves. Requires: 0 <= i < Compte().
-  [[nodiscard]] std::string CanonNumero(int i) const;
-
-  // Whether an entry spelled byte for byte like forme has the model (its
-  // referenced entry's model when the reference resolves). index: that entry
-  // on success; else just past the run of keys that compare equal to forme
-  // (the insertion place when none does).
-  [[nodiscard]] bool Trouve(std::string_view forme, int& index,
-                            int32_t modele) const;
-  // The same search within the run [debut, fin) of keys that compare equal
-  // to forme, as Cherche and FinDeSerie give it: lets a caller that tries
-  // several models on one headword look it up once.
-  [[nodiscard]] bool TrouveDansSerie(std::string_view forme, int debut, int fin,
-                                     int& index, int32_t modele) const;
-
   const TRadicaux& Radices() const { return radices_; }
   const TRadicaux& Parfaits() const { return parfaits_; }
   const TRadicaux& Supins() const { return supins_; }
 
   // What the analyser asks of each entry, from the entry index.
   // Requires: 0 <= i < Compte().
-  //   Renvoi: the entry whose data Donnees(i, false) gives;
-  //   ModeleResolu: the Modele of Donnees(i, false);
+  //   Renvoi: the entry that entry i's reference names (TexteDeReference:
+  //     the first whose key compares equal to the text), or i itself when
+  //     there is none or it names no entry;
+  //   ModeleResolu: the Modele of entry Renvoi(i);
   //   PremiereVedette: the first entry spelled byte for byte debut then fin,
   //     or -1, and VedetteSuivante the next entry spelled like entry i, or -1
   //     (so, in list order, the entries that a scan over equal keys keeps);
   //   VedetteDuModele: from entry premier on along that chain, the first
-  //     entry whose ModeleResolu is modele, or -1: what Trouve finds.
+  //     entry whose ModeleResolu is modele, or -1.
   [[nodiscard]] int Renvoi(int i) const {
     assert(entrees_indexees_ == Compte());
     const auto k = static_cast<size_t>(i);
@@ -207,10 +160,7 @@ class TLexique : public TListeTriee<TDonneesLexicales> {
   }
 
  private:
-  // Position of the entry that entry i's reference names, or -1.
-  int Reference(int i) const;
-  // The same for the referenced headword texte: the first key that
-  // compares equal to it, or -1.
+  // The first entry whose key compares equal to texte, or -1.
   int ReferenceDe(std::string_view texte) const;
   // Builds the entry index: vedettes_, avec_renvoi_, renvois_.
   void IndexeEntrees();

@@ -81,8 +81,9 @@ struct TModele {
 };
 
 // Model 9, manus, is the one model whose two traits part: its listed
-// radicals are indexed in Radices like those of miles, but CanonDe rebuilds
-// its headword from the radical + "us" and never reads Radices for it. So
+// radicals are indexed in Radices like those of miles, but the analyser
+// rebuilds its headword from the radical + "us" and never reads Radices for
+// it. So
 // radicals listed for a manus entry can never give its forms; the compiler
 // refuses them.
 inline constexpr std::array<TModele, kNombreDeModeles> kModeles = {{

@@ -117,7 +117,7 @@ TEST_F(Compilateur, RenvoisEnChaineMenesALeurFin) {
   lexique::TTablesLexicales t;
   ASSERT_TRUE(Charge(t));
   EXPECT_EQ(t.Lexique->Objet(t.Lexique->Cherche("deambulo").position).Sens, "cf. amo");
-  EXPECT_EQ(t.Lexique->Donnees(t.Lexique->Cherche("deambulo").position, false).Sens,
+  EXPECT_EQ(t.Lexique->Objet(t.Lexique->Renvoi(t.Lexique->Cherche("deambulo").position)).Sens,
             "(provisoire) love");
 }
 

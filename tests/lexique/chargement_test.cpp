@@ -11,6 +11,7 @@
 
 #include "lexique/ULex.h"
 #include "lexique/flux.h"
+#include "tests/lexique/modele.h"
 
 namespace lexique {
 namespace {
@@ -178,8 +179,8 @@ TEST(ChargeLexique, TextesDesTablesChargees) {
     ASSERT_EQ(t.Lexique->Compte(), 2);
     EXPECT_EQ(t.Lexique->Objet(0).Sens, " aimer, ch\xE9rir");
     EXPECT_EQ(t.Lexique->Objet(1).Sens, std::string(300, 'r'));
-    EXPECT_EQ(t.Lexique->Parfaits().CanonDe("amau").Item(0).Canon, "amo");
-    EXPECT_EQ(t.Lexique->Supins().CanonDe("amat").Item(0).Canon, "amo");
+    EXPECT_EQ(modele::CanonDe(t.Lexique->Parfaits(), "amau").Item(0).Canon, "amo");
+    EXPECT_EQ(modele::CanonDe(t.Lexique->Supins(), "amat").Item(0).Canon, "amo");
     copie = t.Lexique->Objet(0);
     ASSERT_EQ(t.ListeIrreg->Compte(), 3);
     for (int i = 0; i < 3; ++i) {

@@ -4,6 +4,7 @@
 
 #include "lexique/Token.h"
 #include "tests/fabrique.h"
+#include "tests/lexique/modele.h"
 
 namespace lexique {
 namespace {
@@ -36,24 +37,24 @@ TEST(Donnees, RenvoisEnTete) {
     t.Entree({"ambulo", 17, -1, "", "", " marcher"}).Entree({"amo", 17, -1, "", "", c.sens});
     const TLexique& l = t.Lexique();
     const int amo = l.Cherche("amo").position;
-    EXPECT_EQ(&l.Donnees(amo, true), &l.Objet(amo)) << c.sens;
-    EXPECT_EQ(l.Donnees(amo, false).Sens, c.suivi ? " marcher" : c.sens) << c.sens;
-    EXPECT_EQ(l.CanonNumero(amo), c.suivi ? "ambulo" : "amo") << c.sens;
+    EXPECT_EQ(&modele::Donnees(l, amo, true), &l.Objet(amo)) << c.sens;
+    EXPECT_EQ(modele::Donnees(l, amo, false).Sens, c.suivi ? " marcher" : c.sens) << c.sens;
+    EXPECT_EQ(modele::CanonNumero(l, amo), c.suivi ? "ambulo" : "amo") << c.sens;
   }
 }
 
 TEST(Donnees, RenvoiAbsentOuEnChaine) {
   TTablesTest t;
   t.Entree({"amo", 17, -1, "", "", " cf. ambulo"});
-  EXPECT_EQ(t.Lexique().Donnees(0, false).Sens, " cf. ambulo");
-  EXPECT_EQ(t.Lexique().CanonNumero(0), "amo");
+  EXPECT_EQ(modele::Donnees(t.Lexique(), 0, false).Sens, " cf. ambulo");
+  EXPECT_EQ(modele::CanonNumero(t.Lexique(), 0), "amo");
   TTablesTest u;
   u.Entree({"a", 30, -1, "", "", " cf. b"}).Entree({"b", 30, -1, "", "", " cf. c"})
       .Entree({"c", 30, -1, "", "", " fin"});
-  EXPECT_EQ(u.Lexique().Donnees(0, false).Sens, " cf. c");  // one level only
+  EXPECT_EQ(modele::Donnees(u.Lexique(), 0, false).Sens, " cf. c");  // one level only
   TTablesTest v;
   v.Entree({"x", 30, -1, "", "", "cf. cf. y"}).Entree({"cf. y", 30, -1, "", "", "z"});
-  EXPECT_EQ(v.Lexique().Donnees(v.Lexique().Cherche("x").position, false).Sens, "z");
+  EXPECT_EQ(modele::Donnees(v.Lexique(), v.Lexique().Cherche("x").position, false).Sens, "z");
 }
 
 TEST(Trouve, ModeleEtVariantesDeCasse) {
@@ -63,15 +64,15 @@ TEST(Trouve, ModeleEtVariantesDeCasse) {
   const TLexique& l = t.Lexique();
   int i;
   // «Roma» stands before «roma»; the byte-equal «roma» is still found.
-  ASSERT_TRUE(l.Trouve("roma", i, 0));
+  ASSERT_TRUE(modele::Trouve(l, "roma", i, 0));
   EXPECT_EQ(l.Cle(i), "roma");
-  ASSERT_TRUE(l.Trouve("amo", i, 17));
+  ASSERT_TRUE(modele::Trouve(l, "amo", i, 17));
   EXPECT_EQ(l.Objet(i).Sens, "2");  // the one inserted last stands first
-  EXPECT_FALSE(l.Trouve("amo", i, 18));
+  EXPECT_FALSE(modele::Trouve(l, "amo", i, 18));
   EXPECT_EQ(i, 2);  // just past the two «amo»
-  EXPECT_FALSE(l.Trouve("bellum", i, 4));
+  EXPECT_FALSE(modele::Trouve(l, "bellum", i, 4));
   EXPECT_EQ(i, l.Cherche("bellum").position);
-  EXPECT_FALSE(l.Trouve("ROMA", i, 0));
+  EXPECT_FALSE(modele::Trouve(l, "ROMA", i, 0));
   EXPECT_EQ(i, l.Compte());  // past the run of «Roma» and «roma»
 }
 
@@ -79,19 +80,19 @@ TEST(Trouve, ComparerLeModeleDuRenvoi) {
   TTablesTest t;
   t.Entree({"ambulo", 17, -1, "", "", " marcher"}).Entree({"amo", 19, -1, "", "", " cf. ambulo"});
   int i;
-  EXPECT_TRUE(t.Lexique().Trouve("amo", i, 17));
+  EXPECT_TRUE(modele::Trouve(t.Lexique(), "amo", i, 17));
   EXPECT_EQ(t.Lexique().Cle(i), "amo");
-  EXPECT_FALSE(t.Lexique().Trouve("amo", i, 19));
+  EXPECT_FALSE(modele::Trouve(t.Lexique(), "amo", i, 19));
 }
 
 TEST(Canons, LignesDesEntreesEgales) {
   TTablesTest t;
   t.Entree({"amo", 17, -1, "", "", " aimer"}).Entree({"amo", 17, -1, "", "", " cf. ambulo"})
       .Entree({"Amo", 17, -1, "", "", " autre"});
-  const auto lignes = t.Lexique().Canons("amo");
+  const auto lignes = modele::Canons(t.Lexique(), "amo");
   const std::vector<std::string> attendu = {"amo", " - amo,  cf. ambulo", " - amo,  aimer"};
   EXPECT_EQ(lignes, attendu);
-  EXPECT_EQ(t.Lexique().Canons("rosa"), std::vector<std::string>{"rosa"});
+  EXPECT_EQ(modele::Canons(t.Lexique(), "rosa"), std::vector<std::string>{"rosa"});
 }
 
 TEST(PeupleRadicaux, IndexSelonLeModele) {
@@ -106,11 +107,11 @@ TEST(PeupleRadicaux, IndexSelonLeModele) {
   EXPECT_EQ(l.Radices().Compte(), 3);
   EXPECT_EQ(l.Parfaits().Compte(), 3);
   EXPECT_EQ(l.Supins().Compte(), 2);
-  const TListeK k = l.CanonDe("milit", 5);
+  const modele::TListeK k = modele::CanonDe(l, "milit", 5);
   ASSERT_EQ(k.Compte(), 1);
   EXPECT_EQ(k.Item(0).Canon, "miles");
   EXPECT_EQ(k.Item(0).Numero, l.Cherche("miles").position);
-  EXPECT_EQ(l.Parfaits().CanonDe("amaa").Item(0).Canon, "amo");
+  EXPECT_EQ(modele::CanonDe(l.Parfaits(), "amaa").Item(0).Canon, "amo");
 }
 
 TEST(CanonDe, ParModele) {
@@ -135,7 +136,7 @@ TEST(CanonDe, ParModele) {
       {"MILIT", 5, 0, "", 0},
   };
   for (const Cas& c : cas) {
-    const TListeK k = l.CanonDe(c.radical, c.modele);
+    const modele::TListeK k = modele::CanonDe(l, c.radical, c.modele);
     ASSERT_EQ(k.Compte(), c.nombre) << c.radical << " " << c.modele;
     if (c.nombre) {
       EXPECT_EQ(k.Item(0).Canon, c.canon);
@@ -143,7 +144,7 @@ TEST(CanonDe, ParModele) {
     }
   }
   // Two entries list «ag»: the higher entry number first.
-  const TListeK ag = l.CanonDe("ag", 14);
+  const modele::TListeK ag = modele::CanonDe(l, "ag", 14);
   ASSERT_EQ(ag.Compte(), 2);
   EXPECT_GT(ag.Item(0).Numero, ag.Item(1).Numero);
 }

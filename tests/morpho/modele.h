@@ -3,8 +3,8 @@
 
 // The analyser written as its algorithm reads, for the tests to compare the
 // real one with: every stage as written, one lookup per use through the
-// plain lookups of the lexicon (Cherche, FinDeSerie, Trouve, CanonDe,
-// Donnees), every split tried, no index.
+// plain lookups of the lexicon (Cherche, FinDeSerie, and Trouve, CanonDe,
+// Donnees of tests/lexique/modele.h), every split tried, no index.
 
 #include <memory>
 #include <string>
@@ -16,6 +16,7 @@
 #include "lexique/modeles.h"
 #include "morpho/USyntaxe.h"
 #include "morpho/utiles.h"
+#include "tests/lexique/modele.h"
 
 namespace morpho {
 namespace modele {
@@ -30,7 +31,7 @@ inline void Modele(TListeAnalyses& l, const std::string& f, const TTables& t) {
   if (v.trouve) {
     for (int i = v.position; i < lex.FinDeSerie(v.position, f); ++i) {
       if (lex.Cle(i) != f) continue;
-      const auto& d = lex.Donnees(i, false);
+      const auto& d = lexique::modele::Donnees(lex, i, false);
       const std::string ligne = lex.Cle(i) + ", " + d.Sens;
       const int m = d.Modele;
       const lexique::TModele* modele = lexique::ModeleDe(m);
@@ -45,12 +46,12 @@ inline void Modele(TListeAnalyses& l, const std::string& f, const TTables& t) {
       // A name's forms do not read a word in lower case.
       if (!f.empty() && f[0] >= 'a' && f[0] <= 'z' && lexique::EstMajusculeAscii(r.Lemme[0])) continue;
       int i;
-      if (!lex.Trouve(r.Lemme, i, r.Modele)) continue;
+      if (!lexique::modele::Trouve(lex, r.Lemme, i, r.Modele)) continue;
       for (const int fin = lex.FinDeSerie(i, r.Lemme); i < fin; ++i) {
         if (lex.Cle(i) != r.Lemme) continue;
-        if (lex.Donnees(i, false).Modele != r.Modele) break;
-        l.Ajoute(lex.Cle(i) + ", " + lex.Donnees(i, false).Sens, r.Modele, r.Morpho,
-                 lex.Donnees(i, false));
+        if (lexique::modele::Donnees(lex, i, false).Modele != r.Modele) break;
+        l.Ajoute(lex.Cle(i) + ", " + lexique::modele::Donnees(lex, i, false).Sens, r.Modele, r.Morpho,
+                 lexique::modele::Donnees(lex, i, false));
       }
     }
   }
@@ -60,18 +61,19 @@ inline void Modele(TListeAnalyses& l, const std::string& f, const TTables& t) {
     const lexique::TPlace p = t.ListeDes.Cherche(cle);
     if (!p.trouve) continue;
     for (const lexique::TDef& e : t.ListeDes.Desinences(p.position)) {
-      const lexique::TListeK c = e.Radical == 1   ? lex.CanonDe(radical, e.Modele)
-                                 : e.Radical == 2 ? lex.Parfaits().CanonDe(radical)
-                                                  : lex.Supins().CanonDe(radical);
+      const lexique::modele::TListeK c =
+          e.Radical == 1   ? lexique::modele::CanonDe(lex, radical, e.Modele)
+          : e.Radical == 2 ? lexique::modele::CanonDe(lex.Parfaits(), radical)
+                           : lexique::modele::CanonDe(lex.Supins(), radical);
       for (int k = 0; k < c.Compte(); ++k) {
         const lexique::TK& tk = c.Item(k);
         int i;
-        if (tk.Numero >= 0 && lex.Trouve(tk.Canon, i, e.Modele))
-          l.Ajoute(lex.Cle(tk.Numero) + ", " + lex.Donnees(tk.Numero, false).Sens, e.Modele,
-                   e.Morpho, lex.Donnees(i, false));
-        else if (!tk.Canon.empty() && lex.Trouve(tk.Canon, i, e.Modele))
-          l.Ajoute(lex.CanonNumero(i) + ", " + lex.Donnees(i, false).Sens, e.Modele, e.Morpho,
-                   lex.Donnees(i, false));
+        if (tk.Numero >= 0 && lexique::modele::Trouve(lex, tk.Canon, i, e.Modele))
+          l.Ajoute(lex.Cle(tk.Numero) + ", " + lexique::modele::Donnees(lex, tk.Numero, false).Sens, e.Modele,
+                   e.Morpho, lexique::modele::Donnees(lex, i, false));
+        else if (!tk.Canon.empty() && lexique::modele::Trouve(lex, tk.Canon, i, e.Modele))
+          l.Ajoute(lexique::modele::CanonNumero(lex, i) + ", " + lexique::modele::Donnees(lex, i, false).Sens, e.Modele, e.Morpho,
+                   lexique::modele::Donnees(lex, i, false));
       }
     }
   }
