@@ -96,7 +96,8 @@ class TSortie {
     tampon_.append(s);
     if (tampon_.size() >= kBloc) Ecrit();
   }
-  void Vide() {
+  // Ecrit, then the stream's own buffer flushed.
+  void EcritTout() {
     Ecrit();
     flux_.flush();
     if (!flux_) throw EEcriture();
@@ -404,7 +405,7 @@ int Execute(const TOptions& o, std::istream& entree, TSortie& sortie,
       const TLecture l = lignes.Suivante(ligne);
       if (l == TLecture::Fin) break;
       if (l == TLecture::TropLongue) {
-        sortie.Vide();
+        sortie.EcritTout();
         erreurs << "tabrin-analyse : ligne " << numero
                 << " de l'entrée standard trop longue (plus de " << limite_ligne
                 << " octets) : lecture arrêtée\n";
@@ -507,7 +508,7 @@ int Lance(const std::vector<std::string>& arguments, std::istream& entree,
   try {
     const int statut =
         Execute(*options, entree, s, erreurs, sources, limite_ligne);
-    s.Vide();
+    s.EcritTout();
     return statut;
   } catch (const EEcriture&) {
     erreurs << "tabrin-analyse : écriture de la sortie impossible (disque "

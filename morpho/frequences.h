@@ -30,7 +30,7 @@ class TFrequences {
   void Ajoute(std::string_view vedette, int32_t modele, double nombre);
   // 0 for a headword not counted.
   [[nodiscard]] double Nombre(std::string_view vedette, int32_t modele) const;
-  [[nodiscard]] bool Vide() const { return nombres_.empty(); }
+  [[nodiscard]] bool EstVide() const { return nombres_.empty(); }
   [[nodiscard]] size_t Compte() const { return nombres_.size(); }
 
   // The file's lines, UTF-8, each with its "\n": the commonest first, equal

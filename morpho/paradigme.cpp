@@ -154,11 +154,11 @@ class TConstructeur {
     std::vector<bool> colonne_pleine(colonnes.size(), false);
     for (const auto& rang : cases)
       for (size_t k = 0; k < rang.size(); ++k)
-        if (!rang[k].Vide()) colonne_pleine[k] = true;
+        if (!rang[k].EstVide()) colonne_pleine[k] = true;
     for (size_t k = 0; k < colonnes.size(); ++k)
       if (colonne_pleine[k]) t.Colonnes.push_back(colonnes[k].texte);
     for (size_t l = 0; l < lignes.size(); ++l) {
-      if (std::all_of(cases[l].begin(), cases[l].end(), [](const TCase& c) { return c.Vide(); }))
+      if (std::all_of(cases[l].begin(), cases[l].end(), [](const TCase& c) { return c.EstVide(); }))
         continue;
       t.Lignes.push_back(lignes[l].texte);
       std::vector<TCase>& rang = t.Cases.emplace_back();
@@ -174,7 +174,7 @@ class TConstructeur {
   // A vocative that no ending gives is the nominative.
   TCase CaseNominale(uint32_t cible, bool pronom) const {
     TCase c = Case(cible);
-    if (c.Vide() && !pronom && (cible & kVocatif)) c = Case((cible & ~kVocatif) | kNominatif);
+    if (c.EstVide() && !pronom && (cible & kVocatif)) c = Case((cible & ~kVocatif) | kNominatif);
     return c;
   }
 
@@ -235,7 +235,7 @@ class TConstructeur {
     const auto perfectum = [&](uint32_t bit_voix, uint32_t mode) {
       return [this, bit_voix, mode](uint32_t cible) {
         TCase c = Case(cible | mode | bit_voix);
-        if (!c.Vide() || (bit_voix == kActif && !lexique::EstDeponent(m_))) return c;
+        if (!c.EstVide() || (bit_voix == kActif && !lexique::EstDeponent(m_))) return c;
         const uint32_t temps = cible & (kParfait | kPlusQueParfait | kFuturAnterieur);
         const uint32_t aux = temps == kParfait           ? kPresent
                              : temps == kPlusQueParfait ? kImparfait
@@ -279,7 +279,7 @@ class TConstructeur {
   // made as grammars give them: amatus esse, amaturus esse, amatum iri.
   TCase Infinitif(uint32_t cible) const {
     TCase c = Case(cible | kInfinitif);
-    if (!c.Vide()) return c;
+    if (!c.EstVide()) return c;
     const bool deponent = lexique::EstDeponent(m_);
     const bool passif = (cible & kPassif) || deponent;
     const std::vector<TFlexion>& sum = Auxiliaire("sum", lexique::kSum, sum_);

@@ -56,10 +56,10 @@ class TRepli {
   }
 
   void Ajoute(UChar32 c) {
-    if (morceau_.length() >= kMorceau && Coupe(c)) Vide(c);
+    if (morceau_.length() >= kMorceau && Coupe(c)) Ecoule(c);
     morceau_.append(c);
   }
-  void Termine() { Vide(0); }
+  void Termine() { Ecoule(0); }
 
  private:
   static constexpr int32_t kMorceau = 1 << 16;  // UTF-16 units
@@ -85,7 +85,7 @@ class TRepli {
   // The piece, decomposed, without the accents folded away and the format
   // characters, recomposed; suivant is the character after it (0 at the
   // end of the text).
-  void Vide(UChar32 suivant) {
+  void Ecoule(UChar32 suivant) {
     const icu::UnicodeString decompose = Normalise(nfd_, morceau_);
     icu::UnicodeString garde;
     for (int32_t i = 0; i < decompose.length();) {

@@ -158,7 +158,7 @@ TEST(Frequences, CheminEtFichierAbsent) {
     EXPECT_EQ(CheminFrequences(lexique), frequences) << lexique;
   std::vector<std::string> avertissements;
   const std::string absent = ::testing::TempDir() + "tabrin_" + std::to_string(getpid()) + "_absent.frq";
-  EXPECT_TRUE(ChargeFrequences(absent, avertissements).Vide());
+  EXPECT_TRUE(ChargeFrequences(absent, avertissements).EstVide());
   EXPECT_TRUE(avertissements.empty());
   const std::string mauvais = ::testing::TempDir() + "tabrin_" + std::to_string(getpid()) + "_mauvais.frq";
   const tests::TEfface efface{mauvais};
