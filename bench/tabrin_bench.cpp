@@ -3,11 +3,17 @@
 //
 // The generated lexicon (30,000 entries, 3,000 ending keys, 1,000 irregular
 // forms) is made from the words of the text itself, so that the analyser
-// finds candidates as it does on a real lexicon. With the shipped lexicon
-// present (TABRIN_LEX_LIVRE), the same runs are made on it too.
+// finds candidates as it does on a real lexicon. The text is a sample text
+// beside the source tree (TABRIN_TEXTES) or, without it, one made here of
+// Latin stems and endings. With the shipped lexicon present
+// (TABRIN_LEX_LIVRE), the same runs are made on it too. Two more lexicons
+// load 200,000 entries whose headwords come in descending order, or are
+// all one, the orders that cost most when each key is inserted in turn.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -27,17 +33,51 @@
 
 namespace {
 
-const std::string kTexte = std::string(TABRIN_TEXTES) + "/cesar-bg1.txt";
+const std::string kTexteEchantillon = std::string(TABRIN_TEXTES) + "/cesar-bg1.txt";
 
 class TSilence : public lexique::TNotification {
  public:
   void Information(const std::string&) override {}
 };
 
+// About 50,000 words of stems and endings, in sentences of 5 to 20 words.
+std::string TexteFabrique() {
+  const char* radicaux[] = {"puell", "ros", "amic", "domin", "serv", "templ", "bell", "urb",
+                            "milit", "reg", "ciu", "corpor", "man", "re", "bon", "fort",
+                            "am", "mon", "leg", "cap", "aud", "uid", "dic", "fac", "ag"};
+  const char* fins[] = {"a", "am", "ae", "arum", "is", "us", "um", "i", "o", "orum", "os",
+                        "es", "em", "ibus", "e", "at", "ant", "it", "unt", "auit", "ere",
+                        "que", "ne", ""};
+  std::mt19937 alea(42);
+  std::string texte;
+  for (int n = 0; n < 50000;) {
+    const int longueur = 5 + static_cast<int>(alea() % 16);
+    for (int k = 0; k < longueur; ++k, ++n) {
+      std::string mot = std::string(radicaux[alea() % std::size(radicaux)]) + fins[alea() % std::size(fins)];
+      if (k == 0) mot[0] = lexique::MajusculeAscii(mot[0]);
+      texte += mot + (k + 1 < longueur ? " " : ". ");
+    }
+  }
+  return texte + "\n";
+}
+
+// The text the runs read: the sample text, or the one made here, written
+// to a temporary file for TTexte.
+const std::string& CheminDuTexte() {
+  static const std::string chemin = [] {
+    if (std::ifstream(kTexteEchantillon)) return kTexteEchantillon;
+    std::fprintf(stderr, "%s absent : texte fabriqué sur place\n", kTexteEchantillon.c_str());
+    const std::string c = "/tmp/tabrin_bench_" + std::to_string(getpid()) + ".txt";
+    std::ofstream(c, std::ios::binary) << TexteFabrique();
+    return c;
+  }();
+  return chemin;
+}
+
 std::vector<std::string> MotsDuTexte() {
   std::vector<std::string> mots;
   std::string mot;
-  for (char c : lexique::LitFichier(kTexte)) {
+  for (char c : lexique::LitFichier(CheminDuTexte()) + " ") {
     if (lexique::EstLettreAscii(c)) {
       mot += c;
     } else if (!mot.empty()) {
@@ -134,6 +174,33 @@ const std::string& CheminGenere() {
   return chemin;
 }
 
+// 200,000 entries of model amo under headwords in descending order, or all
+// under one headword; no endings, no irregular forms.
+std::string LexiqueEnDesordre(bool egales) {
+  const int n = 200000;
+  lexique::TWriter w;
+  w.EcritEntier(n);
+  for (int k = 0; k < n; ++k) {
+    w.EcritChaine(egales ? std::string("amo") : "uerbum" + std::to_string(9000000 - k));
+    lexique::TDonneesLexicales(17, -1, " sens " + std::to_string(k), "", "").Ecris(w);
+  }
+  w.EcritEntier(0);
+  w.EcritEntier(0);
+  return w.Octets();
+}
+
+const std::string& CheminEnDesordre(bool egales) {
+  static const std::array<std::string, 2> chemins = [] {
+    std::array<std::string, 2> c;
+    for (int e = 0; e < 2; ++e) {
+      c[e] = "/tmp/tabrin_bench_" + std::to_string(getpid()) + (e ? "_egales" : "_decroissant") + ".lex";
+      std::ofstream(c[e], std::ios::binary) << LexiqueEnDesordre(e != 0);
+    }
+    return c;
+  }();
+  return chemins[egales ? 1 : 0];
+}
+
 lexique::TTablesLexicales Charge(const std::string& chemin) {
   lexique::TTablesLexicales t;
   TSilence s;
@@ -190,7 +257,7 @@ void BM_AnalyseMot(benchmark::State& etat, const std::string& chemin) {
 
 void BM_PhraseCourante(benchmark::State& etat, const std::string& chemin) {
   const lexique::TTablesLexicales t = Charge(chemin);
-  texte::TTexte texte(kTexte);
+  texte::TTexte texte(CheminDuTexte());
   for (auto _ : etat) {
     for (int p = 0; p < texte.Compte(); ++p) {
       texte.Courante = p;
@@ -210,6 +277,10 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("PhraseCourante/genere", BM_PhraseCourante, CheminGenere())
       ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("ChargeLexique/decroissant", BM_ChargeLexique, CheminEnDesordre(false))
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("ChargeLexique/egales", BM_ChargeLexique, CheminEnDesordre(true))
+      ->Unit(benchmark::kMillisecond);
   if (std::ifstream(TABRIN_LEX_LIVRE)) {
     const std::string livre = TABRIN_LEX_LIVRE;
     benchmark::RegisterBenchmark("ChargeLexique/livre", BM_ChargeLexique, livre)
@@ -225,5 +296,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   std::remove(CheminGenere().c_str());
+  std::remove(CheminEnDesordre(false).c_str());
+  std::remove(CheminEnDesordre(true).c_str());
+  if (CheminDuTexte() != kTexteEchantillon) std::remove(CheminDuTexte().c_str());
   return 0;
 }
