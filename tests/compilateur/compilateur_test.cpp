@@ -528,6 +528,67 @@ TEST_F(Compilateur, SingulierDUnPeuple) {
   EXPECT_EQ(Rapport(t, "Athenam"), "athenam|athenam ?|");
 }
 
+// Three kinds of words lack forms of their model: an impersonal verb (its
+// rebuilt headword and a reference to it lead to the citation), a
+// pronominal adjective (no degrees), a neuter in -us (singular only, its
+// accusative and vocative the nominative).
+TEST_F(Compilateur, ImpersonnelAdjectifPronominalNeutreEnUs) {
+  Ecris("desinences/moneo.txt",
+        "moneo\tet\t1\t3ème personne singulier indicatif présent actif\n"
+        "moneo\teris\t1\t2ème personne singulier indicatif présent passif\n"
+        "moneo\teri\t1\tinfinitif présent passif\n"
+        "moneo\tens\t1\tnominatif vocatif masculin féminin neutre singulier participe présent actif\n"
+        "moneo\tit\t2\t3ème personne singulier indicatif parfait actif\n"
+        "moneo\tisti\t2\t2ème personne singulier indicatif parfait actif\n"
+        "moneo\tum\t3\tnominatif vocatif accusatif neutre singulier participe parfait passif\n");
+  Ecris("desinences/amicus.txt",
+        "amicus\ti\t1\tgénitif singulier\namicus\ti\t1\tnominatif vocatif pluriel\n"
+        "amicus\tum\t1\taccusatif singulier\namicus\to\t1\tdatif ablatif singulier\n"
+        "amicus\te\t1\tvocatif singulier\namicus\tos\t1\taccusatif pluriel\n");
+  Ecris("desinences/bonus.txt",
+        "bonus\tum\t1\taccusatif masculin singulier\n"
+        "bonus\tius\t1\tnominatif vocatif accusatif neutre singulier comparatif\n");
+  Ecris("irreguliers/adjectifs.txt",
+        "unius\tunus\tbonus\tgénitif masculin féminin neutre singulier\n");
+  Ecris("lexique/x.txt",
+        "libeo\tmoneo\t-\t\t\tcf. libet, libuit\n"
+        "libet, libuit\tmoneo\t-\tlibu\tlibit\t(impers.) il plaît\n"
+        "lubeo\tmoneo\t-\t\t\tcf. libeo\n"
+        "uirus\tamicus\tn\t\t\tvenin\nuir\tmiles\tm\t\t\thomme\n"
+        "unus\tbonus\t-\t\t\tun\nlongus\tbonus\t-\t\t\tlong\n");
+  Ecris("irreguliers/noms.txt", "uirum\tuir\tmiles\taccusatif singulier\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  struct Cas {
+    const char* mot;
+    const char* rapport;
+  } cas[] = {
+      // the impersonal: third persons, infinitive, participles; its
+      // rebuilt headword and a reference to it lead to the citation
+      {"libet", "libet|  libet, libuit, (impers.) il plaît|     3ème personne singulier indicatif présent actif|"},
+      {"lubet", "lubet|  libet, libuit, (impers.) il plaît|     3ème personne singulier indicatif présent actif|"},
+      {"liberis", "liberis|liberis ?|"},
+      {"liberi", "liberi|liberi ?|"},
+      {"libuisti", "libuisti|libuisti ?|"},
+      {"libuit", "libuit|  libet, libuit, (impers.) il plaît|     3ème personne singulier indicatif parfait actif|"},
+      {"libitum", "libitum|  libet, libuit, (impers.) il plaît|"
+                  "    nominatif vocatif accusatif neutre singulier participe parfait passif|"},
+      // no degrees for a pronominal adjective, which another keeps
+      {"unius", "unius|  unus, un|    génitif masculin féminin neutre singulier|"},
+      {"unum", "unum|  unus, un|    accusatif masculin singulier|"},
+      {"longius", "longius|  longus, long|    nominatif vocatif accusatif neutre singulier comparatif|"},
+      // the neuter in -us: singular only, its accusative and vocative
+      // the nominative
+      {"uirus", "uirus|  uirus, venin|    accusatif neutre singulier|    nominatif neutre singulier|"
+                "    vocatif neutre singulier|"},
+      {"uiri", "uiri|  uirus, venin|    génitif neutre singulier|"},
+      {"uirum", "uirum|  uir, homme|    accusatif masculin singulier|"},
+      {"uiros", "uiros|uiros ?|"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Rapport(t, c.mot), c.rapport) << c.mot;
+}
+
 // A reference to a headword that has an entry of another model (the noun
 // proximus beside the adjective; the name Decimus beside decimus) could
 // lead the analyser to that entry, whose model reads none of the
