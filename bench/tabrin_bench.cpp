@@ -33,7 +33,8 @@
 
 namespace {
 
-const std::string kTexteEchantillon = std::string(TABRIN_TEXTES) + "/cesar-bg1.txt";
+const std::string kTexteEchantillon =
+    std::string(TABRIN_TEXTES) + "/cesar-bg1.txt";
 
 class TSilence : public lexique::TNotification {
  public:
@@ -42,18 +43,21 @@ class TSilence : public lexique::TNotification {
 
 // About 50,000 words of stems and endings, in sentences of 5 to 20 words.
 std::string TexteFabrique() {
-  const char* radicaux[] = {"puell", "ros", "amic", "domin", "serv", "templ", "bell", "urb",
-                            "milit", "reg", "ciu", "corpor", "man", "re", "bon", "fort",
-                            "am", "mon", "leg", "cap", "aud", "uid", "dic", "fac", "ag"};
-  const char* fins[] = {"a", "am", "ae", "arum", "is", "us", "um", "i", "o", "orum", "os",
-                        "es", "em", "ibus", "e", "at", "ant", "it", "unt", "auit", "ere",
-                        "que", "ne", ""};
+  const char* radicaux[] = {"puell", "ros",    "amic", "domin", "serv",
+                            "templ", "bell",   "urb",  "milit", "reg",
+                            "ciu",   "corpor", "man",  "re",    "bon",
+                            "fort",  "am",     "mon",  "leg",   "cap",
+                            "aud",   "uid",    "dic",  "fac",   "ag"};
+  const char* fins[] = {"a",   "am",   "ae",  "arum", "is",  "us",   "um", "i",
+                        "o",   "orum", "os",  "es",   "em",  "ibus", "e",  "at",
+                        "ant", "it",   "unt", "auit", "ere", "que",  "ne", ""};
   std::mt19937 alea(42);
   std::string texte;
   for (int n = 0; n < 50000;) {
     const int longueur = 5 + static_cast<int>(alea() % 16);
     for (int k = 0; k < longueur; ++k, ++n) {
-      std::string mot = std::string(radicaux[alea() % std::size(radicaux)]) + fins[alea() % std::size(fins)];
+      std::string mot = std::string(radicaux[alea() % std::size(radicaux)]) +
+                        fins[alea() % std::size(fins)];
       if (k == 0) mot[0] = lexique::MajusculeAscii(mot[0]);
       texte += mot + (k + 1 < longueur ? " " : ". ");
     }
@@ -66,8 +70,10 @@ std::string TexteFabrique() {
 const std::string& CheminDuTexte() {
   static const std::string chemin = [] {
     if (std::ifstream(kTexteEchantillon)) return kTexteEchantillon;
-    std::fprintf(stderr, "%s absent : texte fabriqué sur place\n", kTexteEchantillon.c_str());
-    const std::string c = "/tmp/tabrin_bench_" + std::to_string(getpid()) + ".txt";
+    std::fprintf(stderr, "%s absent : texte fabriqué sur place\n",
+                 kTexteEchantillon.c_str());
+    const std::string c =
+        "/tmp/tabrin_bench_" + std::to_string(getpid()) + ".txt";
     std::ofstream(c, std::ios::binary) << TexteFabrique();
     return c;
   }();
@@ -181,8 +187,10 @@ std::string LexiqueEnDesordre(bool egales) {
   lexique::TWriter w;
   w.EcritEntier(n);
   for (int k = 0; k < n; ++k) {
-    w.EcritChaine(egales ? std::string("amo") : "uerbum" + std::to_string(9000000 - k));
-    lexique::TDonneesLexicales(17, -1, " sens " + std::to_string(k), "", "").Ecris(w);
+    w.EcritChaine(egales ? std::string("amo")
+                         : "uerbum" + std::to_string(9000000 - k));
+    lexique::TDonneesLexicales(17, -1, " sens " + std::to_string(k), "", "")
+        .Ecris(w);
   }
   w.EcritEntier(0);
   w.EcritEntier(0);
@@ -193,7 +201,8 @@ const std::string& CheminEnDesordre(bool egales) {
   static const std::array<std::string, 2> chemins = [] {
     std::array<std::string, 2> c;
     for (int e = 0; e < 2; ++e) {
-      c[e] = "/tmp/tabrin_bench_" + std::to_string(getpid()) + (e ? "_egales" : "_decroissant") + ".lex";
+      c[e] = "/tmp/tabrin_bench_" + std::to_string(getpid()) +
+             (e ? "_egales" : "_decroissant") + ".lex";
       std::ofstream(c[e], std::ios::binary) << LexiqueEnDesordre(e != 0);
     }
     return c;
@@ -277,9 +286,11 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("PhraseCourante/genere", BM_PhraseCourante, CheminGenere())
       ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("ChargeLexique/decroissant", BM_ChargeLexique, CheminEnDesordre(false))
+  benchmark::RegisterBenchmark("ChargeLexique/decroissant", BM_ChargeLexique,
+                               CheminEnDesordre(false))
       ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("ChargeLexique/egales", BM_ChargeLexique, CheminEnDesordre(true))
+  benchmark::RegisterBenchmark("ChargeLexique/egales", BM_ChargeLexique,
+                               CheminEnDesordre(true))
       ->Unit(benchmark::kMillisecond);
   if (std::ifstream(TABRIN_LEX_LIVRE)) {
     const std::string livre = TABRIN_LEX_LIVRE;
@@ -298,6 +309,7 @@ int main(int argc, char** argv) {
   std::remove(CheminGenere().c_str());
   std::remove(CheminEnDesordre(false).c_str());
   std::remove(CheminEnDesordre(true).c_str());
-  if (CheminDuTexte() != kTexteEchantillon) std::remove(CheminDuTexte().c_str());
+  if (CheminDuTexte() != kTexteEchantillon)
+    std::remove(CheminDuTexte().c_str());
   return 0;
 }

@@ -61,11 +61,14 @@ class TListeDes : public TListeTriee<TListeDefs> {
     assert(noeuds_indexes_ == Compte());
     const auto c = static_cast<unsigned char>(MinusculeAscii(lettre));
     if (noeud == kRacine) return racine_[c];
-    for (int n = arbre_[static_cast<size_t>(noeud)].enfant; n >= 0; n = arbre_[static_cast<size_t>(n)].frere)
+    for (int n = arbre_[static_cast<size_t>(noeud)].enfant; n >= 0;
+         n = arbre_[static_cast<size_t>(n)].frere)
       if (arbre_[static_cast<size_t>(n)].lettre == c) return n;
     return -1;
   }
-  [[nodiscard]] int CleDuNoeud(int noeud) const { return arbre_[static_cast<size_t>(noeud)].cle; }
+  [[nodiscard]] int CleDuNoeud(int noeud) const {
+    return arbre_[static_cast<size_t>(noeud)].cle;
+  }
 
   // Builds the tree of the keys as they stand.
   void Indexe();
@@ -78,7 +81,8 @@ class TListeDes : public TListeTriee<TListeDefs> {
     unsigned char lettre;
   };
   std::vector<TNoeud> arbre_{TNoeud{-1, -1, -1, 0}};
-  std::array<int32_t, 256> racine_ = Racine();  // the children of the root, by letter
+  // The children of the root, by letter.
+  std::array<int32_t, 256> racine_ = Racine();
   int noeuds_indexes_ = 0;  // Compte() at the last Indexe, for the assertions
 
   static constexpr std::array<int32_t, 256> Racine() {

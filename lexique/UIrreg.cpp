@@ -15,7 +15,8 @@ TListeIrreg::TListeIrreg(TReader& lecteur) : TListeIrreg() {
   const int32_t nb_formes = lecteur.LitEntier();
   std::vector<TPaire> groupes;
   // Each form takes some bytes of the file; a larger count reserves nothing.
-  if (nb_formes > 0 && static_cast<uint64_t>(nb_formes) <= lecteur.Restant() / 4)
+  if (nb_formes > 0 &&
+      static_cast<uint64_t>(nb_formes) <= lecteur.Restant() / 4)
     groupes.reserve(static_cast<size_t>(nb_formes));
   for (int32_t k = 0; k < nb_formes; ++k) {
     std::string forme = lecteur.LitChaine();
@@ -23,7 +24,9 @@ TListeIrreg::TListeIrreg(TReader& lecteur) : TListeIrreg() {
     TObjet lectures = Nouveau();
     // Each reading takes six bytes at least: a larger count reserves no
     // more than the file could fill.
-    if (n > 0) lectures->reserve(std::min<uint64_t>(static_cast<uint64_t>(n), lecteur.Restant() / 6 + 1));
+    if (n > 0)
+      lectures->reserve(std::min<uint64_t>(static_cast<uint64_t>(n),
+                                           lecteur.Restant() / 6 + 1));
     for (int32_t j = 0; j < n; ++j) {
       std::string lemme = lecteur.LitChaine();
       const auto morpho = static_cast<uint32_t>(lecteur.LitEntier());
@@ -31,14 +34,16 @@ TListeIrreg::TListeIrreg(TReader& lecteur) : TListeIrreg() {
       lectures->emplace_back(morpho, modele, std::move(lemme));
     }
     // A form without readings makes no group, as with Ajoute.
-    if (!lectures->empty()) groupes.emplace_back(std::move(forme), std::move(lectures));
+    if (!lectures->empty())
+      groupes.emplace_back(std::move(forme), std::move(lectures));
   }
   // As Ajoute of each reading in turn: the group of the first form of keys
   // that compare equal, under its key, the readings of the others after.
-  Remplit(std::move(groupes), [](TListeDonneesIrreg& groupe, TListeDonneesIrreg& autre) {
-    groupe.insert(groupe.end(), std::make_move_iterator(autre.begin()),
-                  std::make_move_iterator(autre.end()));
-  });
+  Remplit(std::move(groupes),
+          [](TListeDonneesIrreg& groupe, TListeDonneesIrreg& autre) {
+            groupe.insert(groupe.end(), std::make_move_iterator(autre.begin()),
+                          std::make_move_iterator(autre.end()));
+          });
   Indexe();
 }
 

@@ -48,7 +48,9 @@ class TListeIrreg : public TListeTriee<TListeDonneesIrreg> {
 
   // Requires: 0 <= i < Compte(), 0 <= j < Definitions(i).size().
   const TListeDonneesIrreg& Definitions(int i) const { return Objet(i); }
-  const TDonneesIrreg& Definition(int i, int j) const { return Objet(i)[static_cast<size_t>(j)]; }
+  const TDonneesIrreg& Definition(int i, int j) const {
+    return Objet(i)[static_cast<size_t>(j)];
+  }
 
   // The position of the form that compares equal to forme, or -1: the
   // lookup's answer when it finds, from the index of the forms at the last

@@ -81,7 +81,8 @@ void TLexique::IndexeEntrees() {
   // (ReferenceDe), most often the one spelled like it: the index just built
   // finds that one without the search when no key before it compares equal.
   auto reference = [this](std::string_view texte) {
-    const int p = vedettes_.Premier(*this, texte, {}, TIndexExact::Hache(texte));
+    const int p =
+        vedettes_.Premier(*this, texte, {}, TIndexExact::Hache(texte));
     if (p >= 0 && (p == 0 || CompareCles(Cle(p - 1), texte) != 0)) return p;
     return ReferenceDe(texte);
   };
@@ -130,7 +131,8 @@ void TLexique::PeupleRadicaux() {
         break;
     }
   }
-  for (auto [index, paires] : {std::pair{&radices_, &radices}, {&parfaits_, &parfaits},
+  for (auto [index, paires] : {std::pair{&radices_, &radices},
+                               {&parfaits_, &parfaits},
                                {&supins_, &supins}}) {
     index->Remplit(std::move(*paires));
     index->Indexe();
@@ -157,8 +159,7 @@ std::string CauseEchec(const std::exception& e, const TReader* lecteur) {
   else if (const auto* d = dynamic_cast<const EDoublon*>(&e)) {
     raison = " (terminaison en double)";
     if (d->Octet()) octet = *d->Octet();
-  }
-  else if (dynamic_cast<const EErreurLecture*>(&e))
+  } else if (dynamic_cast<const EErreurLecture*>(&e))
     raison =
         " (donn\xE9"
         "es coup\xE9"

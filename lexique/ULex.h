@@ -49,7 +49,8 @@ class TDonneesLexicales {
 // radical (-1 for a headword rebuilt from a radical) and the headword.
 class TK {
  public:
-  TK(int32_t numero, std::string canon) : Numero(numero), Canon(std::move(canon)) {}
+  TK(int32_t numero, std::string canon)
+      : Numero(numero), Canon(std::move(canon)) {}
 
   int32_t Numero;
   std::string Canon;
@@ -167,9 +168,12 @@ class TLexique : public TListeTriee<TDonneesLexicales> {
 
   // The entry index.
   TIndexExact vedettes_;
-  std::vector<uint64_t> avec_renvoi_;  // a bit per entry whose reference resolves
-  std::vector<std::pair<int32_t, int32_t>> renvois_;  // (entry, Renvoi), ascending
-  int entrees_indexees_ = 0;  // Compte() at the last PeupleRadicaux, for the assertions
+  std::vector<uint64_t>
+      avec_renvoi_;  // a bit per entry whose reference resolves
+  std::vector<std::pair<int32_t, int32_t>>
+      renvois_;  // (entry, Renvoi), ascending
+  int entrees_indexees_ =
+      0;  // Compte() at the last PeupleRadicaux, for the assertions
 
   TRadicaux radices_;
   TRadicaux parfaits_;

@@ -70,7 +70,8 @@ inline uint64_t OctetsAuPlusHuit(const char* p, size_t n) {
 // in the highest bits, zeros after a shorter key: a smaller word means a
 // smaller key under CompareCles; equal words say nothing.
 inline uint64_t PrefixeMinuscule(std::string_view cle) {
-  return MinusculesHuit(OctetsAuPlusHuit(cle.data(), cle.size() < 8 ? cle.size() : 8));
+  return MinusculesHuit(
+      OctetsAuPlusHuit(cle.data(), cle.size() < 8 ? cle.size() : 8));
 }
 
 // Whether the n bytes at a and at b are the same, read without going past

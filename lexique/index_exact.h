@@ -75,7 +75,8 @@ class TIndexExact {
           break;
         }
         // The first position of a key keeps its slot.
-        if ((x & ~masque) == marque && Egales(liste.Cle(static_cast<int>(Position(x))), cle, {}))
+        if ((x & ~masque) == marque &&
+            Egales(liste.Cle(static_cast<int>(Position(x))), cle, {}))
           break;
       }
     }
@@ -85,10 +86,12 @@ class TIndexExact {
   // lowered (PrefixeMinuscule), its length and the bytes after the eighth:
   // most keys cost one multiplication.
   [[nodiscard]] static uint32_t HacheSansCasse(std::string_view cle) {
-    uint64_t h = (PrefixeMinuscule(cle) ^ (static_cast<uint64_t>(cle.size()) * 0x9E3779B97F4A7C15u)) *
+    uint64_t h = (PrefixeMinuscule(cle) ^
+                  (static_cast<uint64_t>(cle.size()) * 0x9E3779B97F4A7C15u)) *
                  0xBF58476D1CE4E5B9u;
     for (size_t i = 8; i < cle.size(); ++i)
-      h = (h ^ static_cast<unsigned char>(MinusculeAscii(cle[i]))) * 0x100000001B3u;
+      h = (h ^ static_cast<unsigned char>(MinusculeAscii(cle[i]))) *
+          0x100000001B3u;
     h ^= h >> 31;
     h *= 0x94D049BB133111EBu;
     h ^= h >> 32;
@@ -115,8 +118,10 @@ class TIndexExact {
   // The same for the key cle, hashed as the index hashes (whatever its rule
   // for letter case).
   template <typename T>
-  [[nodiscard]] int Premier(const TListeTriee<T>& liste, std::string_view cle) const {
-    return Premier(liste, cle, {}, sans_casse_ ? HacheSansCasse(cle) : Hache(cle));
+  [[nodiscard]] int Premier(const TListeTriee<T>& liste,
+                            std::string_view cle) const {
+    return Premier(liste, cle, {},
+                   sans_casse_ ? HacheSansCasse(cle) : Hache(cle));
   }
 
  private:

@@ -45,7 +45,8 @@ class TListeTriee {
   // where it stands in the arena.
   struct TLiberation {
     TLiberation() = default;
-    TLiberation(std::default_delete<T>) noexcept {}  // NOLINT: from a std::unique_ptr<T>
+    TLiberation(std::default_delete<T>) noexcept {
+    }  // NOLINT: from a std::unique_ptr<T>
     explicit TLiberation(bool arene) noexcept : dans_arene(arene) {}
     void operator()(T* objet) const noexcept {
       if (dans_arene)
@@ -78,7 +79,8 @@ class TListeTriee {
   // the arena too.
   template <typename... A>
   [[nodiscard]] TObjet Nouveau(A&&... args) {
-    if (!arene_) arene_ = std::make_unique<std::pmr::monotonic_buffer_resource>();
+    if (!arene_)
+      arene_ = std::make_unique<std::pmr::monotonic_buffer_resource>();
     std::pmr::polymorphic_allocator<T> allocation(arene_.get());
     T* place = allocation.allocate(1);
     // If the constructor throws, the bytes stay unused in the arena.
@@ -89,9 +91,11 @@ class TListeTriee {
   // Binary search. Found: the first key that compares equal. Not found: the
   // first greater key, or Compte().
   [[nodiscard]] TPlace Cherche(std::string_view cle) const {
-    const auto p = std::lower_bound(
-        paires_.begin(), paires_.end(), cle,
-        [](const TPaire& paire, std::string_view c) { return CompareCles(paire.first, c) < 0; });
+    const auto p =
+        std::lower_bound(paires_.begin(), paires_.end(), cle,
+                         [](const TPaire& paire, std::string_view c) {
+                           return CompareCles(paire.first, c) < 0;
+                         });
     const bool trouve = p != paires_.end() && CompareCles(p->first, cle) == 0;
     return {trouve, static_cast<int>(p - paires_.begin())};
   }
@@ -100,7 +104,9 @@ class TListeTriee {
   // from debut on. Requires: 0 <= debut <= Compte().
   [[nodiscard]] int FinDeSerie(int debut, std::string_view cle) const {
     int i = debut;
-    while (i < Compte() && CompareCles(paires_[static_cast<size_t>(i)].first, cle) == 0) ++i;
+    while (i < Compte() &&
+           CompareCles(paires_[static_cast<size_t>(i)].first, cle) == 0)
+      ++i;
     return i;
   }
 
@@ -132,7 +138,8 @@ class TListeTriee {
   // Requires: 0 <= position <= Compte(), the list unchanged since.
   int Insere(int position, std::string cle, TObjet objet) {
     assert(position >= 0 && position <= Compte());
-    paires_.emplace(paires_.begin() + position, std::move(cle), std::move(objet));
+    paires_.emplace(paires_.begin() + position, std::move(cle),
+                    std::move(objet));
     return position;
   }
 
@@ -156,9 +163,11 @@ class TListeTriee {
       egales = egales || c == 0;
     }
     if (en_ordre && (!egales || regle_ == TDoublons::Acceptes)) {
-      for (size_t debut = 0, fin; egales && debut < paires.size(); debut = fin) {
+      for (size_t debut = 0, fin; egales && debut < paires.size();
+           debut = fin) {
         for (fin = debut + 1;
-             fin < paires.size() && CompareCles(paires[debut].first, paires[fin].first) == 0;)
+             fin < paires.size() &&
+             CompareCles(paires[debut].first, paires[fin].first) == 0;)
           ++fin;
         std::reverse(paires.begin() + static_cast<std::ptrdiff_t>(debut),
                      paires.begin() + static_cast<std::ptrdiff_t>(fin));
@@ -171,14 +180,17 @@ class TListeTriee {
     std::vector<std::pair<uint64_t, uint32_t>> ordre(paires.size());
     for (size_t k = 0; k < paires.size(); ++k)
       ordre[k] = {PrefixeMinuscule(paires[k].first), static_cast<uint32_t>(k)};
-    std::sort(ordre.begin(), ordre.end(), [&paires](const auto& a, const auto& b) {
-      if (a.first != b.first) return a.first < b.first;
-      const int c = CompareCles(paires[a.second].first, paires[b.second].first);
-      return c != 0 ? c < 0 : a.second < b.second;
-    });
+    std::sort(ordre.begin(), ordre.end(),
+              [&paires](const auto& a, const auto& b) {
+                if (a.first != b.first) return a.first < b.first;
+                const int c =
+                    CompareCles(paires[a.second].first, paires[b.second].first);
+                return c != 0 ? c < 0 : a.second < b.second;
+              });
     const auto egales_a = [&](size_t a, size_t b) {
       return ordre[a].first == ordre[b].first &&
-             CompareCles(paires[ordre[a].second].first, paires[ordre[b].second].first) == 0;
+             CompareCles(paires[ordre[a].second].first,
+                         paires[ordre[b].second].first) == 0;
     };
     std::vector<TPaire> triees;
     triees.reserve(paires.size());
@@ -186,14 +198,16 @@ class TListeTriee {
     for (size_t debut = 0, fin; debut < ordre.size(); debut = fin) {
       for (fin = debut + 1; fin < ordre.size() && egales_a(debut, fin);) ++fin;
       if (regle_ == TDoublons::Acceptes) {
-        for (size_t k = fin; k-- > debut;) triees.push_back(std::move(paires[ordre[k].second]));
+        for (size_t k = fin; k-- > debut;)
+          triees.push_back(std::move(paires[ordre[k].second]));
         continue;
       }
       if (fin - debut > 1 && regle_ == TDoublons::Refuses)
         refusee = std::min(refusee, ordre[debut + 1].second);
       if (regle_ == TDoublons::Ignores)
         for (size_t k = debut + 1; k < fin; ++k)
-          joint(*paires[ordre[debut].second].second, *paires[ordre[k].second].second);
+          joint(*paires[ordre[debut].second].second,
+                *paires[ordre[k].second].second);
       triees.push_back(std::move(paires[ordre[debut].second]));
     }
     if (refusee != UINT32_MAX) return static_cast<int>(refusee);

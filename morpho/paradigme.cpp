@@ -158,7 +158,8 @@ class TConstructeur {
     for (size_t k = 0; k < colonnes.size(); ++k)
       if (colonne_pleine[k]) t.Colonnes.push_back(colonnes[k].texte);
     for (size_t l = 0; l < lignes.size(); ++l) {
-      if (std::all_of(cases[l].begin(), cases[l].end(), [](const TCase& c) { return c.EstVide(); }))
+      if (std::all_of(cases[l].begin(), cases[l].end(),
+                      [](const TCase& c) { return c.EstVide(); }))
         continue;
       t.Lignes.push_back(lignes[l].texte);
       std::vector<TCase>& rang = t.Cases.emplace_back();
@@ -174,7 +175,8 @@ class TConstructeur {
   // A vocative that no ending gives is the nominative.
   TCase CaseNominale(uint32_t cible, bool pronom) const {
     TCase c = Case(cible);
-    if (c.EstVide() && !pronom && (cible & kVocatif)) c = Case((cible & ~kVocatif) | kNominatif);
+    if (c.EstVide() && !pronom && (cible & kVocatif))
+      c = Case((cible & ~kVocatif) | kNominatif);
     return c;
   }
 
@@ -235,7 +237,8 @@ class TConstructeur {
     const auto perfectum = [&](uint32_t bit_voix, uint32_t mode) {
       return [this, bit_voix, mode](uint32_t cible) {
         TCase c = Case(cible | mode | bit_voix);
-        if (!c.EstVide() || (bit_voix == kActif && !lexique::EstDeponent(m_))) return c;
+        if (!c.EstVide() || (bit_voix == kActif && !lexique::EstDeponent(m_)))
+          return c;
         const uint32_t temps = cible & (kParfait | kPlusQueParfait | kFuturAnterieur);
         const uint32_t aux = temps == kParfait           ? kPresent
                              : temps == kPlusQueParfait ? kImparfait

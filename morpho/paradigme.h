@@ -22,7 +22,9 @@ struct TCase {
   // The marked form (the form of the text) as the cell holds it, or empty.
   std::string Marquee;
 
-  [[nodiscard]] bool EstVide() const { return Formes.empty() && Autres.empty(); }
+  [[nodiscard]] bool EstVide() const {
+    return Formes.empty() && Autres.empty();
+  }
 };
 
 // A table of cells: a title ("Indicatif actif : infectum", "Singulier"),

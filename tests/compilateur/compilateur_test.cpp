@@ -117,8 +117,11 @@ TEST_F(Compilateur, RenvoisEnChaineMenesALeurFin) {
   lexique::TTablesLexicales t;
   ASSERT_TRUE(Charge(t));
   EXPECT_EQ(t.Lexique->Objet(t.Lexique->Cherche("deambulo").position).Sens, "cf. amo");
-  EXPECT_EQ(t.Lexique->Objet(t.Lexique->Renvoi(t.Lexique->Cherche("deambulo").position)).Sens,
-            "(provisoire) love");
+  EXPECT_EQ(
+      t.Lexique
+          ->Objet(t.Lexique->Renvoi(t.Lexique->Cherche("deambulo").position))
+          .Sens,
+      "(provisoire) love");
 }
 
 // A reference to an entry of another model would hide the variant's forms,
@@ -864,7 +867,8 @@ TEST_F(Compilateur, ChiffresRomains) {
   auto sens = [&](const char* mot) {
     std::vector<std::string> s;
     const int fin = t.Lexique->FinDeSerie(t.Lexique->Cherche(mot).position, mot);
-    for (int i = t.Lexique->Cherche(mot).position; i < fin; ++i) s.emplace_back(t.Lexique->Objet(i).Sens);
+    for (int i = t.Lexique->Cherche(mot).position; i < fin; ++i)
+      s.emplace_back(t.Lexique->Objet(i).Sens);
     return s;
   };
   EXPECT_EQ(sens("xiiii"), std::vector<std::string>{"14 en chiffres romains (XIIII)"});

@@ -1,6 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -179,8 +179,10 @@ TEST(ChargeLexique, TextesDesTablesChargees) {
     ASSERT_EQ(t.Lexique->Compte(), 2);
     EXPECT_EQ(t.Lexique->Objet(0).Sens, " aimer, ch\xE9rir");
     EXPECT_EQ(t.Lexique->Objet(1).Sens, std::string(300, 'r'));
-    EXPECT_EQ(modele::CanonDe(t.Lexique->Parfaits(), "amau").Item(0).Canon, "amo");
-    EXPECT_EQ(modele::CanonDe(t.Lexique->Supins(), "amat").Item(0).Canon, "amo");
+    EXPECT_EQ(modele::CanonDe(t.Lexique->Parfaits(), "amau").Item(0).Canon,
+              "amo");
+    EXPECT_EQ(modele::CanonDe(t.Lexique->Supins(), "amat").Item(0).Canon,
+              "amo");
     copie = t.Lexique->Objet(0);
     ASSERT_EQ(t.ListeIrreg->Compte(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -245,12 +247,17 @@ TEST(ChargeLexique, ClesDansToutOrdreCommeAjouteUneAUne) {
     const int n = 300;
     auto cle = [&](int k) -> std::string {
       switch (ordre) {
-        case kCroissant: return "k" + std::to_string(100000 + k);
-        case kDecroissant: return "k" + std::to_string(100000 - k);
-        case kEgales: return k % 2 ? "amo" : "Amo";
-        case kHasard: break;
+        case kCroissant:
+          return "k" + std::to_string(100000 + k);
+        case kDecroissant:
+          return "k" + std::to_string(100000 - k);
+        case kEgales:
+          return k % 2 ? "amo" : "Amo";
+        case kHasard:
+          break;
       }
-      return std::string(1, "abAB"[alea() % 4]) + std::string(1, "abAB"[alea() % 4]);
+      return std::string(1, "abAB"[alea() % 4]) +
+             std::string(1, "abAB"[alea() % 4]);
     };
     TWriter w;
     TLexique lexique;
@@ -260,7 +267,8 @@ TEST(ChargeLexique, ClesDansToutOrdreCommeAjouteUneAUne) {
       const std::string c = cle(k), sens = " sens " + std::to_string(k);
       w.EcritChaine(c);
       TDonneesLexicales(5, 0, sens, c + "r", "").Ecris(w);
-      lexique.Ajoute(c, std::make_unique<TDonneesLexicales>(5, 0, sens, c + "r", ""));
+      lexique.Ajoute(
+          c, std::make_unique<TDonneesLexicales>(5, 0, sens, c + "r", ""));
     }
     lexique.PeupleRadicaux();
     w.EcritEntier(0);
@@ -270,7 +278,8 @@ TEST(ChargeLexique, ClesDansToutOrdreCommeAjouteUneAUne) {
       w.EcritChaine(c);
       w.EcritEntier(k % 3);  // some forms without readings
       for (int j = 0; j < k % 3; ++j) {
-        const std::string lemme = "l" + std::to_string(k) + "_" + std::to_string(j);
+        const std::string lemme =
+            "l" + std::to_string(k) + "_" + std::to_string(j);
         w.EcritChaine(lemme);
         w.EcritEntier(k);
         w.EcritEntier(22);
@@ -289,14 +298,19 @@ TEST(ChargeLexique, ClesDansToutOrdreCommeAjouteUneAUne) {
     ASSERT_EQ(radices.Compte(), lexique.Radices().Compte());
     for (int i = 0; i < radices.Compte(); ++i) {
       ASSERT_EQ(radices.Cle(i), lexique.Radices().Cle(i)) << i;
-      ASSERT_EQ(radices.Objet(i).Numero, lexique.Radices().Objet(i).Numero) << i;
+      ASSERT_EQ(radices.Objet(i).Numero, lexique.Radices().Objet(i).Numero)
+          << i;
     }
     ASSERT_EQ(t.ListeIrreg->Compte(), irreg.Compte());
     for (int i = 0; i < irreg.Compte(); ++i) {
       ASSERT_EQ(t.ListeIrreg->Cle(i), irreg.Cle(i)) << i;
-      ASSERT_EQ(t.ListeIrreg->Definitions(i).size(), irreg.Definitions(i).size()) << i;
+      ASSERT_EQ(t.ListeIrreg->Definitions(i).size(),
+                irreg.Definitions(i).size())
+          << i;
       for (size_t j = 0; j < irreg.Definitions(i).size(); ++j)
-        ASSERT_EQ(t.ListeIrreg->Definitions(i)[j].Lemme, irreg.Definitions(i)[j].Lemme) << i;
+        ASSERT_EQ(t.ListeIrreg->Definitions(i)[j].Lemme,
+                  irreg.Definitions(i)[j].Lemme)
+            << i;
       EXPECT_EQ(t.ListeIrreg->Position(irreg.Cle(i)), i);
     }
   }
@@ -326,7 +340,8 @@ TEST(ChargeLexique, DesinencesDansToutOrdre) {
     ASSERT_EQ(t.ListeDes->Compte(), 4);
     EXPECT_EQ(t.ListeDes->Cle(0), "a");
     EXPECT_EQ(t.ListeDes->Cle(3), "su");
-    EXPECT_EQ(t.ListeDes->CleDuNoeud(t.ListeDes->Enfant(TListeDes::kRacine, 'A')), 0);
+    EXPECT_EQ(
+        t.ListeDes->CleDuNoeud(t.ListeDes->Enfant(TListeDes::kRacine, 'A')), 0);
   }
 }
 
@@ -338,7 +353,8 @@ TEST(ChargeLexique, DeuxCentMilleEntreesDecroissantesOuEgales) {
     TWriter w;
     w.EcritEntier(n);
     for (int k = 0; k < n; ++k) {
-      w.EcritChaine(egales ? std::string("amo") : "k" + std::to_string(9000000 - k));
+      w.EcritChaine(egales ? std::string("amo")
+                           : "k" + std::to_string(9000000 - k));
       TDonneesLexicales(17, -1, std::to_string(k), "", "").Ecris(w);
     }
     w.EcritEntier(0);
@@ -350,7 +366,8 @@ TEST(ChargeLexique, DeuxCentMilleEntreesDecroissantesOuEgales) {
     // Ascending headwords are the last written first; equal ones too.
     EXPECT_EQ(t.Lexique->Objet(0).Sens, std::to_string(n - 1)) << egales;
     EXPECT_EQ(t.Lexique->Objet(n - 1).Sens, "0") << egales;
-    EXPECT_EQ(t.Lexique->PremiereVedette(egales ? "amo" : "k9000000"), egales ? 0 : n - 1);
+    EXPECT_EQ(t.Lexique->PremiereVedette(egales ? "amo" : "k9000000"),
+              egales ? 0 : n - 1);
   }
 }
 

@@ -94,7 +94,8 @@ TEST(TReader, Utf8) {
     flux += Octets({2, 7});
     TReader r(flux);
     EXPECT_EQ(r.LitChaine(), c.attendu) << c.nom;
-    EXPECT_EQ(r.LitEntier(), 7) << c.nom << ": the value after must still be read";
+    EXPECT_EQ(r.LitEntier(), 7)
+        << c.nom << ": the value after must still be read";
   }
 }
 
@@ -150,12 +151,34 @@ TEST(TReader, Echecs) {
 TEST(TReader, FichierParPetitsTampons) {
   using TValeur = std::variant<int32_t, std::string>;
   const std::vector<TValeur> valeurs = {
-      5, -1, 300, -40000, 65536, std::string("est"), std::string(""),
-      std::string(300, 'x'), std::string("cr\xE9" "ation"), 127, std::string("un sens assez long, cf. amo"),
-      -128, std::string(17, 'q'), INT32_MIN, std::string("\xE0\xE9\xFF"),
-      std::string("amo"), std::string("amo"), std::string("amor"), 3, std::string("amo"),
-      std::string("amicus"), std::string("amicum"), std::string("amabimini"), std::string("amabimini"),
-      std::string("amabimino"), std::string("abcdefghijklmnop"), std::string("abcdefghijklmnoq"),
+      5,
+      -1,
+      300,
+      -40000,
+      65536,
+      std::string("est"),
+      std::string(""),
+      std::string(300, 'x'),
+      std::string("cr\xE9"
+                  "ation"),
+      127,
+      std::string("un sens assez long, cf. amo"),
+      -128,
+      std::string(17, 'q'),
+      INT32_MIN,
+      std::string("\xE0\xE9\xFF"),
+      std::string("amo"),
+      std::string("amo"),
+      std::string("amor"),
+      3,
+      std::string("amo"),
+      std::string("amicus"),
+      std::string("amicum"),
+      std::string("amabimini"),
+      std::string("amabimini"),
+      std::string("amabimino"),
+      std::string("abcdefghijklmnop"),
+      std::string("abcdefghijklmnoq"),
       std::string("bbcdefghijklmnoq")};
   TWriter w;
   for (const TValeur& v : valeurs) {
@@ -165,7 +188,8 @@ TEST(TReader, FichierParPetitsTampons) {
       w.EcritChaine(std::get<std::string>(v));
   }
   const std::string octets = w.Octets();
-  const std::string chemin = ::testing::TempDir() + "tabrin_flux_" + std::to_string(getpid()) + ".bin";
+  const std::string chemin =
+      ::testing::TempDir() + "tabrin_flux_" + std::to_string(getpid()) + ".bin";
   auto lit_tout = [&](TReader& r, std::vector<uint64_t>& positions) {
     for (const TValeur& v : valeurs) {
       if (const auto* n = std::get_if<int32_t>(&v)) {

@@ -1,8 +1,7 @@
-#include "lexique/ULex.h"
-
 #include <gtest/gtest.h>
 
 #include "lexique/Token.h"
+#include "lexique/ULex.h"
 #include "tests/fabrique.h"
 #include "tests/lexique/modele.h"
 
@@ -38,8 +37,11 @@ TEST(Donnees, RenvoisEnTete) {
     const TLexique& l = t.Lexique();
     const int amo = l.Cherche("amo").position;
     EXPECT_EQ(&modele::Donnees(l, amo, true), &l.Objet(amo)) << c.sens;
-    EXPECT_EQ(modele::Donnees(l, amo, false).Sens, c.suivi ? " marcher" : c.sens) << c.sens;
-    EXPECT_EQ(modele::CanonNumero(l, amo), c.suivi ? "ambulo" : "amo") << c.sens;
+    EXPECT_EQ(modele::Donnees(l, amo, false).Sens,
+              c.suivi ? " marcher" : c.sens)
+        << c.sens;
+    EXPECT_EQ(modele::CanonNumero(l, amo), c.suivi ? "ambulo" : "amo")
+        << c.sens;
   }
 }
 
@@ -51,10 +53,14 @@ TEST(Donnees, RenvoiAbsentOuEnChaine) {
   TTablesTest u;
   u.Entree({"a", 30, -1, "", "", " cf. b"}).Entree({"b", 30, -1, "", "", " cf. c"})
       .Entree({"c", 30, -1, "", "", " fin"});
-  EXPECT_EQ(modele::Donnees(u.Lexique(), 0, false).Sens, " cf. c");  // one level only
+  EXPECT_EQ(modele::Donnees(u.Lexique(), 0, false).Sens,
+            " cf. c");  // one level only
   TTablesTest v;
   v.Entree({"x", 30, -1, "", "", "cf. cf. y"}).Entree({"cf. y", 30, -1, "", "", "z"});
-  EXPECT_EQ(modele::Donnees(v.Lexique(), v.Lexique().Cherche("x").position, false).Sens, "z");
+  EXPECT_EQ(
+      modele::Donnees(v.Lexique(), v.Lexique().Cherche("x").position, false)
+          .Sens,
+      "z");
 }
 
 TEST(Trouve, ModeleEtVariantesDeCasse) {
@@ -92,7 +98,8 @@ TEST(Canons, LignesDesEntreesEgales) {
   const auto lignes = modele::Canons(t.Lexique(), "amo");
   const std::vector<std::string> attendu = {"amo", " - amo,  cf. ambulo", " - amo,  aimer"};
   EXPECT_EQ(lignes, attendu);
-  EXPECT_EQ(modele::Canons(t.Lexique(), "rosa"), std::vector<std::string>{"rosa"});
+  EXPECT_EQ(modele::Canons(t.Lexique(), "rosa"),
+            std::vector<std::string>{"rosa"});
 }
 
 TEST(PeupleRadicaux, IndexSelonLeModele) {

@@ -207,18 +207,24 @@ TEST(TListeTrieeModele, InsertionsAuHasardSousChaqueRegle) {
 TEST(TListeTrieeModele, RemplitCommeAjouteUnAUn) {
   const std::vector<std::string> sondes = ToutesLesCles(1);
   enum TOrdre { kHasard, kCroissant, kDecroissant, kEgales };
-  for (TDoublons regle : {TDoublons::Acceptes, TDoublons::Refuses, TDoublons::Ignores}) {
+  for (TDoublons regle :
+       {TDoublons::Acceptes, TDoublons::Refuses, TDoublons::Ignores}) {
     for (TOrdre ordre : {kHasard, kCroissant, kDecroissant, kEgales}) {
       for (unsigned graine = 1; graine <= 30; ++graine) {
-        SCOPED_TRACE(std::string(Nom(regle)) + ", order " + std::to_string(ordre) + ", seed " +
+        SCOPED_TRACE(std::string(Nom(regle)) + ", order " +
+                     std::to_string(ordre) + ", seed " +
                      std::to_string(graine));
         std::mt19937 alea(graine);
         std::vector<std::string> cles(alea() % 150);
-        for (std::string& c : cles) c = ordre == kEgales ? (alea() % 2 ? "amo" : "AMO") : CleAuHasard(alea);
+        for (std::string& c : cles)
+          c = ordre == kEgales ? (alea() % 2 ? "amo" : "AMO")
+                               : CleAuHasard(alea);
         if (ordre == kCroissant || ordre == kDecroissant)
-          std::stable_sort(cles.begin(), cles.end(), [ordre](const std::string& a, const std::string& b) {
-            return ordre == kCroissant ? Compare(a, b) < 0 : Compare(a, b) > 0;
-          });
+          std::stable_sort(cles.begin(), cles.end(),
+                           [ordre](const std::string& a, const std::string& b) {
+                             return ordre == kCroissant ? Compare(a, b) < 0
+                                                        : Compare(a, b) > 0;
+                           });
         TModele modele(regle);
         int refusee = -1;
         // What each kept key's object gathers under Ignores: its own
@@ -229,16 +235,20 @@ TEST(TListeTrieeModele, RemplitCommeAjouteUnAUn) {
           const int i = static_cast<int>(k);
           const int attendu = modele.Ajoute(cles[k], i);
           if (attendu == -2 && refusee < 0) refusee = i;
-          if (attendu == -1) joints[static_cast<size_t>(modele.Borne(cles[k]))].push_back(i);
-          if (attendu >= 0) joints.insert(joints.begin() + attendu, std::vector<int>{i});
+          if (attendu == -1)
+            joints[static_cast<size_t>(modele.Borne(cles[k]))].push_back(i);
+          if (attendu >= 0)
+            joints.insert(joints.begin() + attendu, std::vector<int>{i});
           paires.emplace_back(cles[k], std::make_unique<int>(i));
         }
         TListeTriee<int> liste(regle);
         std::vector<std::vector<int>> vus(cles.size());
-        const int rang = liste.Remplit(std::move(paires), [&](int& gardee, int& ecartee) {
-          if (vus[static_cast<size_t>(gardee)].empty()) vus[static_cast<size_t>(gardee)].push_back(gardee);
-          vus[static_cast<size_t>(gardee)].push_back(ecartee);
-        });
+        const int rang =
+            liste.Remplit(std::move(paires), [&](int& gardee, int& ecartee) {
+              if (vus[static_cast<size_t>(gardee)].empty())
+                vus[static_cast<size_t>(gardee)].push_back(gardee);
+              vus[static_cast<size_t>(gardee)].push_back(ecartee);
+            });
         ASSERT_EQ(rang, refusee);
         if (refusee >= 0) {
           EXPECT_EQ(liste.Compte(), 0);
@@ -247,8 +257,10 @@ TEST(TListeTrieeModele, RemplitCommeAjouteUnAUn) {
         CompareAuModele(liste, modele, sondes);
         if (regle == TDoublons::Ignores) {
           for (int i = 0; i < liste.Compte(); ++i) {
-            const std::vector<int>& v = vus[static_cast<size_t>(liste.Objet(i))];
-            EXPECT_EQ(v.empty() ? std::vector<int>{liste.Objet(i)} : v, joints[static_cast<size_t>(i)])
+            const std::vector<int>& v =
+                vus[static_cast<size_t>(liste.Objet(i))];
+            EXPECT_EQ(v.empty() ? std::vector<int>{liste.Objet(i)} : v,
+                      joints[static_cast<size_t>(i)])
                 << "position " << i;
           }
         }

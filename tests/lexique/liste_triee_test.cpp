@@ -151,7 +151,8 @@ TEST(TListeTriee, LecturesExtraitesSurvivent) {
   ASSERT_EQ(extraites[0].second->size(), 10u);
   EXPECT_EQ((*extraites[0].second)[9].Lemme, "lemme assez long pour le tas 180");
   EXPECT_EQ((*extraites[0].second)[9].Morpho, 180u);
-  extraites[0].second->emplace_back(1u, 17, "encore une lecture");  // storage of its own
+  extraites[0].second->emplace_back(
+      1u, 17, "encore une lecture");  // storage of its own
   EXPECT_EQ(extraites[0].second->size(), 11u);
 }
 

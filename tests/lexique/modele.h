@@ -23,9 +23,13 @@ class TListeK {
   void AjouteIndexe(const TK* k) { indexes_.push_back(k); }
   void AjouteConstruit(TK k) { construit_.emplace(std::move(k)); }
 
-  int Compte() const { return construit_ ? 1 : static_cast<int>(indexes_.size()); }
+  int Compte() const {
+    return construit_ ? 1 : static_cast<int>(indexes_.size());
+  }
   // Requires: 0 <= i < Compte().
-  const TK& Item(int i) const { return construit_ ? *construit_ : *indexes_[static_cast<size_t>(i)]; }
+  const TK& Item(int i) const {
+    return construit_ ? *construit_ : *indexes_[static_cast<size_t>(i)];
+  }
 
  private:
   std::vector<const TK*> indexes_;
@@ -43,7 +47,8 @@ inline int Reference(const TLexique& lex, int i) {
 
 // The data of entry i or, unless direct, of the entry its reference names
 // (followed one level only).
-inline const TDonneesLexicales& Donnees(const TLexique& lex, int i, bool direct) {
+inline const TDonneesLexicales& Donnees(const TLexique& lex, int i,
+                                        bool direct) {
   const int r = direct ? -1 : Reference(lex, i);
   return lex.Objet(r >= 0 ? r : i);
 }
@@ -58,22 +63,27 @@ inline std::string CanonNumero(const TLexique& lex, int i) {
 // Whether an entry spelled byte for byte like forme has the model (that of
 // the entry Donnees gives); index: that entry, else just past the run of
 // keys that compare equal to forme, or the insertion place.
-inline bool Trouve(const TLexique& lex, std::string_view forme, int& index, int32_t m) {
+inline bool Trouve(const TLexique& lex, std::string_view forme, int& index,
+                   int32_t m) {
   const TPlace place = lex.Cherche(forme);
   index = place.position;
   if (!place.trouve) return false;
-  for (const int fin = lex.FinDeSerie(place.position, forme); index < fin; ++index)
-    if (lex.Cle(index) == forme && Donnees(lex, index, false).Modele == m) return true;
+  for (const int fin = lex.FinDeSerie(place.position, forme); index < fin;
+       ++index)
+    if (lex.Cle(index) == forme && Donnees(lex, index, false).Modele == m)
+      return true;
   return false;
 }
 
 // The form, then one line " - key, meaning" per entry spelled like it.
-inline std::vector<std::string> Canons(const TLexique& lex, std::string_view forme) {
+inline std::vector<std::string> Canons(const TLexique& lex,
+                                       std::string_view forme) {
   std::vector<std::string> lignes{std::string(forme)};
   const TPlace place = lex.Cherche(forme);
   if (!place.trouve) return lignes;
   for (int i = place.position; i < lex.FinDeSerie(place.position, forme); ++i)
-    if (lex.Cle(i) == forme) lignes.push_back(" - " + lex.Cle(i) + ", " + lex.Objet(i).Sens);
+    if (lex.Cle(i) == forme)
+      lignes.push_back(" - " + lex.Cle(i) + ", " + lex.Objet(i).Sens);
   return lignes;
 }
 
@@ -82,7 +92,8 @@ inline TListeK CanonDe(const TRadicaux& index, std::string_view radical) {
   TListeK liste;
   const TPlace place = index.Cherche(radical);
   if (!place.trouve) return liste;
-  for (int i = place.position; i < index.FinDeSerie(place.position, radical); ++i)
+  for (int i = place.position; i < index.FinDeSerie(place.position, radical);
+       ++i)
     if (index.Cle(i) == radical) liste.AjouteIndexe(&index.Objet(i));
   return liste;
 }
@@ -90,10 +101,12 @@ inline TListeK CanonDe(const TRadicaux& index, std::string_view radical) {
 // The candidate headwords of a radical under a model: the items of Radices
 // for the models that read it, else the headword rebuilt with the model's
 // fixed ending (none for the models without one).
-inline TListeK CanonDe(const TLexique& lex, std::string_view radical, int32_t m) {
+inline TListeK CanonDe(const TLexique& lex, std::string_view radical,
+                       int32_t m) {
   if (RadicalDeRadices(m)) return CanonDe(lex.Radices(), radical);
   TListeK liste;
-  if (const char* fin = FinDe(m)) liste.AjouteConstruit(TK(-1, std::string(radical) + fin));
+  if (const char* fin = FinDe(m))
+    liste.AjouteConstruit(TK(-1, std::string(radical) + fin));
   return liste;
 }
 

@@ -50,8 +50,9 @@ inline void Modele(TListeAnalyses& l, const std::string& f, const TTables& t) {
       for (const int fin = lex.FinDeSerie(i, r.Lemme); i < fin; ++i) {
         if (lex.Cle(i) != r.Lemme) continue;
         if (lexique::modele::Donnees(lex, i, false).Modele != r.Modele) break;
-        l.Ajoute(lex.Cle(i) + ", " + lexique::modele::Donnees(lex, i, false).Sens, r.Modele, r.Morpho,
-                 lexique::modele::Donnees(lex, i, false));
+        l.Ajoute(
+            lex.Cle(i) + ", " + lexique::modele::Donnees(lex, i, false).Sens,
+            r.Modele, r.Morpho, lexique::modele::Donnees(lex, i, false));
       }
     }
   }
@@ -68,12 +69,16 @@ inline void Modele(TListeAnalyses& l, const std::string& f, const TTables& t) {
       for (int k = 0; k < c.Compte(); ++k) {
         const lexique::TK& tk = c.Item(k);
         int i;
-        if (tk.Numero >= 0 && lexique::modele::Trouve(lex, tk.Canon, i, e.Modele))
-          l.Ajoute(lex.Cle(tk.Numero) + ", " + lexique::modele::Donnees(lex, tk.Numero, false).Sens, e.Modele,
-                   e.Morpho, lexique::modele::Donnees(lex, i, false));
-        else if (!tk.Canon.empty() && lexique::modele::Trouve(lex, tk.Canon, i, e.Modele))
-          l.Ajoute(lexique::modele::CanonNumero(lex, i) + ", " + lexique::modele::Donnees(lex, i, false).Sens, e.Modele, e.Morpho,
-                   lexique::modele::Donnees(lex, i, false));
+        if (tk.Numero >= 0 &&
+            lexique::modele::Trouve(lex, tk.Canon, i, e.Modele))
+          l.Ajoute(lex.Cle(tk.Numero) + ", " +
+                       lexique::modele::Donnees(lex, tk.Numero, false).Sens,
+                   e.Modele, e.Morpho, lexique::modele::Donnees(lex, i, false));
+        else if (!tk.Canon.empty() &&
+                 lexique::modele::Trouve(lex, tk.Canon, i, e.Modele))
+          l.Ajoute(lexique::modele::CanonNumero(lex, i) + ", " +
+                       lexique::modele::Donnees(lex, i, false).Sens,
+                   e.Modele, e.Morpho, lexique::modele::Donnees(lex, i, false));
       }
     }
   }
