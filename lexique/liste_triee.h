@@ -45,8 +45,8 @@ class TListeTriee {
   // where it stands in the arena.
   struct TLiberation {
     TLiberation() = default;
-    TLiberation(std::default_delete<T>) noexcept {
-    }  // NOLINT: from a std::unique_ptr<T>
+    // From a std::unique_ptr<T>: implicit on purpose.
+    TLiberation(std::default_delete<T>) noexcept {}  // NOLINT
     explicit TLiberation(bool arene) noexcept : dans_arene(arene) {}
     void operator()(T* objet) const noexcept {
       if (dans_arene)

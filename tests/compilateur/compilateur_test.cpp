@@ -117,11 +117,8 @@ TEST_F(Compilateur, RenvoisEnChaineMenesALeurFin) {
   lexique::TTablesLexicales t;
   ASSERT_TRUE(Charge(t));
   EXPECT_EQ(t.Lexique->Objet(t.Lexique->Cherche("deambulo").position).Sens, "cf. amo");
-  EXPECT_EQ(
-      t.Lexique
-          ->Objet(t.Lexique->Renvoi(t.Lexique->Cherche("deambulo").position))
-          .Sens,
-      "(provisoire) love");
+  const int deambulo = t.Lexique->Cherche("deambulo").position;
+  EXPECT_EQ(t.Lexique->Objet(t.Lexique->Renvoi(deambulo)).Sens, "(provisoire) love");
 }
 
 // A reference to an entry of another model would hide the variant's forms,

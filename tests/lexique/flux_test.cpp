@@ -151,34 +151,12 @@ TEST(TReader, Echecs) {
 TEST(TReader, FichierParPetitsTampons) {
   using TValeur = std::variant<int32_t, std::string>;
   const std::vector<TValeur> valeurs = {
-      5,
-      -1,
-      300,
-      -40000,
-      65536,
-      std::string("est"),
-      std::string(""),
-      std::string(300, 'x'),
-      std::string("cr\xE9"
-                  "ation"),
-      127,
-      std::string("un sens assez long, cf. amo"),
-      -128,
-      std::string(17, 'q'),
-      INT32_MIN,
-      std::string("\xE0\xE9\xFF"),
-      std::string("amo"),
-      std::string("amo"),
-      std::string("amor"),
-      3,
-      std::string("amo"),
-      std::string("amicus"),
-      std::string("amicum"),
-      std::string("amabimini"),
-      std::string("amabimini"),
-      std::string("amabimino"),
-      std::string("abcdefghijklmnop"),
-      std::string("abcdefghijklmnoq"),
+      5, -1, 300, -40000, 65536, std::string("est"), std::string(""),
+      std::string(300, 'x'), std::string("cr\xE9" "ation"), 127, std::string("un sens assez long, cf. amo"),
+      -128, std::string(17, 'q'), INT32_MIN, std::string("\xE0\xE9\xFF"),
+      std::string("amo"), std::string("amo"), std::string("amor"), 3, std::string("amo"),
+      std::string("amicus"), std::string("amicum"), std::string("amabimini"), std::string("amabimini"),
+      std::string("amabimino"), std::string("abcdefghijklmnop"), std::string("abcdefghijklmnoq"),
       std::string("bbcdefghijklmnoq")};
   TWriter w;
   for (const TValeur& v : valeurs) {
