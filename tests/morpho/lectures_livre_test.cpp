@@ -1,0 +1,118 @@
+// Readings of the shipped lexicon that a Latin grammar decides: for each
+// word, lines its report must hold and lines it must not (a reading that
+// no Latin form has, a headword it is no form of). Skipped when the
+// lexicon was not built.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "lexique/ULex.h"
+#include "lexique/cp1252.h"
+#include "morpho/USyntaxe.h"
+
+namespace morpho {
+namespace {
+
+class TSilence : public lexique::TNotification {
+ public:
+  void Information(const std::string&) override {}
+};
+
+class LecturesLivre : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!std::filesystem::is_regular_file(TABRIN_LEX_LIVRE)) return;
+    TSilence silence;
+    tables_ = new lexique::TTablesLexicales;
+    if (!lexique::ChargeLexique(TABRIN_LEX_LIVRE, *tables_, silence)) {
+      delete tables_;
+      tables_ = nullptr;
+    }
+  }
+  static void TearDownTestSuite() {
+    delete tables_;
+    tables_ = nullptr;
+  }
+  void SetUp() override {
+    if (!tables_) GTEST_SKIP() << "lexique livré absent : " << TABRIN_LEX_LIVRE;
+  }
+
+  // The mode-2 report of mot as UTF-8 lines, each with its leading blanks
+  // taken off; an entry line is cut at its first ", " (the headword).
+  static std::vector<std::string> Lignes(const std::string& mot) {
+    bool trouve = false;
+    const auto a = AnalyseMot(lexique::Cp1252DeUtf8(mot), trouve, tables_->Vue());
+    std::vector<std::string> lignes;
+    for (const std::string& l : a->Rapport(2)) {
+      const std::string u = lexique::Utf8DeCp1252(l);
+      const size_t debut = u.find_first_not_of(' ');
+      if (debut == std::string::npos) continue;
+      const bool entree = debut == 2;
+      std::string t = u.substr(debut);
+      if (entree) t = "= " + t.substr(0, t.find(", "));
+      lignes.push_back(std::move(t));
+    }
+    return lignes;
+  }
+
+  // Whether the report of mot has the line: a headword written "= potior",
+  // a reading written as the analyser describes it.
+  static bool A(const std::vector<std::string>& lignes, const std::string& ligne) {
+    for (const std::string& l : lignes)
+      if (l == ligne) return true;
+    return false;
+  }
+
+  static std::string Texte(const std::vector<std::string>& lignes) {
+    std::string t;
+    for (const std::string& l : lignes) t += l + " | ";
+    return t;
+  }
+
+  struct Cas {
+    const char* mot;
+    std::vector<std::string> avec, sans;
+  };
+
+  static void Verifie(const std::vector<Cas>& cas) {
+    for (const Cas& c : cas) {
+      const std::vector<std::string> l = Lignes(c.mot);
+      for (const std::string& a : c.avec) EXPECT_TRUE(A(l, a)) << c.mot << " sans «" << a << "» : " << Texte(l);
+      for (const std::string& s : c.sans) EXPECT_FALSE(A(l, s)) << c.mot << " avec «" << s << "» : " << Texte(l);
+    }
+  }
+
+  static inline lexique::TTablesLexicales* tables_ = nullptr;
+};
+
+// Deponents of the third conjugation in -ior and of the fourth, and verbs
+// the harvest gave under both: each conjugated as the grammars do.
+TEST_F(LecturesLivre, VerbesSousLeurConjugaison) {
+  Verifie({
+      // potior, -iris, -iri: poteris is a form of possum only
+      {"poteris", {"= possum"}, {"= potior"}},
+      {"potiri", {"= potior", "infinitif présent actif"}, {}},
+      {"poteretur", {"= potior"}, {}},
+      // fruor, frui (3rd): fruatur is a subjunctive, fruetur a future
+      {"fruatur", {"3ème personne singulier subjonctif présent actif"},
+       {"3ème personne singulier indicatif présent actif"}},
+      {"fruetur", {"3ème personne singulier indicatif futur actif"},
+       {"3ème personne singulier subjonctif présent actif"}},
+      {"fruiturus", {"= fruor", "nominatif masculin singulier participe futur actif"}, {}},
+      // morior, mori (3rd -io), moriturus
+      {"moriris", {}, {"= morior"}},
+      {"moriturus", {"= morior", "nominatif masculin singulier participe futur actif"}, {}},
+      {"mortuus", {"= morior", "nominatif masculin singulier participe parfait actif"}, {}},
+      // praescio, -ire (4th); compartior, -iri (4th)
+      {"praescire", {"= praescio", "infinitif présent actif"}, {}},
+      {"praescere", {}, {"= praescio"}},
+      {"compartiri", {"= compartior"}, {}},
+      {"compartitur", {"= compartior"}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace morpho
