@@ -128,6 +128,18 @@ void TExercice::Installe(std::unique_ptr<TTexte> texte, std::string chemin,
   PasseLesPhrasesCompletes();
 }
 
+void TExercice::DonneChoix(const TChoix& choix) {
+  choix_ = choix;
+  if (etat_ != TEtat::EnCours || !seuls_.empty()) return;
+  const std::vector<int> vus = vus_;
+  const int trouves = nb_trouves_phrase_;
+  ConstruitPhrase();
+  for (const int i : vus) phrase_->Mot(i).Revele = true;
+  vus_ = vus;
+  nb_trouves_phrase_ = trouves;
+  PasseLesPhrasesCompletes();
+}
+
 void TExercice::Reprend(int phrase, std::span<const int> trouves) {
   assert(texte_ && phrase >= 0 && phrase < texte_->Compte());
   texte_->Courante = phrase;
@@ -139,6 +151,7 @@ void TExercice::Reprend(int phrase, std::span<const int> trouves) {
     if (mot.Revele) continue;
     mot.Revele = true;
     ++nb_trouves_phrase_;
+    vus_.push_back(i);
   }
   PasseLesPhrasesCompletes();
 }
@@ -149,9 +162,12 @@ void TExercice::ConstruitPhrase() {
   phrase_.reset();
   phrase_ = texte_->PhraseCourante(tables_);
   nb_trouves_phrase_ = 0;
+  vus_.clear();
   if (!seuls_.empty()) {
     const int seul = seuls_[static_cast<size_t>(texte_->Courante)];
     for (int i = 0; i < phrase_->Compte(); ++i) phrase_->Mot(i).Revele = i != seul;
+  } else {
+    AppliqueChoix(*phrase_, choix_);
   }
   nb_caches_phrase_ = 0;
   for (int i = 0; i < phrase_->Compte(); ++i)
@@ -257,6 +273,7 @@ std::optional<TReponse> TExercice::Repond(std::string_view tape) {
   }
   TReponse r = Note(TIssue::Juste, tape);
   mot.Revele = true;
+  vus_.push_back(courant_);
   ++nb_trouves_phrase_;
   suivi_.Trouve();
   temps_trouves_ += r.Duree;
@@ -273,6 +290,7 @@ std::optional<TReponse> TExercice::Revele() {
   TMot& mot = Courant();
   suivi_.Revele(texte_->Courante, courant_, mot);
   mot.Revele = true;
+  vus_.push_back(courant_);
   PasseLesPhrasesCompletes();
   return r;
 }

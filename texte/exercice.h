@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lexique/ULex.h"
+#include "texte/masquage.h"
 #include "texte/mots.h"
 #include "texte/suivi.h"
 #include "texte/temps.h"
@@ -186,6 +187,16 @@ class TExercice {
   // Requires: Texte() is not null and 0 <= phrase < Texte()->Compte().
   void Reprend(int phrase, std::span<const int> trouves);
 
+  // --- What is drilled ---
+
+  // The words to hide from now on (AppliqueChoix on each sentence built;
+  // not in a review, which hides its one word whatever the choice). The
+  // current sentence is built again under it, the words already found or
+  // revealed in it staying shown; an open answer is closed. By default
+  // TChoix{}.
+  void DonneChoix(const TChoix& choix);
+  const TChoix& Choix() const { return choix_; }
+
   // --- Answering ---
 
   // Opens word i of the sentence for an answer when the drill is EnCours
@@ -298,6 +309,8 @@ class TExercice {
   std::unique_ptr<TPhrase> phrase_;
   std::string chemin_;
   std::vector<int> seuls_;  // review: the one hidden word of each sentence
+  TChoix choix_;
+  std::vector<int> vus_;  // words of the sentence found or revealed in it
   int courant_ = -1;
   bool en_reponse_ = false;
 

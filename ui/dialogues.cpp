@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ui/preferences.h"
+
 namespace ui {
 
 namespace {
@@ -16,6 +18,11 @@ void TDialoguesRegroupes::Information(QWidget* parent, const QString& texte) {
 
 void TDialoguesRegroupes::FinDuTexte(QWidget* parent, const QString& texte) {
   cible_.FinDuTexte(parent, texte);
+}
+
+bool TDialoguesRegroupes::Preferences(QWidget* parent, texte::TChoix& choix,
+                                      const texte::TChoix& defaut) {
+  return cible_.Preferences(parent, choix, defaut);
 }
 
 void TDialoguesRegroupes::Erreur(QWidget*, const QString& texte) {
@@ -55,6 +62,14 @@ void TDialoguesQt::Information(QWidget* parent, const QString& texte) {
   QMessageBox boite(QMessageBox::NoIcon, Titre(), texte, QMessageBox::Ok,
                     parent);
   boite.exec();
+}
+
+bool TDialoguesQt::Preferences(QWidget* parent, texte::TChoix& choix,
+                               const texte::TChoix& defaut) {
+  TPreferences dialogue(choix, defaut, parent);
+  if (dialogue.exec() != QDialog::Accepted) return false;
+  choix = dialogue.Choix();
+  return true;
 }
 
 void TDialoguesQt::FinDuTexte(QWidget* parent, const QString& texte) {

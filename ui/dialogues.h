@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "texte/masquage.h"
+
 class QWidget;
 
 namespace ui {
@@ -21,6 +23,16 @@ class TDialogues {
   // The end of a text, with an OK button; by default an Information.
   virtual void FinDuTexte(QWidget* parent, const QString& texte) {
     Information(parent, texte);
+  }
+  // The «Préférences» dialog on choix (defaut for its defaults button):
+  // true, choix set, on OK; false, choix unchanged, otherwise. By default
+  // nothing is asked.
+  virtual bool Preferences(QWidget* parent, texte::TChoix& choix,
+                           const texte::TChoix& defaut) {
+    (void)parent;
+    (void)choix;
+    (void)defaut;
+    return false;
   }
   // A question with a question icon and the buttons Yes and No; true for Yes.
   virtual bool Confirmation(QWidget* parent, const QString& texte) = 0;
@@ -47,6 +59,8 @@ class TDialoguesRegroupes : public TDialogues {
   void Information(QWidget* parent, const QString& texte) override;
   void Erreur(QWidget* parent, const QString& texte) override;
   void FinDuTexte(QWidget* parent, const QString& texte) override;
+  bool Preferences(QWidget* parent, texte::TChoix& choix,
+                   const texte::TChoix& defaut) override;
   bool Confirmation(QWidget* parent, const QString& texte) override;
   QString FichierTexte(QWidget* parent, const QString& dossier) override;
   QString FichierCsv(QWidget* parent, const QString& propose) override;
@@ -71,6 +85,9 @@ class TDialoguesQt : public TDialogues {
  public:
   void Information(QWidget* parent, const QString& texte) override;
   void FinDuTexte(QWidget* parent, const QString& texte) override;
+  // TPreferences.
+  bool Preferences(QWidget* parent, texte::TChoix& choix,
+                   const texte::TChoix& defaut) override;
   void Erreur(QWidget* parent, const QString& texte) override;
   bool Confirmation(QWidget* parent, const QString& texte) override;
   // The standard file dialog, on the files "*.txt".

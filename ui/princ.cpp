@@ -47,6 +47,7 @@
 #include "ui/chrono.h"
 #include "ui/cp1252_qt.h"
 #include "ui/paradigme.h"
+#include "ui/preferences.h"
 #include "ui/reglages.h"
 #include "ui/vue_phrase.h"
 
@@ -345,6 +346,7 @@ void TForm1::FormCreate() {
   Paradigme1->setVisible(!classique_);
   BoutonParadigme->setVisible(!classique_);
   if (classique_) Exit1->setText(QStringLiteral("&Exit"));
+  exercice_->DonneChoix(ChoixDesReglages(reglages, classique_));
 
   // Paths are kept as they are given: a blank at either end is part of a
   // file name. A relative one may lie beside the settings.

@@ -106,6 +106,7 @@ class TForm1 : public QMainWindow {
   QAction* Ouvrir1 = nullptr;
   QAction* Recommencer1 = nullptr;
   QAction* Suivant1 = nullptr;
+  QAction* Preferences1 = nullptr;
   QAction* Exit1 = nullptr;
   QMenu* Recents1 = nullptr;
   QMenu* Revision1 = nullptr;
@@ -185,6 +186,9 @@ class TForm1 : public QMainWindow {
  public slots:
   void TimerTimer();
   void Exit1Click();
+  // "&Préférences...": what is drilled, written to the learner's settings
+  // and applied at once (TExercice::DonneChoix).
+  void Preferences1Click();
   // "&Ouvrir un texte...": the file chosen becomes the current text.
   void Ouvrir1Click();
   // "&Recommencer le texte": the current text read again from its start.

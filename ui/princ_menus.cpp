@@ -19,6 +19,8 @@
 #include "texte/exercice.h"
 #include "texte/mots.h"
 #include "ui/cp1252_qt.h"
+#include "ui/preferences.h"
+#include "ui/reglages.h"
 
 namespace ui {
 
@@ -36,6 +38,11 @@ void TForm1::ConstruitMenu() {
   Suivant1->setObjectName(QStringLiteral("Suivant1"));
   connect(Suivant1, &QAction::triggered, this, &TForm1::Suivant1Click);
   Fichier1->addSeparator();
+  Preferences1 = Fichier1->addAction(QStringLiteral("&Préférences..."));
+  Preferences1->setObjectName(QStringLiteral("Preferences1"));
+  Preferences1->setShortcut(QKeySequence::Preferences);
+  connect(Preferences1, &QAction::triggered, this, &TForm1::Preferences1Click);
+  Fichier1->addSeparator();
   // "&Exit" under [affichage] classique=1 (FormCreate).
   Exit1 = Fichier1->addAction(QStringLiteral("&Quitter"));
   Exit1->setObjectName(QStringLiteral("Exit1"));
@@ -52,6 +59,43 @@ void TForm1::MetAJourMenu() {
 }
 
 void TForm1::Exit1Click() { close(); }
+
+void TForm1::Preferences1Click() {
+  try {
+    // The answer in progress is given up: the sentence may change under it.
+    FermeLaBoite();
+    exercice_->Abandonne();
+    texte::TChoix choix = exercice_->Choix();
+    texte::TChoix defaut;
+    if (classique_) defaut.SansCapitales = false;
+    if (!dialogues_->Preferences(this, choix, defaut)) return;
+    if (chemin_reglages_utilisateur_.empty()) {
+      dialogues_->Erreur(this, QStringLiteral("Les préférences valent pour cette fois : aucun "
+                                              "dossier de réglages de l'utilisateur n'est "
+                                              "connu (HOME n'est pas donné)."));
+    } else {
+      const std::string cause =
+          EcritReglages(chemin_reglages_utilisateur_, EntreesDuChoix(choix));
+      if (!cause.empty())
+        dialogues_->Erreur(this, QStringLiteral("Les préférences valent pour cette fois ; "
+                                                "elles n'ont pas pu être gardées :\n") +
+                                     QStringDeCp1252(cause));
+    }
+    const int phrase = exercice_->NumPhrase();
+    exercice_->DonneChoix(choix);
+    MontreAide(TexteInstruction());
+    if (!classique_ && exercice_->Etat() == texte::TEtat::EnCours)
+      AfficheTrouves({exercice_->NbTrouves(), exercice_->NbTrouvesPhrase(),
+                      exercice_->Phrase()->Compte(), exercice_->NbCachesPhrase()});
+    if (exercice_->NumPhrase() != phrase) AfficheNumPhrase();
+    PasseLesTextesFinis();
+    AffichePhrase();
+  } catch (const std::exception& e) {
+    Signale(e);
+  } catch (...) {
+    SignaleInconnue();
+  }
+}
 
 void TForm1::OuvreFichier(const std::string& chemin, const QString& titre) {
   texte::TEchec echec;

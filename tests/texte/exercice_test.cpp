@@ -244,6 +244,39 @@ TEST_F(TExerciceTest, ReponsesEtIndices) {
   EXPECT_EQ(e_.Suivi().NbIndices(), 2);
 }
 
+// What the learner chooses to drill applies at once to the current
+// sentence, the words found in it staying shown, and to the next ones; a
+// review keeps its one hidden word.
+TEST_F(TExerciceTest, ChoixDuMasquage) {
+  const std::string chemin = Ecris("un.txt", kTexte);
+  e_.DonneTextes({chemin});
+  std::vector<TEchec> echecs;
+  ASSERT_TRUE(e_.Continue(echecs));
+  Trouve(1);  // rosam
+  TChoix sans_noms;
+  sans_noms.Noms = false;
+  e_.DonneChoix(sans_noms);
+  // "Puella rosam amat": Puella now shown, rosam still found, amat left.
+  EXPECT_TRUE(e_.Phrase()->Mot(0).Revele);
+  EXPECT_TRUE(e_.Phrase()->Mot(1).Revele);
+  EXPECT_FALSE(e_.Phrase()->Mot(2).Revele);
+  EXPECT_EQ(e_.NbTrouvesPhrase(), 1);
+  EXPECT_EQ(e_.NbTrouves(), 1);
+  Trouve(2);
+  // Sentence 2, "Marcus rosam amat": the noun shown from the start.
+  EXPECT_EQ(e_.NumPhrase(), 2);
+  EXPECT_TRUE(e_.Phrase()->Mot(1).Revele);
+  EXPECT_EQ(e_.NbCachesPhrase(), 1);
+  // Nothing left to drill in it once verbs go too: the text ends.
+  TChoix rien = sans_noms;
+  rien.Verbes = false;
+  e_.DonneChoix(rien);
+  EXPECT_EQ(e_.Etat(), TEtat::TexteFini);
+  e_.OuvreRevision(std::make_unique<TTexte>(TTexte::DepuisPhrases({{"Puella rosam amat", ""}})),
+                   {1}, "revision");
+  EXPECT_FALSE(e_.Phrase()->Mot(1).Revele);
+}
+
 // The hash is the content's: the same bytes under two paths agree, other
 // bytes differ.
 TEST_F(TExerciceTest, EmpreinteDuContenu) {

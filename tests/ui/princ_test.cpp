@@ -170,7 +170,7 @@ class TestPrinc : public QObject {
     QCOMPARE(f.menuBar()->actions().size(), 2);
     QCOMPARE(f.Fichier1->title(), QStringLiteral("&Fichier"));
     const QList<QAction*> actions = f.Fichier1->actions();
-    QCOMPARE(actions.size(), 6);
+    QCOMPARE(actions.size(), 8);
     QCOMPARE(actions[0], f.Ouvrir1);
     QCOMPARE(f.Ouvrir1->text(), QStringLiteral("&Ouvrir un texte..."));
     QCOMPARE(actions[1], f.Recommencer1);
@@ -180,7 +180,10 @@ class TestPrinc : public QObject {
     QCOMPARE(actions[3]->menu(), f.Recents1);
     QCOMPARE(f.Recents1->title(), QStringLiteral("Textes &récents"));
     QVERIFY(actions[4]->isSeparator());
-    QCOMPARE(actions[5], f.Exit1);
+    QCOMPARE(actions[5], f.Preferences1);
+    QCOMPARE(f.Preferences1->text(), QStringLiteral("&Préférences..."));
+    QVERIFY(actions[6]->isSeparator());
+    QCOMPARE(actions[7], f.Exit1);
     QCOMPARE(f.Exit1->text(), QStringLiteral("&Quitter"));
     QVERIFY(f.EditM->hasFrame());
     QCOMPARE(f.centralWidget()->size(), QSize(622, 452 - 30));

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,13 @@ class TDialoguesTest : public ui::TDialogues {
   }
   // The save dialog: csv, or none chosen when empty.
   QString FichierCsv(QWidget*, const QString&) override { return csv; }
+  // The Préférences dialog: OK with preferences when set, else Annuler.
+  bool Preferences(QWidget*, texte::TChoix& choix, const texte::TChoix&) override {
+    boites.push_back({"preferences", QString()});
+    if (!preferences) return false;
+    choix = *preferences;
+    return true;
+  }
   QStringList Textes(const QString& genre) const {
     QStringList l;
     for (const TBoite& b : boites)
@@ -70,6 +78,7 @@ class TDialoguesTest : public ui::TDialogues {
   }
 
   std::vector<TBoite> boites;
+  std::optional<texte::TChoix> preferences;
   std::deque<bool> reponses;
   QStringList fichiers;
   QString csv;
