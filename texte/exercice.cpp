@@ -119,6 +119,7 @@ void TExercice::Installe(std::unique_ptr<TTexte> texte, std::string chemin,
   chemin_ = std::move(chemin);
   seuls_ = std::move(seuls);
   suivi_ = TSuivi();
+  caches_texte_ = 0;
   derniers_trouves_ = {};
   temps_trouves_ = 0;
   debut_texte_ = horloge_.Maintenant();
@@ -172,6 +173,7 @@ void TExercice::ConstruitPhrase() {
   nb_caches_phrase_ = 0;
   for (int i = 0; i < phrase_->Compte(); ++i)
     nb_caches_phrase_ += phrase_->Mot(i).Revele ? 0 : 1;
+  caches_texte_ += nb_caches_phrase_;
 }
 
 void TExercice::PasseLesPhrasesCompletes() {

@@ -265,6 +265,10 @@ class TExercice {
   // The words of the current sentence hidden when it was built (before
   // Reprend showed some of them).
   int NbCachesPhrase() const { return nb_caches_phrase_; }
+  // The text is finished without one of its sentences having had a word
+  // to drill (none the lexicon explains, or none chosen): there was
+  // nothing to answer, and nothing to sum up.
+  bool RienAExercer() const { return etat_ == TEtat::TexteFini && caches_texte_ == 0; }
   // The figures after the last right answer of the current text (zero
   // before the first).
   const TTrouves& DerniersTrouves() const { return derniers_trouves_; }
@@ -320,6 +324,7 @@ class TExercice {
   double temps_trouves_ = 0;
   int nb_trouves_phrase_ = 0;
   int nb_caches_phrase_ = 0;
+  int caches_texte_ = 0;  // words hidden in the sentences built so far
   TTrouves derniers_trouves_;
   TSuivi suivi_;
 };

@@ -55,17 +55,18 @@ namespace ui {
 
 namespace {
 
-// The loader's message goes to the window's information box.
+// The loader's message is a failure of start-up: it goes with the others
+// into the one box shown before the window.
 class TNotificationFenetre : public lexique::TNotification {
  public:
   TNotificationFenetre(TDialogues& dialogues, QWidget* parent)
       : dialogues_(dialogues), parent_(parent) {}
   void Information(const std::string& message) override {
-    dialogues_.Information(parent_, QStringDeCp1252(message));
+    dialogues_.Erreur(parent_, QStringDeCp1252(message));
   }
   void InformationAvecCause(const std::string& message,
                             const std::string& cause) override {
-    dialogues_.Information(parent_, QStringDeCp1252(message + "\n" + cause));
+    dialogues_.Erreur(parent_, QStringDeCp1252(message + "\n" + cause));
   }
 
  private:
@@ -450,6 +451,9 @@ void TForm1::SansTexte() {
 }
 
 void TForm1::PasseLesTextesFinis() {
+  // The texts passed over for having nothing to drill, named once below
+  // what comes next.
+  QStringList sans_rien;
   while (exercice_->Etat() == texte::TEtat::TexteFini) {
     if (exercice_->EnRevision()) {
       FinDeSeance();
@@ -457,17 +461,31 @@ void TForm1::PasseLesTextesFinis() {
       if (exercice_->EnRevision()) break;
       continue;
     }
-    FinDeLecture();
     Timer->stop();
     FermeLaBoite();
     AffichePhrase();
-    const QString bilan = TexteDuBilan();
-    MontreAide(bilan);
-    DitLaFin(nom_courant_);
+    QString bilan;
+    if (exercice_->RienAExercer()) {
+      // Nothing was asked: no summary and no "finis".
+      sans_rien << QStringLiteral("«\u00A0%1\u00A0»").arg(nom_courant_);
+      bilan = QStringLiteral("Aucun mot à retrouver dans %1 : aucun de %2 mots n'est à "
+                             "décliner ou à conjuguer, d'après le lexique et les préférences.")
+                  .arg(sans_rien.join(QStringLiteral(", ")),
+                       sans_rien.size() > 1 ? QStringLiteral("leurs") : QStringLiteral("ses"));
+    } else {
+      sans_rien.clear();
+      FinDeLecture();
+      bilan = TexteDuBilan();
+      MontreAide(bilan);
+      DitLaFin(nom_courant_);
+    }
     std::vector<texte::TEchec> echecs;
     const bool ouvert = exercice_->Continue(echecs);
     for (const texte::TEchec& e : echecs) SignaleEchec(e, NomDeLEntree(e));
-    if (exercice_->Fini()) break;
+    if (exercice_->Fini()) {
+      if (!sans_rien.isEmpty()) MontreAide(bilan);
+      break;
+    }
     if (ouvert)
       TexteOuvert(QStringLiteral("Tabrin - texte n° %1").arg(exercice_->NumTexte() + 1));
     else

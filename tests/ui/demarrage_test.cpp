@@ -146,21 +146,19 @@ class TestDemarrage : public QObject {
       QCOMPARE(mkfifo(d.Chemin(nom).c_str(), 0600), 0);
     {
       TFenetreTest f(d);
-      QCOMPARE(f.dialogues->Textes("information"),
-               QStringList{QStringLiteral(
-                               "Lexique illisible ou absent.création d'un "
-                               "nouveau lexique\n%1 : ce n'est pas un fichier "
-                               "ordinaire (tube nommé)")
-                               .arg(Q(d.Chemin("dorvantica.lex")))});
+      // One box for the three: settings, lexicon and the empty list.
+      QCOMPARE(f.dialogues->boites.size(), size_t{1});
       const QStringList erreurs = f.dialogues->Textes("erreur");
       QCOMPARE(erreurs.size(), 1);
       QVERIFY2(
           erreurs[0].startsWith(DebutRegroupe(
-              2, QStringLiteral(
+              3, QStringLiteral(
                      "Le fichier de réglages n'a pas pu être lu ; les réglages "
                      "par défaut s'appliquent.\n%1 : ce n'est pas un fichier "
-                     "ordinaire (tube nommé)\n\nAucun texte n'est indiqué")
-                     .arg(Q(d.Chemin("tabrin.ini"))))),
+                     "ordinaire (tube nommé)\n\nLexique illisible ou absent.création d'un "
+                     "nouveau lexique\n%2 : ce n'est pas un fichier ordinaire (tube "
+                     "nommé)\n\nAucun texte n'est indiqué")
+                     .arg(Q(d.Chemin("tabrin.ini")), Q(d.Chemin("dorvantica.lex"))))),
           qPrintable(erreurs[0]));
     }
     TDossier e;

@@ -642,13 +642,17 @@ class TestPrinc : public QObject {
     dossier_->Ecris("debut.txt", "Marcus et Iulia. Puella amat.");
     Ouvre({"rien.txt", "debut.txt"});
     ui::TForm1& f = F();
-    // The first text has nothing to find: it ends at once.
-    QCOMPARE(f_->dialogues->Textes("information"),
-             QStringList{Fin(QStringLiteral("rien.txt"))});
+    // The first text has nothing to find: it is passed over at once, with
+    // no "finis" and no summary, and said below the next one's instruction.
+    QVERIFY(f_->dialogues->boites.empty());
     QCOMPARE(f.windowTitle(), QStringLiteral("Tabrin - texte n° 2"));
     QCOMPARE(f.Panneau(3), QStringLiteral("phrase 2/2"));
     QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Puella amat."));
     QVERIFY(f.Timer->isActive());
+    QVERIFY(f.MemoA->toPlainText().startsWith(Instruction()));
+    QVERIFY(f.MemoA->toPlainText().contains(
+        QStringLiteral("Aucun mot à retrouver dans « rien.txt »")));
+    QVERIFY(!f.MemoA->toPlainText().contains(QStringLiteral("Bilan")));
   }
 
   // What the text warns of is said below the instruction when it opens.
@@ -782,18 +786,41 @@ class TestPrinc : public QObject {
   void lexiqueIllisible() {
     dossier_->Ecris("dorvantica.lex", "pas un lexique");
     Ouvre({"deux.txt"});
-    // Every word is then shown: the text ends at once.
-    // The Part's message, then the file and the cause.
-    QCOMPARE(f_->dialogues->Textes("information"),
+    // One box, with the original message, then the file and the cause;
+    // every word is then shown and the text, with nothing to drill, ends
+    // without a "finis".
+    QCOMPARE(f_->dialogues->boites.size(), size_t{1});
+    QCOMPARE(f_->dialogues->Textes("erreur"),
              (QStringList{
                  QStringLiteral("Lexique illisible ou absent.création "
                                 "d'un nouveau lexique\n%1 : fichier endommagé "
                                 "à l'octet 1 (valeur d'un type inattendu)")
                      .arg(QString::fromStdString(
-                         dossier_->Chemin("dorvantica.lex"))),
-                 Fin(QStringLiteral("deux.txt"))}));
+                         dossier_->Chemin("dorvantica.lex")))}));
     QVERIFY(F().Fini());
     QCOMPARE(F().EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat."));
+    QVERIFY(F().MemoA->toPlainText().startsWith(
+        QStringLiteral("Aucun mot à retrouver dans « deux.txt »")));
+  }
+
+  // An absent lexicon and absent texts: one box for all of it.
+  void lexiqueEtTextesAbsents() {
+    std::remove(dossier_->Chemin("dorvantica.lex").c_str());
+    Ouvre({"absent.txt", "deux.txt", "autre-absent.txt"});
+    QCOMPARE(f_->dialogues->boites.size(), size_t{1});
+    const QString boite = f_->dialogues->Textes("erreur").value(0);
+    QVERIFY2(boite.startsWith(QStringLiteral(
+                 "3 problèmes au démarrage :\n\nLexique illisible ou absent.création "
+                 "d'un nouveau lexique\n")),
+             qPrintable(boite));
+    QVERIFY(boite.contains(QStringLiteral("Le texte n° 1 (fichier")));
+    QVERIFY(boite.contains(QStringLiteral("Le texte n° 3 (fichier")));
+    // The one text that opened had nothing to drill; none is left.
+    QCOMPARE(F().Texte(), nullptr);
+    QCOMPARE(F().MemoA->toPlainText(),
+             QStringLiteral("Aucun autre texte n'a pu être ouvert.\n\nAucun mot à retrouver "
+                            "dans « deux.txt » : aucun de ses mots n'est à décliner ou à "
+                            "conjuguer, d'après le lexique et les préférences."));
   }
 
   void cheminDuLexique_data() {
@@ -818,7 +845,7 @@ class TestPrinc : public QObject {
                     Avec(section, dossier).toStdString() +
                         tests::ReglagesDes({dossier_->Chemin("deux.txt")}));
     OuvreSurReglages();
-    QCOMPARE(f_->dialogues->Textes("information").isEmpty(), lu);
+    QCOMPARE(f_->dialogues->Textes("erreur").isEmpty(), lu);
     QCOMPARE(Cache(0), lu);
   }
 
