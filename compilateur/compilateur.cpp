@@ -93,6 +93,8 @@ lexique::TTablesLexicales Compile(const fs::path& donnees, const TOptions& optio
   // readings only, not those of its model.
   PlurielsSeuls(c);
   bilan.Note(DeplieHomographes(c));
+  // On the radicals DeplieHomographes leaves listed.
+  bilan.Note(DeplieUneTerminaison(c));
   // Needs the final keys and references of the citations.
   bilan.Note(DeplieCitations(c));
   // Needs the citations as DeplieCitations leaves them (an impersonal gives

@@ -109,6 +109,10 @@ int ModeleSansVedette(const TEntree& e) {
   return Finit(e.vedette, "er") ? lexique::kBonus : lexique::kMiser;
 }
 
+bool UneTerminaison(const TEntree& e) {
+  return e.modele == lexique::kFortis && !Finit(e.vedette, "is") && !Finit(e.vedette, "er");
+}
+
 uint32_t MasqueDeGenre(int genre) {
   return genre >= 0 && genre <= 2 ? morpho::Masques[morpho::kBitGenres + genre] : 0u;
 }

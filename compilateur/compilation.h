@@ -139,6 +139,10 @@ std::vector<std::string> RadicauxDuModele(const TEntree& e);
 // (verbs to sum, or amo for a headword in -sum; nouns to miles; adjectives
 // to miser, or bonus for a headword in -er), so that no ending reaches it.
 int ModeleSansVedette(const TEntree& e);
+// An adjective of model fortis of one ending (ingens, felix), whose
+// headword is its neuter too: not radical + "is" (fortis, -e) nor the
+// "er" of celer, -eris, -ere.
+bool UneTerminaison(const TEntree& e);
 // The gender bit of a gender code, 0 for none.
 uint32_t MasqueDeGenre(int genre);
 // The first sense of a meaning, up to the first " ; ".

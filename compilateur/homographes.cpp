@@ -49,11 +49,13 @@ bool LuAvecEnclitique(const TCompilation& c, const TEntree& e) {
 }
 
 // The forms of the endings of radical number numero on each radical of
-// the list, as irregular forms of e.
+// the list, as irregular forms of e; an adjective of one ending has no
+// neuter in -e (below).
 void Deplie(TCompilation& c, const TEntree& e, const std::string& radicaux, int numero) {
+  const bool sans_e = numero == 1 && UneTerminaison(e);
   for (const std::string& r : Champs(radicaux))
     for (const auto& [des, code] : c.Sources.DesinencesDe(e.modele, numero))
-      c.Formes.Ajoute({e.ligne, r + des, e.vedette, e.modele, code});
+      if (!(sans_e && des == "e")) c.Formes.Ajoute({e.ligne, r + des, e.vedette, e.modele, code});
 }
 
 }  // namespace
@@ -85,6 +87,19 @@ TCompte DeplieHomographes(TCompilation& c) {
     }
   }
   return {nombre, ", {} entrées d'homographes aux radicaux écrits en formes irrégulières"};
+}
+
+TCompte DeplieUneTerminaison(TCompilation& c) {
+  int nombre = 0;
+  for (TEntree& e : c.Entrees) {
+    if (e.fusionnee || !UneTerminaison(e) || e.radicaux.empty()) continue;
+    Deplie(c, e, e.radicaux, 1);
+    e.radicaux_deplies = e.radicaux;
+    e.radicaux.clear();
+    ++nombre;
+  }
+  return {nombre, ", {} adjectifs à une terminaison aux radicaux écrits en formes irrégulières"
+                  " (ingente n'est pas un neutre)"};
 }
 
 }  // namespace compilateur

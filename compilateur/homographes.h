@@ -37,6 +37,15 @@ TCompte FusionneHomographes(TCompilation& c);
 // Counts entries spelled out.
 TCompte DeplieHomographes(TCompilation& c);
 
+// The endings of model fortis read radical + "e" as the neuter nominative
+// (forte), which an adjective of one ending (ingens, felix, audax,
+// prudens: UneTerminaison) does not have: its neuter is its headword, and
+// ingente only its ablative (AjouteFormesDeduites). Its radicals are
+// spelled out as irregular forms of their own entry without that ending,
+// and cleared, as DeplieHomographes does (which leaves the ending out of
+// those it spells out too). After DeplieHomographes. Counts entries.
+TCompte DeplieUneTerminaison(TCompilation& c);
+
 }  // namespace compilateur
 
 #endif  // COMPILATEUR_HOMOGRAPHES_H_

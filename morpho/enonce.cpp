@@ -114,7 +114,10 @@ std::string EnonceDe(const TFlexions& flexions, int i) {
   const std::vector<TFlexion> formes = flexions.Formes(i);
   const auto forme = [&](uint32_t cible) { return PremiereForme(formes, cible, m); };
   const std::optional<std::string> radical = flexions.RadicalDeVedette(i);
-  const size_t limite = radical ? radical->size() : std::string_view::npos;
+  size_t limite = radical ? radical->size() : std::string_view::npos;
+  // celer, -eris, -ere, as dictionaries cite it: the e that the radical
+  // keeps goes with the endings.
+  if (m == lexique::kFortis && vedette.ends_with("er")) limite = vedette.size() - 2;
   const auto abrege = [&](const std::string& f) { return Abrege(vedette, f, limite); };
 
   std::string e = vedette;

@@ -100,9 +100,14 @@ std::vector<TFlexion> TFlexions::Formes(int i) const {
   // keeps the radical's e).
   const bool une_terminaison =
       m == lexique::kFortis && !vedette.ends_with("is") && !vedette.ends_with("er");
+  // celer is the masculine alone: its feminine is celeris (an irregular
+  // form), though the analyser reads any fortis headword as both.
+  const bool en_er = m == lexique::kFortis && vedette.ends_with("er");
   if (EstUnMot(vedette) && lexique::CategorieDe(m) != lexique::kPronom) {
-    if (const uint32_t code = lexique::CodeDeVedette(m, resolue.Genre))
+    if (uint32_t code = lexique::CodeDeVedette(m, resolue.Genre)) {
+      if (en_er) code &= ~masques::kFeminin;
       ajoute(std::string(vedette), code, 0, {});
+    }
     if (une_terminaison)
       ajoute(std::string(vedette),
              masques::kNominatif | masques::kVocatif | masques::kAccusatif | masques::kNeutre |
@@ -149,7 +154,13 @@ std::vector<TFlexion> TFlexions::Formes(int i) const {
     const lexique::TListeIrreg& irr = tables_.ListeIrreg;
     for (const auto& [f, j] : p->second) {
       const lexique::TDonneesIrreg& d = irr.Definition(f, j);
-      if (d.Modele == m) ajoute(std::string(std::string_view(irr.Cle(f))), d.Morpho, 0, {}, true);
+      if (d.Modele != m) continue;
+      // A form's key is spelled as its first reading wrote it: the
+      // vocative celer of the adjective shares its key with the name Celer.
+      std::string forme(std::string_view(irr.Cle(f)));
+      if (!forme.empty() && !vedette.empty() && !lexique::EstMajusculeAscii(vedette[0]))
+        forme[0] = lexique::MinusculeAscii(forme[0]);
+      ajoute(std::move(forme), d.Morpho, 0, {}, true);
     }
   }
   // The compiler spells out as irregular forms the radicals that it drops

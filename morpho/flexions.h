@@ -43,11 +43,12 @@ class TFlexions {
   // headword, the endings (radical 1, 2, then 3, in the table's order), the
   // irregular forms. Pronouns get no headword reading (their irregular
   // forms give every form), nor does a headword that is not a single word
-  // ("hic, haec, hoc", "moenia, -ium"). Two departures from the analyser,
+  // ("hic, haec, hoc", "moenia, -ium"). Three departures from the analyser,
   // as grammars give the forms: an adjective of one ending of model fortis
   // (ingens, felix) has its headword as neuter nominative, vocative and
-  // accusative singular, not the radical + "e" of the two-ending ones; sum
-  // and its compounds get no passive, no perfect participle, no supine.
+  // accusative singular, not the radical + "e" of the two-ending ones;
+  // celer, -eris, -ere has its headword as masculine alone; sum and its
+  // compounds get no passive, no perfect participle, no supine.
   // Requires: 0 <= i < Lexique.Compte().
   [[nodiscard]] std::vector<TFlexion> Formes(int i) const;
 

@@ -225,6 +225,26 @@ void VerifieRapports(const lexique::TTablesLexicales& t,
   for (const TRapportAttendu& c : cas) EXPECT_EQ(Rapport(t, c.mot), c.rapport) << c.mot;
 }
 
+// An adjective of one ending has its headword as neuter: the ending "e"
+// of fortis, read as a neuter nominative, gives it no form (ingente is only
+// its ablative), while the adjectives of two endings keep it (breue).
+TEST_F(Compilateur, AdjectifAUneTerminaisonSansNeutreEnE) {
+  Ecris("desinences/fortis.txt",
+        "fortis\te\t1\tnominatif vocatif accusatif neutre singulier\n"
+        "fortis\ti\t1\tdatif ablatif masculin féminin neutre singulier\n");
+  Ecris("lexique/x.txt",
+        "ingens\tfortis\t-\tingent\t\ténorme\nbreuis\tfortis\t-\tbreu\t\tcourt\n"
+        "par\tfortis\t-\tpar\t\tégal\npar\tmiles\tm\tpar\t\tcompagnon\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  EXPECT_EQ(Rapport(t, "ingente"), "ingente|  ingens, énorme|    ablatif masculin féminin neutre singulier|");
+  EXPECT_EQ(Rapport(t, "ingenti"), "ingenti|  ingens, énorme|    datif ablatif masculin féminin neutre singulier|");
+  EXPECT_EQ(Rapport(t, "breue"), "breue|  breuis, court|    nominatif vocatif accusatif neutre singulier|");
+  // also when a homograph has its radicals spelled out
+  EXPECT_EQ(Rapport(t, "pare"), "pare|  par, égal|    ablatif masculin féminin neutre singulier|");
+}
+
 TEST_F(Compilateur, HomographesDeDeuxModelesSansLecturesCroisees) {
   Ecris("desinences/miles.txt", "miles\tis\t1\tgénitif singulier\n");
   Ecris("desinences/fortis.txt",

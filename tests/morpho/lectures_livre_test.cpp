@@ -114,5 +114,22 @@ TEST_F(LecturesLivre, VerbesSousLeurConjugaison) {
   });
 }
 
+// Adjectives of the third declension: celer, celeris, celere; one ending
+// (ingens, felix, audax, prudens), whose neuter is the headword.
+TEST_F(LecturesLivre, AdjectifsDeLaTroisiemeDeclinaison) {
+  Verifie({
+      {"celeris", {"= celer", "nominatif vocatif féminin singulier"}, {}},
+      {"celere", {"nominatif vocatif accusatif neutre singulier"}, {}},
+      {"acris", {"nominatif vocatif génitif féminin singulier"}, {}},
+      {"ingente", {"ablatif masculin féminin neutre singulier"},
+       {"nominatif vocatif accusatif neutre singulier"}},
+      {"felice", {"ablatif masculin féminin neutre singulier"},
+       {"nominatif vocatif accusatif neutre singulier"}},
+      {"ingens", {"nominatif accusatif neutre singulier"}, {}},
+      {"prudentia", {"nominatif vocatif accusatif neutre pluriel"}, {}},
+      {"forte", {"nominatif vocatif accusatif neutre singulier"}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace morpho
