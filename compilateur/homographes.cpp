@@ -20,12 +20,19 @@ TCompte FusionneHomographes(TCompilation& c) {
     auto [p, nouvelle] = premieres.emplace(std::make_pair(e.vedette, e.sens), &e);
     if (nouvelle) continue;
     TEntree& premiere = *p->second;
+    // A noun of two genders (diadema, -atis, n. and diadema, -ae, f.)
+    // keeps each gender on its own forms: an irregular form that states
+    // one keeps it; a noun of common gender (-) states both.
+    uint32_t genre = MasqueDeGenre(premiere.genre);
+    if (lexique::CategorieDe(e.modele) == lexique::kNom && e.genre != premiere.genre)
+      genre = e.genre >= 0 ? MasqueDeGenre(e.genre) : MasqueDeGenre(0) | MasqueDeGenre(1);
     std::set<std::pair<std::string, uint32_t>> deja;
     for (const auto& [forme, code] : c.FormesDe(premiere))
       deja.emplace(forme, code | MasqueDeGenre(premiere.genre));
     for (const auto& [forme, code] : c.FormesDe(e))
-      if (deja.emplace(forme, code | MasqueDeGenre(premiere.genre)).second)
-        c.Formes.AjouteToujours({e.ligne, forme, premiere.vedette, premiere.modele, code});
+      if (deja.emplace(forme, code | genre).second)
+        c.Formes.AjouteToujours({e.ligne, forme, premiere.vedette, premiere.modele,
+                                 genre == MasqueDeGenre(premiere.genre) ? code : code | genre});
     c.Formes.Retire([&](const TIrreg& i) { return i.lemme == e.vedette && i.modele == e.modele; });
     e.fusionnee = true;
     ++nombre;

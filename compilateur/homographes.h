@@ -12,7 +12,9 @@ namespace compilateur {
 // patior and potior, laurus under amicus and manus, pario, sono; iris twice
 // under ciuis with two radicals). The later entry is merged into the
 // first: the forms it has that the first lacks become irregular forms of
-// the first (read with the first's gender), its own irregular forms go,
+// the first (read with the first's gender, but for a noun of another
+// gender, whose forms keep theirs: diadema, -atis, n. beside diadema, -ae,
+// f.; a noun of common gender states both), its own irregular forms go,
 // and it is dropped (fusionnee). Entries whose meaning is a reference, of
 // a model without endings, or whose headword does not end like its model
 // (reported when the tables are built) are left. Counts

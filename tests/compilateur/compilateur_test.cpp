@@ -342,9 +342,14 @@ TEST_F(Compilateur, VarianteSansLesRadicauxDeSaVedette) {
 TEST_F(Compilateur, HomographesDeMemeSensFondus) {
   Ecris("desinences/amicus.txt", "amicus\tum\t1\taccusatif singulier\namicus\ti\t1\tgénitif singulier\n");
   Ecris("desinences/manus.txt", "manus\tum\t1\taccusatif singulier\nmanus\tus\t1\tgénitif singulier\n");
-  Ecris("lexique/x.txt", "laurus\tamicus\tf\t\t\tlaurier\nlaurus\tmanus\tf\t\t\tlaurier\n");
+  Ecris("desinences/uita.txt", "uita\tae\t1\tgénitif datif singulier\n");
+  Ecris("desinences/corpus.txt", "corpus\tis\t1\tgénitif singulier\n");
+  Ecris("lexique/x.txt",
+        "laurus\tamicus\tf\t\t\tlaurier\nlaurus\tmanus\tf\t\t\tlaurier\n"
+        "diadema\tcorpus\tn\tdiademat\t\tdiadème\ndiadema\tuita\tf\t\t\tdiadème\n"
+        "penus\tamicus\tm\t\t\tvivres\npenus\tmanus\t-\t\t\tvivres\n");
   ASSERT_EQ(Compile(), 0) << erreurs_;
-  EXPECT_NE(erreurs_.find("1 entrées fondues"), std::string::npos) << erreurs_;
+  EXPECT_NE(erreurs_.find("3 entrées fondues"), std::string::npos) << erreurs_;
   lexique::TTablesLexicales t;
   ASSERT_TRUE(Charge(t));
   VerifieRapports(t, {
@@ -352,6 +357,15 @@ TEST_F(Compilateur, HomographesDeMemeSensFondus) {
       {"laurum", "laurum|  laurus, laurier|    accusatif féminin singulier|"},
       {"lauri", "lauri|  laurus, laurier|    génitif féminin singulier|"},
       {"laurus", "laurus|  laurus, laurier|    nominatif féminin singulier|    génitif féminin singulier|"},
+      // a noun of two genders: each model's forms keep their own
+      {"diadematis", "diadematis|  diadema, diadème|    génitif neutre singulier|"},
+      {"diademae", "diademae|  diadema, diadème|    génitif datif féminin singulier|"},
+      {"diadema", "diadema|  diadema, diadème|    accusatif neutre singulier|    nominatif neutre singulier|"
+                  "    nominatif féminin singulier|    vocatif neutre singulier|"},
+      // (of common gender, both: the reading that says less is not shown)
+      {"penum", "penum|  penus, vivres|    accusatif masculin féminin singulier|"},
+      {"penus", "penus|  penus, vivres|    nominatif masculin féminin singulier|"
+                "    génitif masculin féminin singulier|"},
   });
 }
 

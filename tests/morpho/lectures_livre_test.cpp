@@ -131,5 +131,24 @@ TEST_F(LecturesLivre, AdjectifsDeLaTroisiemeDeclinaison) {
   });
 }
 
+// Nouns of two genders or of common gender.
+TEST_F(LecturesLivre, GenresDesNoms) {
+  Verifie({
+      // diadema, -atis, n. beside the late diadema, -ae, f.
+      {"diadematis", {"génitif neutre singulier"}, {"génitif féminin singulier"}},
+      {"diademae", {"génitif datif féminin singulier"}, {}},
+      // sus, suis, m. f.; bos, dux, uates, uindex: of common gender, their
+      // readings state none
+      {"suis", {"= sus", "génitif singulier"}, {"génitif masculin singulier"}},
+      {"bouem", {"accusatif singulier"}, {"accusatif masculin singulier"}},
+      {"ducis", {"génitif singulier"}, {"génitif masculin singulier"}},
+      {"uatem", {"accusatif singulier"}, {"accusatif masculin singulier"}},
+      // ficus, f., in both declensions
+      {"ficui", {"datif féminin singulier"}, {"datif masculin singulier"}},
+      // lapis, lapidis, m. only: no lapem, no lapi
+      {"lapem", {}, {"= lapis"}},
+  });
+}
+
 }  // namespace
 }  // namespace morpho
