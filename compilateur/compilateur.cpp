@@ -9,6 +9,7 @@
 #include "compilateur/chiffres.h"
 #include "compilateur/adverbes.h"
 #include "compilateur/compilation.h"
+#include "compilateur/composes.h"
 #include "compilateur/defectifs.h"
 #include "compilateur/derivees.h"
 #include "compilateur/exclusions.h"
@@ -100,6 +101,9 @@ lexique::TTablesLexicales Compile(const fs::path& donnees, const TOptions& optio
   // Needs the citations as DeplieCitations leaves them (an impersonal gives
   // its forms to its citation); before the radicals are final.
   bilan.Note(RetireLesLacunes(c));
+  // On the final forms of fio and of the pronominal adjectives (uter).
+  bilan.Note(AjoutePassifsEnFio(c));
+  bilan.Note(AjouteFormesEnCumque(c));
   // Last of the passes on entries: the radicals still listed are final.
   RadicauxDeLaVedette(c);
   // On the adjectives' final radicals.

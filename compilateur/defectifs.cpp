@@ -1,5 +1,6 @@
 #include "compilateur/defectifs.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "lexique/ULex.h"
+#include "lexique/cp1252.h"
 #include "lexique/modeles.h"
 #include "morpho/Ulistes.h"
 
@@ -35,25 +37,50 @@ const uint32_t kPassif = Masques[morpho::kBitVoix + 1];
 const uint32_t kComparatifEtSuperlatif =
     Masques[morpho::kBitDegres + 1] | Masques[morpho::kBitDegres + 2];
 
+// The terms of group g in code, as bits: one bit each, but the supine,
+// written with the two bits of the gerund and the gerundive, which is one
+// term of the moods.
+std::vector<uint32_t> Termes(uint32_t code, uint32_t g) {
+  std::vector<uint32_t> termes;
+  uint32_t reste = code & g;
+  if ((reste & morpho::kMasqueSupin) == morpho::kMasqueSupin) {
+    termes.push_back(morpho::kMasqueSupin);
+    reste &= ~morpho::kMasqueSupin;
+  }
+  for (uint32_t b = 1; b != 0; b <<= 1)
+    if (reste & b) termes.push_back(b);
+  return termes;
+}
+
+// The bits of the terms of group g in code that are (dedans) or are not
+// terms of lacune.
+uint32_t Part(uint32_t code, uint32_t lacune, uint32_t g, bool dedans) {
+  const std::vector<uint32_t> siens = Termes(lacune, g);
+  uint32_t bits = 0;
+  for (uint32_t t : Termes(code, g))
+    if ((std::find(siens.begin(), siens.end(), t) != siens.end()) == dedans) bits |= t;
+  return bits;
+}
+
 // The cells of code that lacune names taken out, what is left appended to
 // restes as disjoint blocks: for each group the lacune states in turn, the
 // block of the cells whose term in that group is not the lacune's, the
 // groups before it kept to the lacune's terms.
 void Retire(uint32_t code, uint32_t lacune, std::vector<uint32_t>& restes) {
   for (uint32_t g : kGroupes)
-    if ((lacune & g) && !(code & lacune & g)) {
+    if ((lacune & g) && !Part(code, lacune, g, true)) {
       restes.push_back(code);
       return;
     }
   uint32_t pris = code;
   for (uint32_t g : kGroupes) {
     if (!(lacune & g)) continue;
-    if (const uint32_t hors = code & g & ~lacune) restes.push_back((pris & ~g) | hors);
-    pris = (pris & ~g) | (code & g & lacune);
+    if (const uint32_t hors = Part(code, lacune, g, false)) restes.push_back((pris & ~g) | hors);
+    pris = (pris & ~g) | Part(code, lacune, g, true);
   }
 }
 
-enum class TLacunes { Aucune, Impersonnel, Pronominal, NeutreEnUs };
+enum class TLacunes { Aucune, Impersonnel, Pronominal, NeutreEnUs, Listees };
 
 std::vector<uint32_t> Lacunes(TLacunes l) {
   switch (l) {
@@ -64,6 +91,7 @@ std::vector<uint32_t> Lacunes(TLacunes l) {
       return {kComparatifEtSuperlatif};
     case TLacunes::NeutreEnUs:
       return {kPluriel, kAccusatif | kVocatif};
+    case TLacunes::Listees:
     case TLacunes::Aucune:
       break;
   }
@@ -71,6 +99,20 @@ std::vector<uint32_t> Lacunes(TLacunes l) {
 }
 
 bool Impersonnel(const std::string& sens) { return sens.starts_with("(impers.)"); }
+
+// Whether no form of radical 1 (the headword, the endings on the model's
+// radical) falls in a cell of lacunes.
+bool HorsDuRadical1(const TCompilation& c, const TEntree& e, const std::vector<uint32_t>& lacunes) {
+  const auto intact = [&](uint32_t code) {
+    const std::vector<uint32_t> reste = SansLacunes(code, lacunes);
+    return reste.size() == 1 && reste[0] == code;
+  };
+  if (!intact(lexique::CodeDeVedette(e.modele, e.genre))) return false;
+  if (!RadicauxDuModele(e).empty())
+    for (const auto& d : c.Sources.DesinencesDe(e.modele, 1))
+      if (!intact(d.second)) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -115,6 +157,7 @@ TCompte RetireLesLacunes(TCompilation& c) {
   }
 
   std::map<TCle, TCle> vers;  // (headword, model) of the entry -> where its forms went
+  std::set<TCle> listees_prises;
   int nombre = 0;
   for (TEntree& e : c.Entrees) {
     if (e.fusionnee) continue;
@@ -124,10 +167,30 @@ TCompte RetireLesLacunes(TCompilation& c) {
     if (impersonnels.count({e.vedette, e.modele}) || vers_citation) l = TLacunes::Impersonnel;
     else if (pronominaux.count({e.vedette, e.modele})) l = TLacunes::Pronominal;
     else if (e.modele == lexique::kAmicus && e.genre == 2) l = TLacunes::NeutreEnUs;
+    std::vector<uint32_t> lacunes = Lacunes(l);
+    const TCle source{e.vedette, e.origine >= 0 ? e.origine : e.modele};
+    if (const auto listees = c.Sources.Lacunes.find(source); listees != c.Sources.Lacunes.end()) {
+      for (const TLacune& x : listees->second) lacunes.push_back(x.code);
+      listees_prises.insert(source);
+      if (l == TLacunes::Aucune) l = TLacunes::Listees;
+    }
     if (l == TLacunes::Aucune) continue;
+    // Cells of the listed radicals alone (morior has no supine): those
+    // radicals are spelled out less the cells, and the entry keeps its
+    // model (a deponent stays one).
+    if (l == TLacunes::Listees && HorsDuRadical1(c, e, lacunes)) {
+      for (int numero : {2, 3})
+        for (const std::string& r : Champs(numero == 2 ? e.radicaux : e.supins))
+          for (const auto& [des, code] : c.Sources.DesinencesDe(e.modele, numero))
+            for (uint32_t reste : SansLacunes(code, lacunes))
+              c.Formes.Ajoute({e.ligne, r + des, e.vedette, e.modele, reste});
+      e.radicaux.clear();
+      e.supins.clear();
+      ++nombre;
+      continue;
+    }
     const TCle cible = vers_citation ? TCle{std::string(*ref), e.modele}
                                      : TCle{e.vedette, ModeleSansVedette(e)};
-    const std::vector<uint32_t> lacunes = Lacunes(l);
     // (the headword is left to the analyser, which reads it by its model,
     // and the passes after this one: the vocative of a noun moved to miles)
     for (const auto& [forme, code] : c.FormesDuModele(e))
@@ -150,7 +213,13 @@ TCompte RetireLesLacunes(TCompilation& c) {
     const auto v = vers.find({i.lemme, i.modele});
     if (v != vers.end()) std::tie(i.lemme, i.modele) = v->second;
   });
-  return {nombre, ", {} entrées défectives (impersonnels, adjectifs pronominaux, neutres en -us)"};
+  for (const auto& [cle, lignes] : c.Sources.Lacunes)
+    if (!listees_prises.count(cle))
+      for (const TLacune& x : lignes)
+        c.Fautes.Erreur(x.ligne, "aucune entrée «" + lexique::Utf8DeCp1252(cle.first) + "» du modèle " +
+                                     morpho::Modeles[cle.second] + " pour cette lacune");
+  return {nombre, ", {} entrées défectives (impersonnels, adjectifs pronominaux, neutres en -us,"
+                  " lacunes/)"};
 }
 
 }  // namespace compilateur

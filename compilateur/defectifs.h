@@ -29,10 +29,16 @@ std::vector<uint32_t> SansLacunes(uint32_t code, const std::vector<uint32_t>& la
 // - a neuter noun of the second declension in -us (uirus, pelagus, uulgus)
 //   has no plural, and its accusative and vocative are its nominative
 //   (uirum, uiri as a plural, uiros are forms of uir only).
+// A fourth kind is listed in lacunes/ (Sources.Lacunes, by headword and
+// model of the sources): possum, with no imperative and pot- before a
+// vowel (poses, poseram are no forms), morior, with no supine.
 // Such an entry's forms from its model are spelled out as irregular forms
 // less those cells, its radicals are cleared and it moves to a model that
 // reads it alike and rebuilds no headword (ModeleSansVedette), its own
-// irregular forms following it. An impersonal rebuilt headword that refers
+// irregular forms following it. A listed entry whose forms of radical 1
+// lack nothing has only its perfect and supine radicals spelled out so,
+// and keeps its model (a deponent stays one). A line of lacunes/ that
+// names no entry is a fault. An impersonal rebuilt headword that refers
 // to its citation (libeo, "cf. libet, libuit, libere") gives its forms to
 // the citation and is dropped, as a variant of it. Counts entries.
 // After DeplieCitations (the citations' final keys and radicals), before

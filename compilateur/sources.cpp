@@ -139,6 +139,7 @@ class TLecteur {
   void Lexique(const std::vector<TLigne>& lignes);
   void Irreguliers(const std::vector<TLigne>& lignes);
   void Exclusions(const std::vector<TLigne>& lignes);
+  void Lacunes(const std::vector<TLigne>& lignes);
   void ParadigmesGrecs(const std::vector<TLigne>& lignes);
   void EntreesGrecques(const std::vector<TLigne>& lignes);
   void ChiffresRomains(const std::vector<TLigne>& lignes, const fs::path& dossier);
@@ -357,6 +358,21 @@ void TLecteur::Exclusions(const std::vector<TLigne>& lignes) {
   }
 }
 
+// Cells of its model that a word lacks: "vedette TAB modele TAB lecture"
+// (possum has no imperative; fio no passive).
+void TLecteur::Lacunes(const std::vector<TLigne>& lignes) {
+  for (const TLigne& l : lignes) {
+    const auto m = Modele(l, l.champs[1]);
+    const auto code = Lecture(l, l.champs[2], fautes_);
+    if (!m || !code) continue;
+    if (l.champs[0].empty() || *code == 0) {
+      fautes_.Erreur(l, "vedette ou lecture vide");
+      continue;
+    }
+    sources.Lacunes[{l.champs[0], *m}].push_back({l, *code});
+  }
+}
+
 // Greek declensions: "paradigme TAB désinence TAB lecture" (grec/paradigmes,
 // the nominative first) and "vedette TAB modele TAB paradigme" (grec/entrees).
 void TLecteur::ParadigmesGrecs(const std::vector<TLigne>& lignes) {
@@ -441,6 +457,7 @@ TSources LitSources(const fs::path& donnees, const TOptions& options, TFautes& f
   l.Desinences(l.LitDossier(donnees / "desinences", 4));
   l.Irreguliers(l.LitDossier(donnees / "irreguliers", 4, false, true));
   l.Exclusions(l.LitDossier(donnees / "exclusions", 3, true));
+  l.Lacunes(l.LitDossier(donnees / "lacunes", 3, true, true));
   l.ParadigmesGrecs(l.LitDossier(donnees / "grec" / "paradigmes", 3, true));
   l.EntreesGrecques(l.LitDossier(donnees / "grec" / "entrees", 3, true));
   l.ChiffresRomains(l.LitDossier(donnees / "chiffres", 2, true, true), donnees / "chiffres");

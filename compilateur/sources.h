@@ -58,6 +58,13 @@ struct TExclusion {
   std::string forme;
 };
 
+// A cell that lacunes/ takes from an entry's model: a reading in the
+// French terms, which stands for every cell it names.
+struct TLacune {
+  TLigne ligne;
+  uint32_t code;
+};
+
 // An entry of grec/entrees: the Greek paradigm that declines it too.
 struct TGrec {
   TLigne ligne;
@@ -104,6 +111,8 @@ struct TSources {
   std::set<std::tuple<std::string, std::string, int>> Listees;
   // (lemma, model) -> the forms excluded from it
   std::map<std::pair<std::string, int>, std::vector<TExclusion>> Exclusions;
+  // (headword, model) -> the cells of its model that the word lacks
+  std::map<std::pair<std::string, int>, std::vector<TLacune>> Lacunes;
   // Greek paradigm -> (ending, code), the nominative first
   std::map<std::string, std::vector<std::pair<std::string, uint32_t>>> ParadigmesGrecs;
   std::vector<TGrec> EntreesGrecques;
@@ -124,7 +133,7 @@ struct TSources {
 };
 
 // Reads the sources of donnees (see Compile, compilateur.h), in this
-// order: desinences/, irreguliers/, exclusions/, grec/paradigmes,
+// order: desinences/, irreguliers/, exclusions/, lacunes/, grec/paradigmes,
 // grec/entrees, chiffres/, sens/, lexique/; then warns of the meanings of sens/ that
 // no entry took. Each fault goes to fautes and its record is left out.
 TSources LitSources(const std::filesystem::path& donnees, const TOptions& options,

@@ -152,9 +152,17 @@ std::string EnonceDe(const TFlexions& flexions, int i) {
     }
     return e;
   }
-  // Verbs.
-  if (const std::string f = forme(kDeuxiemeSingulierPresent); !f.empty()) e += ", " + abrege(f);
-  if (const std::string f = forme(kInfinitifPresent); !f.empty()) e += ", " + abrege(f);
+  // Verbs. The compounds of sum and a form that the irregular forms give
+  // are cited whole, as for an irregular verb (absum, abes, abesse;
+  // possum, potes, posse; fio, fis, fieri).
+  const auto abrege_verbe = [&](const std::string& f) {
+    const bool irreguliere = std::any_of(formes.begin(), formes.end(), [&](const TFlexion& x) {
+      return x.Irreguliere && x.Forme == f;
+    });
+    return irreguliere || m == lexique::kSum ? f : abrege(f);
+  };
+  if (const std::string f = forme(kDeuxiemeSingulierPresent); !f.empty()) e += ", " + abrege_verbe(f);
+  if (const std::string f = forme(kInfinitifPresent); !f.empty()) e += ", " + abrege_verbe(f);
   const std::string parfait = lexique::EstDeponent(m) ? std::string() : forme(kPremiereSingulierParfait);
   if (!parfait.empty()) {
     e += ", " + FormePrincipale(vedette, radical, parfait);

@@ -623,6 +623,88 @@ TEST_F(Compilateur, ImpersonnelAdjectifPronominalNeutreEnUs) {
   for (const Cas& c : cas) EXPECT_EQ(Rapport(t, c.mot), c.rapport) << c.mot;
 }
 
+// The cells lacunes/ lists are taken from the entry's model, its irregular
+// forms kept: possum has no imperative, and pot- before a vowel; morior
+// has no supine, and stays a deponent.
+TEST_F(Compilateur, LacunesListees) {
+  Ecris("desinences/sum.txt",
+        "sum\tes\t1\t2ème personne singulier indicatif impératif présent actif\n"
+        "sum\tsumus\t1\t1ère personne pluriel indicatif présent actif\n"
+        "sum\tesse\t1\tinfinitif présent actif\n"
+        "sum\tsunto\t1\t3ème personne pluriel impératif futur actif\n"
+        "sum\ti\t2\t1ère personne singulier indicatif parfait actif\n");
+  Ecris("desinences/patior.txt",
+        "patior\teris\t1\t2ème personne singulier indicatif présent actif\n"
+        "patior\tus\t3\tnominatif masculin singulier participe parfait actif\n"
+        "patior\tum\t3\taccusatif masculin singulier participe parfait actif\n"
+        "patior\tum\t3\taccusatif singulier supin\n");
+  Ecris("lexique/x.txt", "possum\tsum\t-\tpotu\t\tpouvoir\nmorior\tpatior\t-\t\tmortu\tmourir\n");
+  Ecris("irreguliers/possum.txt",
+        "potes\tpossum\tsum\t2ème personne singulier indicatif présent actif\n"
+        "posse\tpossum\tsum\tinfinitif présent actif\n");
+  fs::create_directories(dossier_ / "lacunes");
+  Ecris("lacunes/v.txt",
+        "possum\tsum\t2ème personne singulier indicatif présent\npossum\tsum\timpératif\n"
+        "possum\tsum\tinfinitif présent\nmorior\tpatior\tsupin\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  VerifieRapports(t, {
+      {"poses", "poses|poses ?|"},
+      {"posesse", "posesse|posesse ?|"},
+      {"possunto", "possunto|possunto ?|"},
+      {"potes", "potes|  possum, pouvoir|     2ème personne singulier indicatif présent actif|"},
+      {"possumus", "possumus|  possum, pouvoir|     1ère personne pluriel indicatif présent actif|"},
+      {"potui", "potui|  possum, pouvoir|     1ère personne singulier indicatif parfait actif|"},
+      {"mortuum", "mortuum|  morior, mourir|    accusatif masculin singulier participe parfait actif|"},
+      {"moreris", "moreris|  morior, mourir|     2ème personne singulier indicatif présent actif|"},
+  });
+  bool deponent = false;
+  for (int i = 0; i < t.Lexique->Compte(); ++i)
+    if (std::string(t.Lexique->Cle(i)) == "morior") deponent = t.Lexique->Objet(i).Modele == lexique::kPatior;
+  EXPECT_TRUE(deponent);
+
+  // a line that names no entry is a fault at its line
+  Ecris("lacunes/w.txt", "possum\tamo\timpératif\n");
+  EXPECT_EQ(Compile(), 1);
+  EXPECT_NE(erreurs_.find("w.txt:1: aucune entrée «possum» du modèle amo"), std::string::npos) << erreurs_;
+}
+
+// The compounds of facio with a word other than a preposition take the
+// present of fio for passive; those in -cumque of a declined word its
+// forms, and the forms in -cumque their spelling in -cunque.
+TEST_F(Compilateur, PassifsEnFioEtComposesEnCumque) {
+  Ecris("desinences/fortis.txt", "fortis\ti\t1\tdatif ablatif masculin féminin neutre singulier\n"
+                                 "fortis\tior\t1\tnominatif masculin féminin singulier comparatif\n");
+  Ecris("lexique/x.txt",
+        "fio\tsum\t-\t\t\tdevenir\npatefacio\tcapio\t-\tpatefec\tpatefact\touvrir\n"
+        "confacio\tcapio\t-\t\t\tcf. conficio\nconficio\tcapio\t-\t\t\tachever\n"
+        "qualis\tfortis\t-\tqual\t\tquel\n"
+        "qualiscumque, qualecumque\tpronoms\t-\t\t\tquel que soit\n"
+        "ubicumque\tinvaria\t-\t\t\tpartout où\nquandocumque\tinvaria\t-\t\t\tchaque fois que\n"
+        "quandocunque\tinvaria\t-\t\t\tcf. quandocumque\n");
+  Ecris("irreguliers/fio.txt",
+        "fit\tfio\tsum\t3ème personne singulier indicatif présent actif\n"
+        "fieri\tfio\tsum\tinfinitif présent actif\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  VerifieRapports(t, {
+      {"patefit", "patefit|  patefacio, ouvrir|     3ème personne singulier indicatif présent passif|"},
+      {"patefieri", "patefieri|  patefacio, ouvrir|     infinitif présent passif|"},
+      {"patefio", "patefio|  patefacio, ouvrir|     1ère personne singulier indicatif présent passif|"},
+      {"confit", "confit|confit ?|"},
+      {"qualicumque", "qualicumque|  qualiscumque, qualecumque, quel que soit|"
+                      "    datif ablatif masculin féminin neutre singulier|"},
+      {"qualiorcumque", "qualiorcumque|qualiorcumque ?|"},
+      {"qualicunque", "qualicunque|  qualiscumque, qualecumque, quel que soit|"
+                      "    datif ablatif masculin féminin neutre singulier|"},
+      {"ubicunque", "ubicunque|  ubicumque, partout où|    |"},
+  });
+  const lexique::TPlace p = t.ListeIrreg->Cherche("quandocunque");
+  EXPECT_FALSE(p.trouve);  // a headword of its own
+}
+
 // A reference to a headword that has an entry of another model (the noun
 // proximus beside the adjective; the name Decimus beside decimus) could
 // lead the analyser to that entry, whose model reads none of the

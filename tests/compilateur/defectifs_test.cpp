@@ -17,7 +17,7 @@ TEST(SansLacunes, CellulesRetirees) {
   constexpr uint32_t nom = 0x1, voc = 0x2, acc = 0x4, sg = 0x40, pl = 0x80, p1 = 0x800,
                      p2 = 0x1000, p3 = 0x2000, pres = 0x4000, ind = 0x100000, imp = 0x400000,
                      inf = 0x800000, part = 0x1000000, act = 0x8000000, pass = 0x10000000,
-                     comp = 0x40000000, sup = 0x80000000;
+                     comp = 0x40000000, sup = 0x80000000, ger = 0x2000000, gdv = 0x4000000;
   struct Cas {
     uint32_t code;
     std::vector<uint32_t> lacunes, restes;
@@ -35,6 +35,12 @@ TEST(SansLacunes, CellulesRetirees) {
       {acc | sg, {comp | sup}, {acc | sg}},
       // two groups: the block outside the first, then outside the second
       {nom | acc | sg | pl, {acc | pl}, {nom | sg | pl, acc | sg}},
+      // the supine, written with the bits of the gerund and the gerundive,
+      // is a mood of its own: neither of them names it, it names neither
+      {acc | sg | ger | gdv, {ger | gdv}, {}},
+      {acc | sg | gdv, {ger | gdv}, {acc | sg | gdv}},
+      {acc | ger, {ger | gdv}, {acc | ger}},
+      {acc | sg | ger | gdv, {gdv}, {acc | sg | ger | gdv}},
   };
   for (const Cas& c : cas)
     EXPECT_EQ(SansLacunes(c.code, c.lacunes), c.restes) << std::hex << c.code;

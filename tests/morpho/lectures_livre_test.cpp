@@ -150,5 +150,48 @@ TEST_F(LecturesLivre, GenresDesNoms) {
   });
 }
 
+// Irregular verbs and the forms they lack: possum (no imperative; pot-
+// before a vowel), prosum (prod-), apsum and assum (before s only), fio
+// (no passive); the passive in -fio of the compounds in -facio.
+TEST_F(LecturesLivre, VerbesIrreguliersEtDefectifs) {
+  Verifie({
+      {"poses", {}, {"= possum"}},
+      {"posesse", {}, {"= possum"}},
+      {"possunto", {}, {"= possum"}},
+      {"possumus", {"= possum"}, {}},
+      {"potes", {"= possum"}, {}},
+      {"proes", {}, {"= prosum"}},
+      {"prodest", {"= prosum"}, {}},
+      {"profore", {"= prosum", "infinitif futur actif"}, {}},
+      {"apes", {"= apes"}, {"= absum", "= apsum"}},
+      {"ases", {}, {"= adsum", "= assum"}},
+      {"apsunt", {"3ème personne pluriel indicatif présent actif"}, {}},
+      {"abest", {"= absum"}, {}},
+      {"fire", {}, {"= fio"}},
+      {"fitur", {}, {"= fio"}},
+      {"fibam", {}, {"= fio"}},
+      {"fiebat", {"= fio", "3ème personne singulier indicatif imparfait actif"}, {}},
+      {"mortuum", {"accusatif masculin singulier participe parfait actif"},
+       {"accusatif singulier supin"}},
+      {"tabefit", {"= tabefacio", "3ème personne singulier indicatif présent passif"}, {}},
+      {"patefieri", {"= patefacio", "infinitif présent passif"}, {}},
+      {"calefiebat", {"= calefacio", "3ème personne singulier indicatif imparfait passif"}, {}},
+  });
+}
+
+// The compounds in -cumque, and their spelling in -cunque.
+TEST_F(LecturesLivre, ComposesEnCumque) {
+  Verifie({
+      {"qualicumque", {"= qualiscumque", "datif ablatif masculin féminin neutre singulier"}, {}},
+      {"quantacumque", {"= quantuscumque", "nominatif vocatif accusatif neutre pluriel"}, {}},
+      {"quantulacumque", {"= quantuluscumque"}, {}},
+      {"utriuscumque", {"= utercumque"}, {}},
+      {"quicunque", {"= quicumque"}, {}},
+      {"quaecunque", {"= quicumque"}, {}},
+      {"ubicunque", {"= ubicumque"}, {}},
+      {"quodcumque", {"= quicumque", "nominatif accusatif neutre singulier"}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace morpho

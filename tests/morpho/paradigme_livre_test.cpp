@@ -107,7 +107,11 @@ TEST_F(LexiqueLivre, EnoncesDesFamillesDeModeles) {
       {"audio", kAudio, "audio, -is, -ire, -iui, -itum"},
       {"uenio", kAudio, "uenio, -is, -ire, ueni, uentum"},
       {"sum", kSum, "sum, es, esse, fui, futurus"},
-      {"possum", kSum, "possum, potes, posse, potui"},
+      // (spelled out without its imperative, under a model that rebuilds
+      // no headword in -sum)
+      {"possum", kAmo, "possum, potes, posse, potui"},
+      {"absum", kSum, "absum, abes, abesse, abfui, abfuturus"},
+      {"fio", kSum, "fio, fis, fieri"},
       {"fero", kSum, "fero, fers, ferre, tuli, latum"},
       {"eo", kEo, "eo, is, ire, iui, itum"},
       {"audeo", kMoneo, "audeo, -es, -ere, ausus sum"},  // a perfect passive in form
