@@ -193,5 +193,13 @@ TEST_F(LecturesLivre, ComposesEnCumque) {
   });
 }
 
+// A lower-case adjective of a name beside another word (martium).
+TEST_F(LecturesLivre, AdjectifsDeNomsEnMinuscules) {
+  Verifie({
+      {"martium", {"= martes", "= Martius"}, {}},
+      {"remum", {"= remus"}, {"= Remus"}},
+  });
+}
+
 }  // namespace
 }  // namespace morpho
