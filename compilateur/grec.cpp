@@ -20,7 +20,12 @@ bool VocatifGrec(const TCompilation& c, const TEntree& e) {
 namespace {
 
 // The radicals that the Greek endings attach to (see AjouteFormesGrecques).
-std::vector<std::string> RadicauxGrecs(const TEntree& e, const std::string& nominatif) {
+// nominatif: the paradigm's first ending, a nominative when lu_nominatif.
+std::vector<std::string> RadicauxGrecs(const TEntree& e, const std::string& nominatif,
+                                       bool lu_nominatif) {
+  // (a paradigm of the nominative's own stem: Par-is, Par-in; Tro-as, Tro-asin)
+  if (lu_nominatif && Finit(e.vedette, nominatif) && e.vedette.size() > nominatif.size())
+    return {e.vedette.substr(0, e.vedette.size() - nominatif.size())};
   const std::string& listes = e.radicaux.empty() ? e.radicaux_deplies : e.radicaux;
   const char* fin = lexique::FinDe(e.modele);
   if (ModeleNominalListe(e.modele) && !listes.empty()) return Champs(listes);
@@ -49,7 +54,8 @@ TCompte AjouteFormesGrecques(TCompilation& c) {
     }
     const auto& desinences = c.Sources.ParadigmesGrecs.at(g.paradigme);
     const uint32_t vedette = lexique::CodeDeVedette(e->modele, -1);
-    for (const std::string& r : RadicauxGrecs(*e, desinences.front().first))
+    const bool nominatif = desinences.front().second & morpho::Masques[morpho::kBitCas];
+    for (const std::string& r : RadicauxGrecs(*e, desinences.front().first, nominatif))
       for (const auto& [des, code] : desinences) {
         const std::string forme = r + des;
         if (forme == e->vedette && code == vedette) continue;

@@ -9,9 +9,11 @@ namespace compilateur {
 
 // The forms of the Greek declensions that no Latin model gives (aethera,
 // Pana, nymphe, Daphnes, Aenean), added as irregular forms of the entries
-// that grec/entrees names: on each listed radical (aether-, lampad-), or
-// on the headword less its model's ending (nymph-a), or less the
-// paradigm's nominative ending for an entry without radicals (Daphn-e).
+// that grec/entrees names: on the headword less the paradigm's nominative
+// ending, when the paradigm starts with one that the headword ends with
+// (Daphn-e; Par-is, Par-in beside the radical Parid-), else on each listed
+// radical (aether-, lampad-), or on the headword less its model's ending
+// (nymph-a).
 // The headword's own nominative is left to the analyser's headword stage.
 // A line naming no entry is a fault. Counts forms added.
 TCompte AjouteFormesGrecques(TCompilation& c);

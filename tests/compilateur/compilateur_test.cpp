@@ -457,12 +457,17 @@ TEST_F(Compilateur, DeclinaisonsGrecques) {
   fs::create_directories(dossier_ / "grec" / "entrees");
   Ecris("grec/paradigmes/p.txt",
         "3\ta\taccusatif singulier\n"
-        "e\te\tnominatif singulier\ne\tes\tgénitif singulier\ne\ten\taccusatif singulier\n");
-  Ecris("grec/entrees/e.txt", "aether\tmiles\t3\nnympha\tuita\te\nDaphne\tmiles\te\n");
+        "e\te\tnominatif singulier\ne\tes\tgénitif singulier\ne\ten\taccusatif singulier\n"
+        "is-in\tis\tnominatif singulier\nis-in\tin\taccusatif singulier\n"
+        "as-ad\tas\tnominatif singulier\nas-ad\tasin\tdatif pluriel\n");
+  Ecris("grec/entrees/e.txt",
+        "aether\tmiles\t3\nnympha\tuita\te\nDaphne\tmiles\te\nParis\tmiles\tis-in\n"
+        "Troas\tmiles\t3\nTroas\tmiles\tas-ad\n");
   Ecris("lexique/x.txt",
-        "aether\tmiles\tm\taether\t\téther\nnympha\tuita\tf\t\t\tnymphe\nDaphne\tmiles\tf\t\t\tDaphné\n");
+        "aether\tmiles\tm\taether\t\téther\nnympha\tuita\tf\t\t\tnymphe\nDaphne\tmiles\tf\t\t\tDaphné\n"
+        "Paris\tmiles\tm\tParid\t\tPâris\nTroas\tmiles\tf\tTroad\t\tTroyenne\n");
   ASSERT_EQ(Compile(), 0) << erreurs_;
-  EXPECT_NE(erreurs_.find("6 formes des déclinaisons grecques"), std::string::npos) << erreurs_;
+  EXPECT_NE(erreurs_.find("9 formes des déclinaisons grecques"), std::string::npos) << erreurs_;
   lexique::TTablesLexicales t;
   ASSERT_TRUE(Charge(t));
   VerifieRapports(t, {
@@ -474,6 +479,12 @@ TEST_F(Compilateur, DeclinaisonsGrecques) {
       // vocative is the third declension's)
       {"Daphne", "Daphne|  Daphne, Daphné|    nominatif féminin singulier|    vocatif féminin singulier|"},
       {"Daphnen", "Daphnen|  Daphne, Daphné|    accusatif féminin singulier|"},
+      // a paradigm that starts with a nominative the headword ends with
+      // takes the headword less it, though the entry lists its radical
+      {"Parin", "Parin|  Paris, Pâris|    accusatif masculin singulier|"},
+      {"Paridin", "paridin|paridin ?|"},
+      {"Troasin", "Troasin|  Troas, Troyenne|    datif féminin pluriel|"},
+      {"Troada", "Troada|  Troas, Troyenne|    accusatif féminin singulier|"},
   });
 
   Ecris("grec/entrees/e.txt", "aether\tmiles\tx\nether\tmiles\t3\n");

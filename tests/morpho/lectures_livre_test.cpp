@@ -201,5 +201,20 @@ TEST_F(LecturesLivre, AdjectifsDeNomsEnMinuscules) {
   });
 }
 
+// Greek cases: the accusative in -in and vocative in -i of the names in
+// -is, -idis (Parin, Themin), the poets' dative plural in -asin (Troasin).
+TEST_F(LecturesLivre, CasGrecs) {
+  Verifie({
+      {"Parin", {"= Paris", "accusatif masculin singulier"}, {}},
+      {"Pari", {"= Paris", "vocatif masculin singulier"}, {}},
+      {"Themin", {"= Themis", "accusatif féminin singulier"}, {}},
+      {"Nabin", {"= Nabis", "accusatif masculin singulier"}, {}},
+      {"Troasin", {"= Troas", "datif féminin pluriel"}, {}},
+      {"Arcasin", {"= Arcas", "datif masculin pluriel"}, {}},
+      {"Briseida", {"= Briseis", "accusatif féminin singulier"}, {}},
+      {"Brisein", {}, {"= Briseis"}},
+  });
+}
+
 }  // namespace
 }  // namespace morpho
