@@ -238,6 +238,9 @@ bool EstVariante(const TFlexion& f, uint32_t cible, int32_t modele) {
   if (modele == lexique::kCiuis && (d == "im" || (d == "i" && (cible & kAblatif)))) return true;
   if (modele == lexique::kUetus && d == "i" && (cible & kAblatif)) return true;  // uetere
   if (modele == lexique::kAudio && d.starts_with("ib")) return true;  // audibam
+  // potior's imperfect subjunctive of the third conjugation (poteretur),
+  // which the model gives every verb: largiretur, not largeretur
+  if (modele == lexique::kPotior && f.Radical == 1 && d.starts_with("er")) return true;
   if (modele == lexique::kSum && d.starts_with("for")) return true;  // forem
   return false;
 }

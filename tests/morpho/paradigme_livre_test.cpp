@@ -306,6 +306,11 @@ TEST_F(LexiqueLivre, ConjugaisonsDesVerbes) {
       {"sum", kSum, "Subjonctif actif", 1,
        {"essem", "esses", "esset", "essemus", "essetis", "essent"}},
       {"eo", kEo, "Indicatif actif : infectum", 0, {"eo", "is", "it", "imus", "itis", "eunt"}},
+      // (potior's poteretur is no form of the other verbs of its model)
+      {"largior", kPotior, "Subjonctif d\xE9ponent", 1,
+       {"largirer", "largireris", "largiretur", "largiremur", "largiremini", "largirentur"}},
+      {"fio", kSum, "Indicatif actif : infectum", 1,
+       {"fiebam", "fiebas", "fiebat", "fiebamus", "fiebatis", "fiebant"}},
       {"imitor", kImitor, "Indicatif d\xE9ponent : infectum", 0,
        {"imitor", "imitaris", "imitatur", "imitamur", "imitamini", "imitantur"}},
       {"imitor", kImitor, "Indicatif d\xE9ponent : perfectum", 0,
