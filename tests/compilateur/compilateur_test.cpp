@@ -238,11 +238,13 @@ TEST_F(Compilateur, AdjectifAUneTerminaisonSansNeutreEnE) {
   ASSERT_EQ(Compile(), 0) << erreurs_;
   lexique::TTablesLexicales t;
   ASSERT_TRUE(Charge(t));
-  EXPECT_EQ(Rapport(t, "ingente"), "ingente|  ingens, énorme|    ablatif masculin féminin neutre singulier|");
-  EXPECT_EQ(Rapport(t, "ingenti"), "ingenti|  ingens, énorme|    datif ablatif masculin féminin neutre singulier|");
-  EXPECT_EQ(Rapport(t, "breue"), "breue|  breuis, court|    nominatif vocatif accusatif neutre singulier|");
-  // also when a homograph has its radicals spelled out
-  EXPECT_EQ(Rapport(t, "pare"), "pare|  par, égal|    ablatif masculin féminin neutre singulier|");
+  VerifieRapports(t, {
+      {"ingente", "ingente|  ingens, énorme|    ablatif masculin féminin neutre singulier|"},
+      {"ingenti", "ingenti|  ingens, énorme|    datif ablatif masculin féminin neutre singulier|"},
+      {"breue", "breue|  breuis, court|    nominatif vocatif accusatif neutre singulier|"},
+      // also when a homograph has its radicals spelled out
+      {"pare", "pare|  par, égal|    ablatif masculin féminin neutre singulier|"},
+  });
 }
 
 TEST_F(Compilateur, HomographesDeDeuxModelesSansLecturesCroisees) {

@@ -273,9 +273,17 @@ class TestDemarrage : public QObject {
     e.Horloge = std::make_unique<tests::THorlogeTest>();
     e.Dialogues = std::move(boites);
     ui::TForm1 f(std::move(e));
-    // Without a compiled lexicon every word is shown and the texts follow
-    // one another at once: the window then stands on the last one.
-    QCOMPARE(d.Textes("erreur"), QStringList{});
+    // Without a compiled lexicon (a build without one) its one box says so,
+    // every word is shown and the texts follow one another at once: the
+    // window then stands on the last one.
+    const QStringList erreurs = d.Textes("erreur");
+    if (QFileInfo::exists(dossier + QStringLiteral("/dorvantica.lex"))) {
+      QCOMPARE(erreurs, QStringList{});
+    } else {
+      QCOMPARE(erreurs.size(), 1);
+      QVERIFY2(erreurs[0].startsWith(QStringLiteral("Lexique illisible ou absent.")),
+               qPrintable(erreurs[0]));
+    }
     QVERIFY(f.Texte() != nullptr);
     QVERIFY(f.windowTitle().startsWith(QStringLiteral("Tabrin - texte n° ")));
     QCOMPARE(f.Textes().size(), size_t{3});
