@@ -15,10 +15,14 @@
 #                      first, each cited by its énoncé,
 #   tabrin-paradigme.png the paradigms of "Marci" (F2 once it is revealed),
 #                      its form marked,
+#   tabrin-faux.png    a wrong answer on the short UTF-8 text below: the
+#                      help pane says what the form typed is, above the
+#                      word's readings,
 #   tabrin-bilan.png   the summary of a short UTF-8 text with macrons given
 #                      on the command line, played to its end: one form
-#                      found, one wrong answer, then every gap revealed
-#                      with Escape.
+#                      found, one wrong answer, a hint (Ctrl+Space), then
+#                      every gap revealed with Escape,
+#   tabrin-preferences.png  the Préférences dialog (Fichier menu).
 #   tabrin-revision.png  a review session (Ctrl+R) after four simulated days
 #                      on the first text with a journal of its own, the box
 #                      open on the fourth form due
@@ -125,6 +129,15 @@ touche Return
 touche Tab
 xdotool type --delay 60 "uillam"
 touche Return
+sleep 0.5
+photo "$sortie/tabrin-faux.png"
+# The same word again, emptied, two letters given by hints, the rest typed.
+touche Tab
+touche BackSpace
+touche ctrl+space
+touche ctrl+space
+xdotool type --delay 60 "lla"
+touche Return
 for _ in $(seq 1 20); do
   touche Tab
   touche Escape
@@ -132,6 +145,23 @@ for _ in $(seq 1 20); do
 done
 sleep 0.5
 photo "$sortie/tabrin-bilan.png"
+arrete
+
+# The Préférences dialog, from the Fichier menu; the keyboard goes to the
+# window once it is clicked (no window manager).
+lance
+xdotool mousemove --window "$fenetre" 300 330 click 1
+sleep 0.3
+touche alt+f
+touche p
+preferences=$(timeout 10 xdotool search --sync --onlyvisible --name 'rences$' | head -n 1 || true)
+if [ -z "$preferences" ]; then
+  echo "$0 : la boîte des préférences n'est pas apparue" >&2
+  exit 1
+fi
+sleep 0.5
+import -window "$preferences" "$sortie/tabrin-preferences.png"
+touche Escape
 arrete
 
 # Four days of the first text with a journal, then a review and the

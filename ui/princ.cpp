@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QLayout>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -372,6 +373,22 @@ void TForm1::FormCreate() {
   PremierTexte();
   AffichePhrase();
   MetAJourMenu();
+}
+
+void TForm1::showEvent(QShowEvent* evenement) {
+  QMainWindow::showEvent(evenement);
+  // The status line holds more than the original four panels (the forms
+  // due, the paradigm's button): the window is made as wide as they need,
+  // once their layout is settled and before it is drawn, so that none is
+  // drawn over another. The original width stays under classique=1.
+  if (elargie_ || classique_) return;
+  elargie_ = true;
+  statusBar()->layout()->activate();
+  const int largeur = statusBar()->sizeHint().width();
+  if (largeur <= width()) return;
+  resize(largeur, height());
+  if (const QScreen* ecran = screen())
+    move(ecran->availableGeometry().center() - rect().center());
 }
 
 const texte::TTexte* TForm1::Texte() const { return exercice_->Texte(); }

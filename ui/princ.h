@@ -25,6 +25,7 @@ class QTextEdit;
 class QTimer;
 class QToolButton;
 class QKeyEvent;
+class QShowEvent;
 class QWidget;
 
 namespace morpho {
@@ -211,6 +212,7 @@ class TForm1 : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* objet, QEvent* evenement) override;
+  void showEvent(QShowEvent* evenement) override;
   // Keeps the window's size and the splitter's place in the learner's
   // settings ([fenetre]) for the next start.
   void closeEvent(QCloseEvent* evenement) override;
@@ -331,6 +333,7 @@ class TForm1 : public QMainWindow {
   void NoteMotVu(const QString& forme, std::vector<std::pair<int, std::string>> entrees);
   bool texte_ouvert_une_fois_ = false;
   bool marques_ = true;
+  bool elargie_ = false;  // the window was made as wide as its status line
   std::vector<std::string> textes_donnes_;
   QString nom_courant_;  // the current text's file name
   QString titre_;        // the caption of the current text

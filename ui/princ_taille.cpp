@@ -41,6 +41,9 @@ void TForm1::RetablitFenetre(const TReglages& reglages) {
     resize(taille);
     if (const QScreen* ecran = screen())
       move(ecran->availableGeometry().center() - rect().center());
+    // The learner's size stands: the window is not widened to its status
+    // line (showEvent).
+    elargie_ = true;
   }
   if (separation >= 40) {
     // The window is not laid out yet: the splitter's room is the window's

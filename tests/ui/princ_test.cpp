@@ -186,7 +186,19 @@ class TestPrinc : public QObject {
     QCOMPARE(actions[7], f.Exit1);
     QCOMPARE(f.Exit1->text(), QStringLiteral("&Quitter"));
     QVERIFY(f.EditM->hasFrame());
-    QCOMPARE(f.centralWidget()->size(), QSize(622, 452 - 30));
+    // 622 px wide, or as wide as the status line needs: no panel is drawn
+    // over its neighbour (classique keeps 622 exactly).
+    QCOMPARE(f.centralWidget()->height(), 452 - 30);
+    QVERIFY(f.centralWidget()->width() >= 622);
+    QVERIFY2(f.width() >= f.statusBar()->sizeHint().width(),
+             qPrintable(QStringLiteral("%1 %2").arg(f.width()).arg(f.statusBar()->sizeHint().width())));
+    QWidget* precedent = nullptr;
+    for (QWidget* w : f.statusBar()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (w->isHidden() || !w->inherits("QLabel")) continue;
+      if (precedent && precedent->geometry().intersects(w->geometry()))
+        QFAIL(qPrintable(precedent->objectName() + QStringLiteral(" / ") + w->objectName()));
+      precedent = w;
+    }
     QCOMPARE(f.Panel1->height(), 193);
     QCOMPARE(f.Splitter1->handleWidth(), 12);
     QCOMPARE(f.MemoA->height(), 217);
@@ -261,6 +273,7 @@ class TestPrinc : public QObject {
     OuvreSurReglages();
     ui::TForm1& f = F();
     QVERIFY(f.Classique());
+    QCOMPARE(f.centralWidget()->size(), QSize(622, 452 - 30));
     QCOMPARE(f.Exit1->text(), QStringLiteral("&Exit"));
     QCOMPARE(f.EditTexte->toPlainText(), QStringLiteral("Uilla rosam portat"));
     const QString instruction = QStringLiteral(
