@@ -176,7 +176,7 @@ TEST_F(Fichiers, DeuxChargementsEnMemeTemps) {
   EXPECT_EQ(t.ListeDes->Compte(), 1);
 }
 
-// After the Part's message, one line: the path and why.
+// After kLexiqueIllisible, one line: the path and why.
 TEST_F(Fichiers, ChargeLexiqueDitQuelFichierEtPourquoi) {
   const std::string bon = Ecris("bon.lex", PetitLexique());
   struct TCas {

@@ -93,8 +93,8 @@ TEST(Dictionnaire, RapportEnonceEtLectures) {
       .Desinence("us", 26, 3, kNom | kM | kSg | kPart | kParf | kActif);
   const TDictionnaire d(t.Vue(), TFrequences());
   bool trouve;
-  // A deponent's "actif" is "déponent"; the line is no longer headword,
-  // comma, meaning.
+  // A deponent's "actif" is "déponent"; the entry is its énoncé, " : " and
+  // its meaning.
   EXPECT_EQ(d.Rapport(*AnalyseMot("sequitur", trouve, t.Vue())),
             (std::vector<std::string>{"sequitur", "  sequor, -eris, -i, secutus sum : suivre",
                                       "    3\xE8me personne singulier indicatif pr\xE9sent d\xE9ponent"}));

@@ -72,7 +72,7 @@ TEST(Decodage, Codage) {
   for (const auto& c : cas) EXPECT_EQ(CodageDe(c.octets), c.codage) << c.nom;
 }
 
-// A NUL no longer ends the text unseen: outside UTF-16 and UTF-32 the bytes
+// A NUL does not end the text unseen: outside UTF-16 and UTF-32 the bytes
 // are refused, with where the NUL is and what the file probably is.
 TEST(Decodage, OctetNulRefuse) {
   const struct {
