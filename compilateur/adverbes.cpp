@@ -9,14 +9,14 @@
 #include "lexique/ULex.h"
 #include "lexique/casse.h"
 #include "lexique/modeles.h"
-#include "morpho/Ulistes.h"
+#include "morpho/masques.h"
 
 namespace compilateur {
 
 namespace {
 
-const uint32_t kComparatif = morpho::Masques[morpho::kBitDegres + 1];
-const uint32_t kSuperlatif = morpho::Masques[morpho::kBitDegres + 2];
+using morpho::masques::kComparatif;
+using morpho::masques::kSuperlatif;
 
 // The comparative and superlative of an adverb.
 struct TDegres {

@@ -1,7 +1,6 @@
 #include "compilateur/defectifs.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -11,31 +10,16 @@
 #include "lexique/cp1252.h"
 #include "lexique/modeles.h"
 #include "morpho/Ulistes.h"
+#include "morpho/masques.h"
 
 namespace compilateur {
 
-using morpho::Masques;
+using namespace morpho::masques;
 
 namespace {
 
-// The bits of each group of terms of a code.
-constexpr std::array<uint32_t, 8> kGroupes = {0x3Fu,     0xC0u,      0x700u,      0x3800u,
-                                              0xFC000u,  0x7F00000u, 0x18000000u, 0xE0000000u};
-
-const uint32_t kVocatif = Masques[morpho::kBitCas + 1];
-const uint32_t kAccusatif = Masques[morpho::kBitCas + 2];
-const uint32_t kGenitif = Masques[morpho::kBitCas + 3];
-const uint32_t kSingulier = Masques[morpho::kBitNombres];
-const uint32_t kPluriel = Masques[morpho::kBitNombres + 1];
-const uint32_t kPremiereEtDeuxiemePersonnes =
-    Masques[morpho::kBitPersonnes] | Masques[morpho::kBitPersonnes + 1];
-const uint32_t kIndicatif = Masques[morpho::kBitModes];
-const uint32_t kSubjonctif = Masques[morpho::kBitModes + 1];
-const uint32_t kImperatif = Masques[morpho::kBitModes + 2];
-const uint32_t kInfinitif = Masques[morpho::kBitModes + 3];
-const uint32_t kPassif = Masques[morpho::kBitVoix + 1];
-const uint32_t kComparatifEtSuperlatif =
-    Masques[morpho::kBitDegres + 1] | Masques[morpho::kBitDegres + 2];
+constexpr uint32_t kPremiereEtDeuxiemePersonnes = kPremiere | kDeuxieme;
+constexpr uint32_t kComparatifEtSuperlatif = kComparatif | kSuperlatif;
 
 // The terms of group g in code, as bits: one bit each, but the supine,
 // written with the two bits of the gerund and the gerundive, which is one

@@ -6,6 +6,7 @@
 #include "lexique/cp1252.h"
 #include "lexique/modeles.h"
 #include "morpho/Ulistes.h"
+#include "morpho/masques.h"
 
 namespace compilateur {
 
@@ -13,7 +14,7 @@ bool VocatifGrec(const TCompilation& c, const TEntree& e) {
   for (const TGrec& g : c.Sources.EntreesGrecques)
     if (g.vedette == e.vedette && g.modele == e.modele)
       for (const auto& d : c.Sources.ParadigmesGrecs.at(g.paradigme))
-        if (d.second & morpho::Masques[morpho::kBitCas + 1]) return true;
+        if (d.second & morpho::masques::kVocatif) return true;
   return false;
 }
 
@@ -54,7 +55,7 @@ TCompte AjouteFormesGrecques(TCompilation& c) {
     }
     const auto& desinences = c.Sources.ParadigmesGrecs.at(g.paradigme);
     const uint32_t vedette = lexique::CodeDeVedette(e->modele, -1);
-    const bool nominatif = desinences.front().second & morpho::Masques[morpho::kBitCas];
+    const bool nominatif = desinences.front().second & morpho::masques::kNominatif;
     for (const std::string& r : RadicauxGrecs(*e, desinences.front().first, nominatif))
       for (const auto& [des, code] : desinences) {
         const std::string forme = r + des;

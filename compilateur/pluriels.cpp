@@ -6,21 +6,15 @@
 
 #include "lexique/ULex.h"
 #include "lexique/modeles.h"
-#include "morpho/Ulistes.h"
+#include "morpho/masques.h"
 
 namespace compilateur {
 
-using morpho::kBitCas;
-using morpho::kBitDegres;
-using morpho::kBitGenres;
-using morpho::kBitNombres;
-using morpho::Masques;
+using namespace morpho::masques;
 
 namespace {
 
-const uint32_t kSingulier = Masques[kBitNombres];
-const uint32_t kPluriel = Masques[kBitNombres + 1];
-const uint32_t kDegres = Masques[kBitDegres + 1] | Masques[kBitDegres + 2];
+constexpr uint32_t kComparatifEtSuperlatif = kComparatif | kSuperlatif;
 
 // The key "vedette, -genitif" of an entry cited in the plural, or "" when
 // the entry is not one: its first sense marks a plural or a people, and
@@ -31,11 +25,11 @@ std::string CleAuPluriel(const TCompilation& c, const TEntree& e) {
     return "";
   std::string nominatif, genitif;
   for (const auto& [des, code] : c.Sources.DesinencesDe(e.modele, 1)) {
-    if (!(code & kPluriel) || (code & kDegres)) continue;
-    if ((code & Masques[kBitCas]) != 0)
+    if (!(code & kPluriel) || (code & kComparatifEtSuperlatif)) continue;
+    if ((code & kNominatif) != 0)
       for (const std::string& r : Champs(e.radicaux))
         if (e.vedette == r + des) nominatif = des;
-    if ((code & Masques[kBitCas + 3]) != 0 && genitif.empty()) genitif = des;
+    if ((code & kGenitif) != 0 && genitif.empty()) genitif = des;
   }
   if (nominatif.empty() || genitif.empty()) return "";
   return e.vedette + ", -" + genitif;
@@ -98,8 +92,7 @@ void DonneLesPluriels(TCompilation& c, const TEntree& e, const std::string& cita
   // (binum, quaternum, ducentum) beside -orum.
   if (e.modele == lexique::kBonus && citation.ends_with(", -ae, -a"))
     formes.emplace_back(e.vedette.substr(0, e.vedette.size() - 2) + "um",
-                        Masques[kBitCas + 3] | kPluriel | Masques[kBitGenres] |
-                            Masques[kBitGenres + 2]);
+                        kGenitif | kPluriel | kMasculin | kNeutre);
   const bool tous = SingulierDUnPeuple(e);
   for (const auto& [forme, code] : formes)
     if ((code & kPluriel) || tous) c.Formes.Ajoute({e.ligne, forme, citation, e.modele, code});
@@ -148,7 +141,7 @@ void PlurielsSeuls(TCompilation& c) {
     if (!e.pluriel || e.fusionnee || !ModeleNominalListe(e.modele) || e.radicaux.empty()) continue;
     for (const std::string& r : Champs(e.radicaux))
       for (const auto& [des, code] : c.Sources.DesinencesDe(e.modele, 1)) {
-        if (!(code & kPluriel) || (code & kDegres)) continue;
+        if (!(code & kPluriel) || (code & kComparatifEtSuperlatif)) continue;
         c.Formes.Ajoute({e.ligne, r + des, e.vedette, e.modele, code & ~kSingulier});
       }
     e.radicaux_deplies = e.radicaux;

@@ -7,7 +7,7 @@
 
 #include "lexique/ULex.h"
 #include "lexique/modeles.h"
-#include "morpho/Ulistes.h"
+#include "morpho/masques.h"
 
 namespace compilateur {
 
@@ -187,10 +187,9 @@ namespace {
 // (largior, the verb; prior) or a variant already is left as it is, and
 // so is a form of two positives.
 void Degres(const TCompilation& c, std::set<std::pair<std::string, std::string>>& v) {
-  using morpho::Masques;
-  const uint32_t cite = Masques[morpho::kBitCas] | Masques[morpho::kBitNombres] |
-                        Masques[morpho::kBitGenres];
-  const uint32_t degres = Masques[morpho::kBitDegres + 1] | Masques[morpho::kBitDegres + 2];
+  using namespace morpho::masques;
+  const uint32_t cite = kNominatif | kSingulier | kMasculin;
+  const uint32_t degres = kComparatif | kSuperlatif;
   auto cite_un_degre = [&](uint32_t code) { return (code & cite) == cite && (code & degres); };
   std::set<std::string> pris;
   for (const TEntree& e : c.Entrees) pris.insert(Tete(e.vedette));

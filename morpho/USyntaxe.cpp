@@ -8,6 +8,7 @@
 #include "lexique/casse.h"
 #include "lexique/modeles.h"
 #include "morpho/Ulistes.h"
+#include "morpho/masques.h"
 #include "morpho/utiles.h"
 
 namespace morpho {
@@ -25,15 +26,11 @@ void TAnalyse::AjouteNumero(std::string_view ligne, int32_t modele,
 
 namespace {
 
-// The bits of each group of terms of a code.
-constexpr std::array<uint32_t, 8> kGroupes = {0x3Fu,     0xC0u,      0x700u,      0x3800u,
-                                              0xFC000u,  0x7F00000u, 0x18000000u, 0xE0000000u};
-
 // Whether reading a says nothing that b does not: same model, the same
 // groups of terms, and in each group no term that b lacks.
 bool Couverte(const lexique::TDef& a, const lexique::TDef& b) {
   if (a.Modele != b.Modele || (a.Morpho & ~b.Morpho) != 0) return false;
-  for (uint32_t g : kGroupes)
+  for (uint32_t g : masques::kGroupes)
     if (((a.Morpho & g) != 0) != ((b.Morpho & g) != 0)) return false;
   return true;
 }
@@ -111,8 +108,7 @@ class TCourte {
 }  // namespace
 
 uint32_t AvecGenre(uint32_t morpho, const TDonneesLexicales& donnees) {
-  constexpr uint32_t kGenres = 0x700;
-  if (donnees.Genre < 0 || donnees.Genre > 2 || (morpho & kGenres) != 0) return morpho;
+  if (donnees.Genre < 0 || donnees.Genre > 2 || (morpho & masques::kGenres) != 0) return morpho;
   return morpho | Masques[kBitGenres + donnees.Genre];
 }
 
@@ -369,8 +365,7 @@ bool HicOuSic(std::string_view vedette, const lexique::TDef& d) {
   return Hic(vedette, d) || (Categorie(d) == 4 && vedette == "sic");
 }
 bool DeuxiemePersonne(std::string_view, const lexique::TDef& d) {
-  return Categorie(d) == 3 && (d.Morpho & Masques[kBitPersonnes + 1]) &&
-         (d.Morpho & Masques[kBitNombres]);
+  return Categorie(d) == 3 && (d.Morpho & masques::kDeuxieme) && (d.Morpho & masques::kSingulier);
 }
 bool DeuxiemePersonneOuInvariable(std::string_view vedette, const lexique::TDef& d) {
   return DeuxiemePersonne(vedette, d) || Categorie(d) == 4;

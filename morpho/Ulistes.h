@@ -42,7 +42,8 @@ enum : int {
 // own names: the gérondif and adjectif verbal bits together, which no other
 // reading sets, described with the one term TermeSupin ("accusatif singulier
 // supin", "ablatif singulier supin"). The sources write it so too.
-inline constexpr uint32_t kMasqueSupin = 0x2000000u | 0x4000000u;
+inline constexpr uint32_t kMasqueSupin =
+    (uint32_t{1} << (kBitModes + 5)) | (uint32_t{1} << (kBitModes + 6));
 extern const char* const TermeSupin;  // "supin"
 
 // 0 noun (models 0-10), 1 adjective (11-16), 2 pronoun (29), 3 verb (17-28),

@@ -4,6 +4,7 @@
 // The bit of each French term of the morphological code by name, and each
 // group's bits, from the first bit of each group (Ulistes.h).
 
+#include <array>
 #include <cstdint>
 
 #include "morpho/Ulistes.h"
@@ -37,6 +38,9 @@ inline constexpr uint32_t kCas = Groupe(kBitCas, 6), kNombres = Groupe(kBitNombr
                           kGenres = Groupe(kBitGenres, 3), kPersonnes = Groupe(kBitPersonnes, 3),
                           kTemps = Groupe(kBitTemps, 6), kModes = Groupe(kBitModes, 7),
                           kVoix = Groupe(kBitVoix, 2), kDegres = Groupe(kBitDegres, 3);
+// Every group, in the order of its bits.
+inline constexpr std::array<uint32_t, 8> kGroupes = {kCas,  kNombres, kGenres, kPersonnes,
+                                                     kTemps, kModes,  kVoix,   kDegres};
 // The tenses of the perfect (parfait, futur antérieur, plus-que-parfait).
 inline constexpr uint32_t kPerfectum = kParfait | kFuturAnterieur | kPlusQueParfait;
 // The tenses in the order French grammars give them, which is not the
