@@ -17,7 +17,6 @@
 #include "compilateur/causes.h"
 #include "compilateur/compilateur.h"
 #include "lexique/cp1252.h"
-#include "lexique/flux.h"
 
 namespace compilateur {
 
@@ -202,14 +201,6 @@ bool EcritToutes(const std::vector<TSortie>& sorties, const char* non_ecrits,
   return true;
 }
 
-std::string OctetsDuLexique(const lexique::TTablesLexicales& tables) {
-  lexique::TWriter w;
-  tables.Lexique->Ecris(w);
-  tables.ListeDes->Ecris(w);
-  tables.ListeIrreg->Ecris(w);
-  return w.Octets();
-}
-
 std::string OctetsDesVariantes(const TBilan& bilan) {
   std::string octets;
   for (const auto& [variante, principale] : bilan.Variantes)
@@ -225,7 +216,7 @@ bool EcritSorties(const lexique::TTablesLexicales& tables, const std::string& so
     messages << "tabrin-lex : chemin de sortie vide\n";
     return false;
   }
-  std::vector<TSortie> sorties{{sortie, OctetsDuLexique(tables)}};
+  std::vector<TSortie> sorties{{sortie, lexique::OctetsDuLexique(tables.Vue())}};
   if (variantes.empty()) return EcritToutes(sorties, "lexique non écrit", messages);
   std::error_code ec;
   if (variantes == sortie || std::filesystem::equivalent(variantes, sortie, ec)) {

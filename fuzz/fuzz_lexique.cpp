@@ -47,7 +47,6 @@ using lexique::TListeIrreg;
 using lexique::TRadicaux;
 using lexique::TReader;
 using lexique::TTablesLexicales;
-using lexique::TWriter;
 
 class TNotes : public lexique::TNotification {
  public:
@@ -212,14 +211,6 @@ TLecture LitSections(std::string_view octets) {
   return r;
 }
 
-std::string Ecris(const TTablesLexicales& t) {
-  TWriter w;
-  t.Lexique->Ecris(w);
-  t.ListeDes->Ecris(w);
-  t.ListeIrreg->Ecris(w);
-  return w.Octets();
-}
-
 // The state a load must leave, checked against a plain reading.
 void VerifieEtat(bool ok, const TTablesLexicales& t, const TNotes& notes,
                  const TLecture& lecture) {
@@ -343,7 +334,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   VERIFIE(TablesEgales(t0, tf, Identite(t0.Lexique->Compte())));
   if (!ok) return 0;
 
-  const std::string ecrit1 = Ecris(t0);
+  const std::string ecrit1 = lexique::OctetsDuLexique(t0.Vue());
   TTablesLexicales t1;
   TNotes notes1;
   VERIFIE(lexique::ChargeLexiqueMemoire(ecrit1, t1, notes1));
@@ -351,12 +342,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   VerifieTables(t1);
   VERIFIE(TablesEgales(t0, t1, OrdreRelu(*t0.Lexique)));
 
-  const std::string ecrit2 = Ecris(t1);
+  const std::string ecrit2 = lexique::OctetsDuLexique(t1.Vue());
   TTablesLexicales t2;
   TNotes notes2;
   VERIFIE(lexique::ChargeLexiqueMemoire(ecrit2, t2, notes2));
   VERIFIE(TablesEgales(t0, t2, Identite(t0.Lexique->Compte())));
-  VERIFIE(Ecris(t2) == ecrit1);
+  VERIFIE(lexique::OctetsDuLexique(t2.Vue()) == ecrit1);
 
   AnalyseDesFormes(t0);
   return 0;

@@ -224,6 +224,14 @@ bool ChargeLexiqueMemoire(std::string_view octets, TTablesLexicales& tables,
   return Charge(&lecteur, nullptr, tables, notification);
 }
 
+std::string OctetsDuLexique(const TTables& tables) {
+  TWriter w;
+  tables.Lexique.Ecris(w);
+  tables.ListeDes.Ecris(w);
+  tables.ListeIrreg.Ecris(w);
+  return w.Octets();
+}
+
 bool ChargeLexique(const std::string& chemin, TNotification& notification) {
   TTablesLexicales tables;
   const bool ok = ChargeLexique(chemin, tables, notification);

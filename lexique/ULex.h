@@ -237,6 +237,10 @@ bool ChargeLexique(const std::string& chemin, TTablesLexicales& tables,
 bool ChargeLexiqueMemoire(std::string_view octets, TTablesLexicales& tables,
                           TNotification& notification);
 
+// The bytes of a lexicon file of tables, as ChargeLexiqueMemoire reads
+// them back: Lexique, ListeDes, then ListeIrreg.
+[[nodiscard]] std::string OctetsDuLexique(const TTables& tables);
+
 // The three global tables of the program, released at exit in the order
 // Lexique, ListeDes, ListeIrreg. They exist once ChargeLexique has run.
 extern std::unique_ptr<TLexique> Lexique;

@@ -20,7 +20,6 @@
 
 #include "compilateur/compilateur.h"
 #include "lexique/ULex.h"
-#include "lexique/flux.h"
 
 namespace fs = std::filesystem;
 
@@ -36,14 +35,6 @@ lexique::TTablesLexicales Tables(int n) {
   t.ListeDes = std::make_unique<lexique::TListeDes>();
   t.ListeIrreg = std::make_unique<lexique::TListeIrreg>();
   return t;
-}
-
-std::string Octets(const lexique::TTablesLexicales& t) {
-  lexique::TWriter w;
-  t.Lexique->Ecris(w);
-  t.ListeDes->Ecris(w);
-  t.ListeIrreg->Ecris(w);
-  return w.Octets();
 }
 
 std::string Contenu(const fs::path& p) {
@@ -106,7 +97,7 @@ TEST_F(EcritLexique, RemplaceUnFichierOrdinaire) {
   std::ofstream(sortie) << "ancien";
   fs::permissions(sortie, fs::perms(0640));
   ASSERT_TRUE(Ecris(Tables(2), sortie.string())) << messages_;
-  EXPECT_EQ(Contenu(sortie), Octets(Tables(2)));
+  EXPECT_EQ(Contenu(sortie), lexique::OctetsDuLexique(Tables(2).Vue()));
   EXPECT_EQ(fs::status(sortie).permissions(), fs::perms(0640));
   EXPECT_EQ(Noms(), std::set<std::string>{"x.lex"});
   ASSERT_TRUE(Ecris(Tables(1), (dossier_ / "nouveau.lex").string())) << messages_;
@@ -178,7 +169,7 @@ TEST_F(EcritLexique, EcrituresSimultanees) {
   std::set<std::string> possibles;
   for (int k = 0; k < kFils; ++k) {
     tables.push_back(Tables(200 + k));
-    possibles.insert(Octets(tables.back()));
+    possibles.insert(lexique::OctetsDuLexique(tables.back().Vue()));
   }
   std::vector<int> reussites(kFils, 0);
   std::vector<std::thread> fils;
@@ -239,7 +230,7 @@ TEST_F(EcritLexique, VariantesAuxMemesRegles) {
 
   const fs::path variantes = dossier_ / "v.tsv";
   ASSERT_TRUE(ecris(variantes.string())) << messages_;
-  EXPECT_EQ(Contenu(sortie), Octets(Tables(1)));
+  EXPECT_EQ(Contenu(sortie), lexique::OctetsDuLexique(Tables(1).Vue()));
   EXPECT_EQ(Contenu(variantes), "uariante0\tuia\nuariante1\tuia\nuariante2\tuia\n");
 }
 
@@ -250,7 +241,7 @@ TEST_F(EcritLexique, VariantesSurUnDisquePlein) {
   const fs::path variantes = dossier_ / "v.tsv";
   std::ofstream(sortie) << "ancien";
   std::ofstream(variantes) << "anciennes";
-  ASSERT_LT(Octets(Tables(1)).size(), 256u);
+  ASSERT_LT(lexique::OctetsDuLexique(Tables(1).Vue()).size(), 256u);
   std::ostringstream m;
   bool ecrit;
   {

@@ -222,12 +222,8 @@ TEST(ChargeLexique, EcrireEtRelireRenverseLesEgaux) {
   TTablesLexicales t;
   TNotes n;
   ASSERT_TRUE(ChargeLexiqueMemoire(f.octets, t, n));
-  TWriter w;
-  t.Lexique->Ecris(w);
-  t.ListeDes->Ecris(w);
-  t.ListeIrreg->Ecris(w);
   TTablesLexicales u;
-  ASSERT_TRUE(ChargeLexiqueMemoire(w.Octets(), u, n));
+  ASSERT_TRUE(ChargeLexiqueMemoire(OctetsDuLexique(t.Vue()), u, n));
   EXPECT_EQ(u.Lexique->Objet(0).Sens, " A");
   EXPECT_EQ(u.Lexique->Objet(1).Sens, " B");
   EXPECT_EQ(u.ListeDes->Compte(), 2);
