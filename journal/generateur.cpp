@@ -81,14 +81,17 @@ void GenereJournal(const std::string& chemin, int reponses, int cartes, int aujo
     for (int i = 0; i < reponses; ++i) {
       const int f = forme(alea);
       const int tirage = issue(alea);
-      const int resultat = tirage < 70 ? 0 : tirage < 88 ? 1 : tirage < 97 ? 2 : 3;
+      const TCodeIssue resultat = tirage < 70   ? kIssueJuste
+                                  : tirage < 88 ? kIssueFausse
+                                  : tirage < 97 ? kIssueRevelee
+                                                : kIssueIndice;
       const int t = texte(alea);
       r.Lie(1, aujourdhui + 1 - moment(alea)).Lie(2, int64_t{t});
       r.Lie(3, "/textes/texte-" + std::to_string(t - 1) + ".txt");
       r.Lie(4, int64_t{phrase(alea)}).Lie(5, int64_t{mot(alea)});
       r.Lie(6, "forme" + std::to_string(f)).Lie(7, "lemme" + std::to_string(f / 6));
       r.Lie(8, lectures[static_cast<size_t>(f)]);
-      r.Lie(9, resultat == 0 ? "forme" + std::to_string(f) : "autre");
+      r.Lie(9, resultat == kIssueJuste ? "forme" + std::to_string(f) : "autre");
       r.Lie(10, int64_t{resultat}).Lie(11, int64_t{i % 3 != 0});
       r.Lie(12, 2.0 + (i % 17)).Lie(13, int64_t{i % 5 == 0});
       r.Execute();

@@ -17,6 +17,7 @@
 
 #include "journal/base.h"
 #include "journal/description.h"
+#include "lexique/casse.h"
 #include "lexique/cp1252.h"
 
 namespace journal {
@@ -226,12 +227,6 @@ std::vector<int> Nombres(const std::string& texte) {
   return nombres;
 }
 
-std::string MinusculesAscii(std::string texte) {
-  for (char& c : texte)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return texte;
-}
-
 std::string Utf8(std::string_view systeme) { return lexique::Utf8DeCp1252(systeme); }
 std::string Systeme(std::string_view utf8) { return lexique::Cp1252DeUtf8(utf8); }
 
@@ -298,14 +293,18 @@ TNotation::TResultat TNotation::Note(const texte::TReponse& reponse) {
   return {premiere, std::nullopt};
 }
 
-int CodeDIssue(texte::TIssue issue) {
+TCodeIssue CodeDIssue(texte::TIssue issue) {
   switch (issue) {
-    case texte::TIssue::Juste: return 0;
-    case texte::TIssue::Fausse: return 1;
-    case texte::TIssue::Revelee: return 2;
-    case texte::TIssue::Indice: return 3;
+    case texte::TIssue::Juste:
+      return kIssueJuste;
+    case texte::TIssue::Fausse:
+      return kIssueFausse;
+    case texte::TIssue::Revelee:
+      return kIssueRevelee;
+    case texte::TIssue::Indice:
+      return kIssueIndice;
   }
-  return 1;
+  return kIssueFausse;
 }
 
 TJournal::TJournal(std::string chemin, std::unique_ptr<TBase> base)
@@ -463,14 +462,16 @@ bool TJournal::Enregistre(const texte::TReponse& reponse, const TCirconstances& 
     r.Lie(11, int64_t{c.Premiere}).Lie(12, reponse.Duree * 86400.0);
     r.Lie(13, int64_t{c.Revision});
     r.Execute();
-    if (note) NoteCarte(reponse, c, texte, *note, fsrs);
+    if (note) NoteCarte(reponse, c, texte, d.Lemmes, *note, fsrs);
   });
 }
 
-void TJournal::NoteCarte(const texte::TReponse& reponse, const TCirconstances& c,
-                         int64_t texte, TNote note, const TFsrs& fsrs) {
-  const std::string forme = Utf8(MinusculesAscii(reponse.Attendue));
-  const std::string lemmes = Utf8(DecritLectures(reponse.Lectures).Lemmes);
+void TJournal::NoteCarte(const texte::TReponse& reponse,
+                         const TCirconstances& c, int64_t texte,
+                         const std::string& lemmes_systeme, TNote note,
+                         const TFsrs& fsrs) {
+  const std::string forme = Utf8(lexique::MinusculesAscii(reponse.Attendue));
+  const std::string lemmes = Utf8(lemmes_systeme);
   const int jour = Jour(reponse.Quand);
   std::optional<TEtatMemoire> etat;
   int jours = 0;
@@ -636,7 +637,7 @@ std::optional<TCarte> TJournal::Carte(std::string_view forme, std::string_view l
   try {
     TRequete r(*base_, std::string(kColonnesCarte) +
                            "WHERE c.forme = ?1 AND c.lemmes = ?2");
-    r.Lie(1, Utf8(MinusculesAscii(std::string(forme)))).Lie(2, Utf8(lemmes));
+    r.Lie(1, Utf8(lexique::MinusculesAscii(forme))).Lie(2, Utf8(lemmes));
     if (r.Pas()) return CarteDe(r);
   } catch (const ESqlite&) {
   }

@@ -22,6 +22,15 @@ struct TCirconstances {
   std::string TextePhrase;  // the sentence, system text, for the word's card
 };
 
+// An answer's outcome as the journal stores it (column reponses.issue).
+enum TCodeIssue : int {
+  kIssueJuste = 0,
+  kIssueFausse = 1,
+  kIssueRevelee = 2,
+  kIssueIndice = 3
+};
+[[nodiscard]] TCodeIssue CodeDIssue(texte::TIssue issue);
+
 // A text the learner has opened.
 struct TTexteConnu {
   std::string Empreinte;
@@ -142,8 +151,10 @@ class TJournal {
   template <typename F>
   bool Ecrit(F&& ecrit);
   int64_t IdTexte(std::string_view empreinte);
+  // lemmes: the answer's headwords as DecritLectures joins them.
   void NoteCarte(const texte::TReponse& reponse, const TCirconstances& c,
-                 int64_t texte, TNote note, const TFsrs& fsrs);
+                 int64_t texte, const std::string& lemmes, TNote note,
+                 const TFsrs& fsrs);
 
   std::string chemin_;
   std::unique_ptr<TBase> base_;

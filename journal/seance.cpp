@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "lexique/casse.h"
 #include "texte/exercice.h"
 #include "texte/mots.h"
 
@@ -10,20 +11,14 @@ namespace journal {
 
 namespace {
 
-bool EstLettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 // The words of a sentence string, as TPhrase cuts it: runs of ASCII letters.
 int NombreDeMots(const std::string& phrase) {
   int n = 0;
   for (size_t i = 0; i < phrase.size(); ++i)
-    if (EstLettre(phrase[i]) && (i == 0 || !EstLettre(phrase[i - 1]))) ++n;
+    if (lexique::EstLettreAscii(phrase[i]) &&
+        (i == 0 || !lexique::EstLettreAscii(phrase[i - 1])))
+      ++n;
   return n;
-}
-
-std::string Minuscules(std::string texte) {
-  for (char& c : texte)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return texte;
 }
 
 }  // namespace
@@ -57,14 +52,15 @@ TSeance SeanceDePointsFaibles(const std::vector<const texte::TTexte*>& textes,
       const texte::TPhrase mots(phrase, tables);
       for (int m = 0; m < mots.Compte(); ++m) {
         const texte::TMot& mot = mots.Mot(m);
-        if (mot.Revele || formes.count(Minuscules(mot.Forme))) continue;
+        if (mot.Revele || formes.count(lexique::MinusculesAscii(mot.Forme)))
+          continue;
         const TDescription d = DecritLectures(texte::LecturesDe(mot));
         const std::vector<TCategorie> siennes = CategoriesDe(d.Lectures);
         const bool faible = std::any_of(siennes.begin(), siennes.end(), [&](const TCategorie& c) {
           return std::find(categories.begin(), categories.end(), c) != categories.end();
         });
         if (!faible) continue;
-        formes.insert(Minuscules(mot.Forme));
+        formes.insert(lexique::MinusculesAscii(mot.Forme));
         seance.Phrases.emplace_back(phrase, std::string(texte->MarqueFinale(i)));
         seance.Seuls.push_back(m);
         break;

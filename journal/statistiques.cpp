@@ -22,6 +22,15 @@ int Lundi(int jour) {
   return semaine * 7 + 2;
 }
 
+// Weaker first: a lower rate of right first answers, then more of them.
+bool PlusFaible(const TPointFaible& a, const TPointFaible& b) {
+  // a.Justes / a.Premieres < b.Justes / b.Premieres
+  const long long gauche = 1LL * a.Justes * b.Premieres;
+  const long long droite = 1LL * b.Justes * a.Premieres;
+  if (gauche != droite) return gauche < droite;
+  return a.Premieres > b.Premieres;
+}
+
 void ParJour(TBase& base, int aujourdhui, TStatistiques& s) {
   const int premier = aujourdhui - kJoursMontres + 1;
   for (int j = premier; j <= aujourdhui; ++j) s.ParJour.push_back({j, 0, 0, 0});
@@ -34,10 +43,16 @@ void ParJour(TBase& base, int aujourdhui, TStatistiques& s) {
     if (j < premier || j > aujourdhui) continue;
     TJourReponses& jour = s.ParJour[static_cast<size_t>(j - premier)];
     const int n = static_cast<int>(r.Entier(2));
-    switch (r.Entier(1)) {  // the codes of the answers' outcomes
-      case 0: jour.Justes += n; break;
-      case 1: jour.Fausses += n; break;
-      case 2: jour.Revelees += n; break;
+    switch (r.Entier(1)) {
+      case kIssueJuste:
+        jour.Justes += n;
+        break;
+      case kIssueFausse:
+        jour.Fausses += n;
+        break;
+      case kIssueRevelee:
+        jour.Revelees += n;
+        break;
       default: break;  // a hint
     }
   }
@@ -46,11 +61,13 @@ void ParJour(TBase& base, int aujourdhui, TStatistiques& s) {
 void ParSemaine(TBase& base, int aujourdhui, int semaines, TStatistiques& s) {
   const int premier = Lundi(aujourdhui) - 7 * (semaines - 1);
   for (int i = 0; i < semaines; ++i) s.ParSemaine.push_back({premier + 7 * i, 0, 0});
-  TRequete r(base,
-             "SELECT CAST(moment AS INTEGER) AS j, count(*), sum(issue = 0) "
-             "FROM reponses WHERE premiere = 1 AND moment >= ?1 AND moment < ?2 "
-             "GROUP BY j");
+  TRequete r(
+      base,
+      "SELECT CAST(moment AS INTEGER) AS j, count(*), sum(issue = ?3) "
+      "FROM reponses WHERE premiere = 1 AND moment >= ?1 AND moment < ?2 "
+      "GROUP BY j");
   r.Lie(1, static_cast<double>(premier)).Lie(2, static_cast<double>(aujourdhui + 1));
+  r.Lie(3, int64_t{kIssueJuste});
   while (r.Pas()) {
     const int j = static_cast<int>(r.Entier(0));
     const int i = (Lundi(j) - premier) / 7;
@@ -78,8 +95,9 @@ void PointsFaibles(TBase& base, TStatistiques& s) {
   // Grouped by their readings first: far fewer distinct readings than
   // answers.
   TRequete r(base,
-             "SELECT lectures, count(*), sum(issue = 0) FROM reponses "
+             "SELECT lectures, count(*), sum(issue = ?1) FROM reponses "
              "WHERE premiere = 1 GROUP BY lectures");
+  r.Lie(1, int64_t{kIssueJuste});
   while (r.Pas()) {
     const int n = static_cast<int>(r.Entier(1));
     const int justes = static_cast<int>(r.Entier(2));
@@ -93,14 +111,7 @@ void PointsFaibles(TBase& base, TStatistiques& s) {
   for (auto& [cle, point] : points)
     s.PointsFaibles[static_cast<size_t>(point.Categorie.Axe)].push_back(std::move(point));
   for (auto& liste : s.PointsFaibles)
-    std::stable_sort(liste.begin(), liste.end(),
-                     [](const TPointFaible& a, const TPointFaible& b) {
-                       // a.Justes / a.Premieres < b.Justes / b.Premieres
-                       const long long gauche = 1LL * a.Justes * b.Premieres;
-                       const long long droite = 1LL * b.Justes * a.Premieres;
-                       if (gauche != droite) return gauche < droite;
-                       return a.Premieres > b.Premieres;
-                     });
+    std::stable_sort(liste.begin(), liste.end(), PlusFaible);
 }
 
 }  // namespace
@@ -126,12 +137,7 @@ std::vector<TPointFaible> PlusFaibles(const TStatistiques& s, int n, int minimum
   for (const auto& liste : s.PointsFaibles)
     for (const TPointFaible& p : liste)
       if (p.Premieres >= minimum && p.Justes < p.Premieres) tous.push_back(p);
-  std::stable_sort(tous.begin(), tous.end(), [](const TPointFaible& a, const TPointFaible& b) {
-    const long long gauche = 1LL * a.Justes * b.Premieres;
-    const long long droite = 1LL * b.Justes * a.Premieres;
-    if (gauche != droite) return gauche < droite;
-    return a.Premieres > b.Premieres;
-  });
+  std::stable_sort(tous.begin(), tous.end(), PlusFaible);
   if (static_cast<int>(tous.size()) > n) tous.resize(static_cast<size_t>(n));
   return tous;
 }
@@ -170,12 +176,27 @@ std::string Descriptions(const std::string& lectures) {
   return lexique::Utf8DeCp1252(texte);
 }
 
+// The outcome of code issue as the export writes it (UTF-8).
+const char* NomDIssue(int64_t issue) {
+  switch (issue) {
+    case kIssueJuste:
+      return "juste";
+    case kIssueFausse:
+      return "fausse";
+    case kIssueRevelee:
+      return "r\xC3\xA9v\xC3\xA9l\xC3\xA9"
+             "e";
+    case kIssueIndice:
+      return "indice";
+    default:
+      return "?";
+  }
+}
+
 }  // namespace
 
 int ExporteCsv(TJournal& journal, std::ostream& sortie) {
   sortie.exceptions(std::ios_base::failbit | std::ios_base::badbit);
-  static const char* const kIssues[] = {"juste", "fausse", "r\xC3\xA9v\xC3\xA9l\xC3\xA9" "e",
-                                        "indice"};
   sortie << "\xEF\xBB\xBF"
          << "date;texte;phrase;mot;forme;lemmes;lectures;r\xC3\xA9ponse;issue;"
             "premi\xC3\xA8re;dur\xC3\xA9" "e (s);r\xC3\xA9vision\r\n";
@@ -184,18 +205,17 @@ int ExporteCsv(TJournal& journal, std::ostream& sortie) {
              "issue, premiere, duree, revision FROM reponses ORDER BY moment, id");
   int n = 0;
   while (r.Pas()) {
-    const int issue = static_cast<int>(r.Entier(8));
+    const int64_t issue = r.Entier(8);
     char duree[32];
     std::snprintf(duree, sizeof duree, "%.1f", r.Reel(10));
     std::string virgule = duree;
     std::replace(virgule.begin(), virgule.end(), '.', ',');
     sortie << DateLisible(r.Reel(0)) << ';' << Champ(r.Texte(1)) << ';'
-           << r.Entier(2) + 1 << ';' << r.Entier(3) + 1 << ';' << Champ(r.Texte(4)) << ';'
-           << Champ(r.Texte(5)) << ';' << Champ(Descriptions(r.Texte(6))) << ';'
-           << Champ(r.Texte(7)) << ';'
-           << (issue >= 0 && issue < 4 ? kIssues[issue] : "?") << ';'
-           << (r.Entier(9) ? "oui" : "non") << ';' << virgule << ';'
-           << (r.Entier(11) ? "oui" : "non") << "\r\n";
+           << r.Entier(2) + 1 << ';' << r.Entier(3) + 1 << ';'
+           << Champ(r.Texte(4)) << ';' << Champ(r.Texte(5)) << ';'
+           << Champ(Descriptions(r.Texte(6))) << ';' << Champ(r.Texte(7)) << ';'
+           << NomDIssue(issue) << ';' << (r.Entier(9) ? "oui" : "non") << ';'
+           << virgule << ';' << (r.Entier(11) ? "oui" : "non") << "\r\n";
     ++n;
   }
   sortie.flush();
