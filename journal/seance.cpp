@@ -29,8 +29,7 @@ TSeance SeanceDeRevision(const std::vector<TCarte>& cartes) {
     // The card keeps its sentence with its final mark after it.
     std::string phrase = carte.Phrase;
     size_t fin = phrase.size();
-    while (fin > 0 && (phrase[fin - 1] == '.' || phrase[fin - 1] == '!' || phrase[fin - 1] == '?'))
-      --fin;
+    while (fin > 0 && texte::EstMarque(phrase[fin - 1])) --fin;
     std::string marque = phrase.substr(fin);
     phrase.resize(fin);
     if (carte.Mot < 0 || carte.Mot >= NombreDeMots(phrase)) continue;

@@ -164,8 +164,6 @@ TTexte TTexte::DepuisPhrases(
 
 namespace {
 
-bool EstMarque(char c) { return c == '!' || c == '.' || c == '?'; }
-
 // The lines of t joined with one blank, in place: a NUL ends the text, and
 // each CR, LF or CR LF becomes one blank, but the one that ends the text.
 // A word wrapped at a line end so does not run into the first word of the

@@ -72,6 +72,9 @@ inline constexpr char kSansPhrase[] =
     "ne contient aucune phrase : aucun mot n'y est \xE9" "crit en lettres de "
     "A \xE0 Z.";
 
+// Whether c is a mark that may end a sentence: ".", "!" or "?".
+[[nodiscard]] inline bool EstMarque(char c) { return c == '!' || c == '.' || c == '?'; }
+
 // The most words of a sentence: a longer one is cut before its word
 // kMotsMaxPhrase + 1, and so on, so that the words of the current sentence,
 // each with its analyses, stay within a bound whatever the text. Eight
