@@ -25,12 +25,18 @@ std::string CauseTropVolumineux(uint64_t taille, uint64_t limite) {
          " octets, au plus " + std::to_string(limite);
 }
 
-namespace {
-
 std::string CauseErrno(int erreur) {
   switch (erreur) {
     case ENOENT:
       return "fichier absent";
+    case ENOSPC:
+      return "plus de place sur le disque";
+    case EDQUOT:
+      return "quota de disque d\xE9pass\xE9";
+    case EROFS:
+      return "syst\xE8me de fichiers en lecture seule";
+    case EISDIR:
+      return "c'est un dossier";
     case EACCES:
     case EPERM:
       return "acc\xE8s refus\xE9";
@@ -49,6 +55,8 @@ std::string CauseErrno(int erreur) {
       return "erreur syst\xE8me n\xB0 " + std::to_string(erreur);
   }
 }
+
+namespace {
 
 // Empty for a regular file.
 std::string CauseGenre(mode_t mode) {

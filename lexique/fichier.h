@@ -47,7 +47,9 @@ class TFichierLu {
 std::string LitFichier(const std::string& chemin,
                        uint64_t limite = kTailleMaxTexte);
 
-// The causes of EOuverture, in French (Windows-1252).
+// The causes of EOuverture, in French (Windows-1252): that of an errno
+// value (reading or writing a file), and a few of the loader's own.
+std::string CauseErrno(int erreur);
 std::string CauseTropVolumineux(uint64_t taille, uint64_t limite);
 extern const char kCauseEnEcriture[];
 extern const char kCauseMemoire[];

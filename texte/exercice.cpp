@@ -227,6 +227,11 @@ int TExercice::ChoisitVoisin(bool en_avant) {
   return Choisit(i) ? i : -1;
 }
 
+TTrouves TExercice::Trouves() const {
+  if (!phrase_) return {};
+  return {suivi_.NbTrouves(), nb_trouves_phrase_, phrase_->Compte(), nb_caches_phrase_};
+}
+
 const std::string* TExercice::DerniereErreur() const {
   if (courant_ < 0) return nullptr;
   return suivi_.DerniereErreur(texte_->Courante, courant_);

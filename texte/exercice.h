@@ -272,6 +272,8 @@ class TExercice {
   // The figures after the last right answer of the current text (zero
   // before the first).
   const TTrouves& DerniersTrouves() const { return derniers_trouves_; }
+  // The figures as they stand (zero without a sentence).
+  [[nodiscard]] TTrouves Trouves() const;
   // The last wrong answer typed for MotCourant() (UTF-8, as typed), or
   // nullptr. Valid until the next answer.
   const std::string* DerniereErreur() const;

@@ -120,9 +120,7 @@ void TForm1::RemetLesPanneaux() {
   if (classique_) return;
   EcritPanneau(0, TexteChrono(0, SeparateursDe(locale()), TFormeDesTemps::Chronometre));
   EcritPanneau(1, QStringLiteral("moy"));
-  AfficheTrouves({exercice_->NbTrouves(), exercice_->NbTrouvesPhrase(),
-                  exercice_->Phrase() ? exercice_->Phrase()->Compte() : 0,
-                  exercice_->NbCachesPhrase()});
+  AfficheTrouves(exercice_->Trouves());
 }
 
 void TForm1::AfficheTrouves(const texte::TTrouves& t) {

@@ -85,8 +85,7 @@ void TForm1::Preferences1Click() {
     exercice_->DonneChoix(choix);
     MontreAide(TexteInstruction());
     if (!classique_ && exercice_->Etat() == texte::TEtat::EnCours)
-      AfficheTrouves({exercice_->NbTrouves(), exercice_->NbTrouvesPhrase(),
-                      exercice_->Phrase()->Compte(), exercice_->NbCachesPhrase()});
+      AfficheTrouves(exercice_->Trouves());
     if (exercice_->NumPhrase() != phrase) AfficheNumPhrase();
     PasseLesTextesFinis();
     AffichePhrase();

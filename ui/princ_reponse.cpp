@@ -255,8 +255,7 @@ bool TForm1::EditMKeyDown(int key, Qt::KeyboardModifiers etat) {
   // A new sentence: its own counts, nothing found in it yet.
   if (!classique_ && exercice_->Etat() == texte::TEtat::EnCours &&
       exercice_->NumPhrase() != phrase)
-    AfficheTrouves({exercice_->NbTrouves(), exercice_->NbTrouvesPhrase(),
-                    exercice_->Phrase()->Compte(), exercice_->NbCachesPhrase()});
+    AfficheTrouves(exercice_->Trouves());
   PasseLesTextesFinis();
   AffichePhrase();
   return true;

@@ -247,28 +247,6 @@ std::string CheminReglagesUtilisateur() {
 
 namespace {
 
-std::string CauseEcriture(int erreur) {
-  switch (erreur) {
-    case ENOSPC:
-      return "plus de place sur le disque";
-    case EDQUOT:
-      return "quota de disque d\xE9pass\xE9";
-    case EACCES:
-    case EPERM:
-      return "acc\xE8s refus\xE9";
-    case EROFS:
-      return "syst\xE8me de fichiers en lecture seule";
-    case ENOTDIR:
-      return "un \xE9l\xE9ment du chemin n'est pas un dossier";
-    case EISDIR:
-      return "c'est un dossier";
-    case ENAMETOOLONG:
-      return "chemin trop long";
-    default:
-      return "erreur syst\xE8me n\xB0 " + std::to_string(erreur);
-  }
-}
-
 // The line's section name, when it opens one.
 std::optional<std::string> SectionDe(std::string_view ligne) {
   const size_t debut = ligne.find_first_not_of(" \t\v\f");
@@ -363,7 +341,7 @@ std::string EcritReglages(const std::string& chemin,
       return e.Detail();
     }
   } else if (errno != ENOENT) {
-    return cible + " : " + CauseEcriture(errno);
+    return cible + " : " + lexique::CauseErrno(errno);
   }
   // Each line keeps its own end; new lines end with LF.
   std::vector<std::string> lignes;
@@ -381,7 +359,7 @@ std::string EcritReglages(const std::string& chemin,
   if (!dossier.empty()) std::filesystem::create_directories(dossier, erreur);
   std::string temporaire = cible + ".tmp.XXXXXX";
   const int fd = ::mkstemp(temporaire.data());
-  if (fd < 0) return cible + " : " + CauseEcriture(errno);
+  if (fd < 0) return cible + " : " + lexique::CauseErrno(errno);
   // mkstemp makes it private; the settings keep the mode they had.
   (void)::fchmod(fd, mode);
   const char* p = sortie.data();
@@ -400,7 +378,7 @@ std::string EcritReglages(const std::string& chemin,
   if (faute == 0 && ::rename(temporaire.c_str(), cible.c_str()) != 0) faute = errno;
   if (faute != 0) {
     ::unlink(temporaire.c_str());
-    return cible + " : " + CauseEcriture(faute);
+    return cible + " : " + lexique::CauseErrno(faute);
   }
   return {};
 }
