@@ -159,6 +159,22 @@ TCompte RetireLesLacunes(TCompilation& c) {
       if (l == TLacunes::Aucune) l = TLacunes::Listees;
     }
     if (l == TLacunes::Aucune) continue;
+    // The forms a pass before spelled out from the model (the exclusions:
+    // potus loses potius there) lose the cells too; those of irreguliers/
+    // stay.
+    if (l == TLacunes::Listees) {
+      std::vector<TIrreg> restes;
+      c.Formes.Retire([&](const TIrreg& i) {
+        if (i.lemme != e.vedette || i.modele != e.modele ||
+            c.Sources.Listees.count({i.forme, i.lemme, source.second}))
+          return false;
+        const std::vector<uint32_t> r = SansLacunes(i.code, lacunes);
+        if (r.size() == 1 && r[0] == i.code) return false;
+        for (uint32_t x : r) restes.push_back({i.ligne, i.forme, i.lemme, i.modele, x});
+        return true;
+      });
+      for (TIrreg& i : restes) c.Formes.Ajoute(std::move(i));
+    }
     // Cells of the listed radicals alone (morior has no supine): those
     // radicals are spelled out less the cells, and the entry keeps its
     // model (a deponent stays one).

@@ -80,6 +80,12 @@ class TDeduction {
         }
         break;
       case lexique::kUetus:
+        // (a comparative without positive, prior, interior: its neuter is
+        // prius, an irregular form)
+        if (Finit(v, "ior")) {
+          Ajoute(v, "vocatif masculin féminin singulier", vocatifs);
+          break;
+        }
         Ajoute(v, "vocatif masculin féminin neutre singulier", vocatifs);
         Ajoute(v, "accusatif neutre singulier", vocatifs);
         break;

@@ -19,13 +19,20 @@ TCompte AppliqueExclusions(TCompilation& c) {
     prises.insert(ex->first);
     std::set<std::string> exclues;
     for (const TExclusion& x : ex->second) exclues.insert(x.forme);
-    const int nouveau = ModeleSansVedette(e);
+    // A verb whose excluded forms are all of its perfect and supine
+    // radicals (nisi of nitor, natura of nascor) has those alone spelled
+    // out, and keeps its model: a deponent stays one.
+    bool radical1 = exclues.count(e.vedette) > 0;
+    for (const std::string& r : RadicauxDuModele(e))
+      for (const auto& d : c.Sources.DesinencesDe(e.modele, 1)) radical1 = radical1 || exclues.count(r + d.first);
+    const bool partiel = !radical1 && ModeleVerbal(e.modele);
+    const int nouveau = partiel ? e.modele : ModeleSansVedette(e);
     auto deplie = [&](const std::vector<std::string>& radicaux, int numero) {
       for (const std::string& r : radicaux)
         for (const auto& [des, code] : c.Sources.DesinencesDe(e.modele, numero))
           if (!exclues.count(r + des)) c.Formes.Ajoute({e.ligne, r + des, e.vedette, nouveau, code});
     };
-    deplie(RadicauxDuModele(e), 1);
+    if (!partiel) deplie(RadicauxDuModele(e), 1);
     if (ModeleVerbal(e.modele)) {
       deplie(Champs(e.radicaux), 2);
       deplie(Champs(e.supins), 3);

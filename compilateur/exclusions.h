@@ -14,7 +14,10 @@ namespace compilateur {
 // radical, it is moved to a model that reads it alike and cannot rebuild
 // it (verbs to sum, or amo for a headword in -sum; nouns to miles;
 // adjectives to miser, or bonus for a headword in -er), as for fero under
-// sum; its irregular forms follow it, less the excluded ones. An exclusion
+// sum; its irregular forms follow it, less the excluded ones. A verb
+// whose excluded forms are all of its perfect and supine radicals (nisi
+// of nitor) has only those radicals spelled out, and keeps its model. An
+// exclusion
 // whose entry is missing is a fault. Counts entries with
 // excluded forms.
 TCompte AppliqueExclusions(TCompilation& c);

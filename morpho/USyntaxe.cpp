@@ -465,22 +465,6 @@ bool TListeAnalyses::FusionneEnclitique(TListeAnalyses& autre, const TEnclitique
   return fusionne;
 }
 
-bool TListeAnalyses::FusionneAdjectifsDeNoms(TListeAnalyses& autre) {
-  auto paires = autre.Extrait();
-  autre.Connu = false;
-  bool fusionne = false;
-  for (auto& [ligne, analyse] : paires) {
-    bool adjectif = !analyse->Entree.empty() && lexique::EstMajusculeAscii(analyse->Entree[0]) &&
-                    analyse->Numeros.Compte() > 0;
-    for (int j = 0; adjectif && j < analyse->Numeros.Compte(); ++j)
-      adjectif = lexique::CategorieDe(analyse->Numeros.Lecture(j).Modele) == lexique::kAdjectif;
-    if (!adjectif || Cherche(ligne).trouve) continue;
-    TListeTriee::Ajoute(std::move(ligne), std::move(analyse));
-    fusionne = true;
-  }
-  return fusionne;
-}
-
 void TListeAnalyses::Complete(TListeAnalyses& autre) {
   auto paires = autre.Extrait();
   autre.Connu = false;
@@ -607,11 +591,6 @@ std::unique_ptr<TListeAnalyses> AnalyseMot(std::string_view mot, bool& trouve,
       resultat = std::move(capitalise);
       trouve = true;
     }
-  } else if (!lexique::EstMajusculeAscii(mot[0])) {
-    // An adjective of a name that the edition writes in lower case
-    // (martium, idibus martiis) beside another word of that spelling.
-    TListeAnalyses capitalise(Plie(Capitalise(mot)), tables);
-    resultat->FusionneAdjectifsDeNoms(capitalise);
   }
   return resultat;
 }

@@ -123,12 +123,6 @@ class TListeAnalyses : public lexique::TListeTriee<TAnalyse> {
   // whether autre held any analysis; autre is left empty.
   bool Fusionne(TListeAnalyses& autre);
 
-  // Fusionne of the analyses of autre that name a capitalised headword and
-  // whose readings are all of adjectives (Martius, Romanus); the others
-  // are discarded. Returns whether any analysis was moved; autre is left
-  // empty.
-  bool FusionneAdjectifsDeNoms(TListeAnalyses& autre);
-
   // Fusionne of the analyses of autre, the form without one of the
   // enclitics that attach to a few words only (EnclitiquesRares), that
   // this enclitic allows, with the readings it allows. Returns whether any
@@ -172,9 +166,7 @@ class TListeAnalyses : public lexique::TListeTriee<TAnalyse> {
 // in capitals also as its capitalised spelling (HANNIBAL as Hannibal); a
 // lower-case second attempt for a word that starts with a capital or whose
 // first analysis names a capitalised headword; a capitalised attempt for a
-// lower-case word that nothing else explains (larem as Larem, of Lar), and,
-// for one that something explains, the adjectives of names of that attempt
-// (martium, of martes, the marten, is also Martium, of Martius).
+// lower-case word that nothing else explains (larem as Larem, of Lar).
 // Returns nullptr (and trouve false) for an empty word; otherwise a new list
 // owned by the caller, trouve being whether it holds an analysis.
 std::unique_ptr<TListeAnalyses> AnalyseMot(std::string_view mot, bool& trouve,

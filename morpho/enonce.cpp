@@ -145,7 +145,8 @@ std::string EnonceDe(const TFlexions& flexions, int i) {
       if (const std::string g = forme(kGenitif | kSingulier | kMasculin | kPositif); !g.empty())
         e += ", " + abrege(g);
     } else if (feminin.empty() || feminin == m_) {
-      e += ", " + abrege(neutre);
+      // (a comparative is cited with its neuter whole: prior, prius)
+      e += ", " + (vedette.ends_with("ior") ? neutre : abrege(neutre));
     } else {
       e += ", " + abrege(feminin);
       if (!neutre.empty()) e += ", " + abrege(neutre);

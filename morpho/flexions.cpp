@@ -101,11 +101,15 @@ std::vector<TFlexion> TFlexions::Formes(int i) const {
   const bool une_terminaison =
       m == lexique::kFortis && !vedette.ends_with("is") && !vedette.ends_with("er");
   // celer is the masculine alone: its feminine is celeris (an irregular
-  // form), though the analyser reads any fortis headword as both.
+  // form), though the analyser reads any fortis headword as both; and a
+  // comparative without positive of model uetus (prior, potior) is not
+  // its neuter, prius.
   const bool en_er = m == lexique::kFortis && vedette.ends_with("er");
+  const bool en_ior = m == lexique::kUetus && vedette.ends_with("ior");
   if (EstUnMot(vedette) && lexique::CategorieDe(m) != lexique::kPronom) {
     if (uint32_t code = lexique::CodeDeVedette(m, resolue.Genre)) {
       if (en_er) code &= ~masques::kFeminin;
+      if (en_ior) code &= ~masques::kNeutre;
       ajoute(std::string(vedette), code, 0, {});
     }
     if (une_terminaison)
@@ -309,11 +313,31 @@ std::vector<TFormeDeCase> FormesDeLaCase(const std::vector<TFlexion>& formes, ui
       if (c.Flexion->Forme == i) return true;
     return false;
   };
+  // The old or rare endings of EstVariante on a form the compiler spelled
+  // out (unom beside unum, nitier beside niti, nitundus beside nitendus,
+  // amantum beside amantium), which has no ending of its own: an entry
+  // moved to another model, whose forms are all irregular.
+  const auto a_forme = [&usuelles](const std::string& f) {
+    for (const TFormeDeCase& c : usuelles)
+      if (c.Flexion->Forme == f) return true;
+    return false;
+  };
+  const auto ancienne_fin = [&](const std::string& forme) {
+    const size_t n = forme.size();
+    if (forme.ends_with("om") && a_forme(forme.substr(0, n - 2) + "um")) return true;
+    if ((cible & kInfinitif) && forme.ends_with("ier") && a_forme(forme.substr(0, n - 2))) return true;
+    if ((cible & kParticipe) && forme.ends_with("ntum") && a_forme(forme.substr(0, n - 2) + "ium"))
+      return true;
+    const size_t und = forme.rfind("und");
+    return (cible & kGerondifs) && und != std::string::npos &&
+           a_forme(forme.substr(0, und) + "end" + forme.substr(und + 3));
+  };
   std::vector<TFormeDeCase> resultat;
   std::vector<TFormeDeCase> rares;
   for (TFormeDeCase c : usuelles) {
     const std::string& forme = c.Flexion->Forme;
-    c.Variante = (deuxieme && forme.ends_with("re") && a_fin("ris")) ||
+    c.Variante = (c.Flexion->Irreguliere && ancienne_fin(forme)) ||
+                 (deuxieme && forme.ends_with("re") && a_fin("ris")) ||
                  (troisieme && forme.ends_with("ere") && a_fin("erunt")) ||
                  (accusatif_pluriel && forme.ends_with("is") && a_fin("es")) ||  // ciuis, fortis
                  ((cible & kDatif) && forme.ends_with("u") && a_fin("ui")) ||    // manu

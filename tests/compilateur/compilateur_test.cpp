@@ -844,6 +844,27 @@ TEST_F(Compilateur, FormesExclues) {
       {"sino", "sino|  sino, laisser|     1ère personne singulier indicatif présent actif|"},
   });
 
+  // An excluded form of a supine radical alone: the verb keeps its model
+  // (a deponent stays one), only that radical is spelled out.
+  Ecris("desinences/sequor.txt",
+        "sequor\titur\t1\t3ème personne singulier indicatif présent actif\n"
+        "sequor\ti\t3\tgénitif masculin neutre singulier participe parfait actif\n"
+        "sequor\tus\t3\tnominatif masculin singulier participe parfait actif\n");
+  Ecris("lexique/x.txt", "nitor\tsequor\t-\t\tnis\tfaire effort\nnisi\tinvaria\t-\t\t\tsi ne\n");
+  Ecris("exclusions/x.txt", "nisi\tnitor\tsequor\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  lexique::TTablesLexicales u;
+  ASSERT_TRUE(Charge(u));
+  VerifieRapports(u, {
+      {"nisi", "nisi|  nisi, si ne|    |"},
+      {"nisus", "nisus|  nitor, faire effort|    nominatif masculin singulier participe parfait actif|"},
+      {"nititur", "nititur|  nitor, faire effort|     3ème personne singulier indicatif présent actif|"},
+  });
+  bool sequor = false;
+  for (int i = 0; i < u.Lexique->Compte(); ++i)
+    if (std::string(u.Lexique->Cle(i)) == "nitor") sequor = u.Lexique->Objet(i).Modele == lexique::kSequor;
+  EXPECT_TRUE(sequor);
+
   // An exclusion that names no entry is a fault, with its file and line.
   Ecris("exclusions/x.txt", "sine\tsinus\tamicus\n");
   EXPECT_EQ(Compile(), 1);

@@ -326,18 +326,13 @@ TEST(AnalyseMot, EnclitiquesRares) {
 
 // A word in capitals is read as the lexicon writes a proper name, a capital
 // J as the I the lexicon writes, and a lower-case word that only a
-// capitalised headword explains finds it; one that another word explains
-// also finds the adjective of a name (martium: martes, Martius), but not
-// a name (remum is no form of Remus).
+// capitalised headword explains finds it.
 TEST(AnalyseMot, CapitalesEtNomsPropres) {
   TTablesTest t;
   t.Entree({"Hannibal", 5, 0, "Hannibal", "", " Hannibal"}).Entree({"Roma", 0, 1, "", "", " Rome"})
       .Entree({"Iulia", 0, 1, "", "", " Julie"}).Entree({"Lar", 5, 0, "Lar", "", " Lare"})
       .Entree({"XII", 30, -1, "", "", " douze"}).Entree({"uia", 0, 1, "", "", " route"})
-      .Entree({"martes", 6, 1, "mart", "", " martre"}).Entree({"Martius", 11, -1, "", "", " de Mars"})
-      .Entree({"remus", 1, 0, "", "", " rame"}).Entree({"Remus", 1, 0, "", "", " Rémus"})
-      .Desinence("ae", 0, 1, 0x58).Desinence("em", 5, 1, 0x44).Desinence("am", 0, 1, 0x44)
-      .Desinence("ium", 6, 1, 0x88).Desinence("um", 11, 1, 0x144).Desinence("um", 1, 1, 0x44);
+      .Desinence("ae", 0, 1, 0x58).Desinence("em", 5, 1, 0x44).Desinence("am", 0, 1, 0x44);
   struct Cas {
     const char* mot;
     const char* forme;
@@ -352,8 +347,6 @@ TEST(AnalyseMot, CapitalesEtNomsPropres) {
       {"VIAM", "uiam", {"uia,  route"}},
       {"uiam", "uiam", {"uia,  route"}},
       {"xyz", "xyz", {}},
-      {"martium", "martium", {"martes,  martre", "Martius,  de Mars"}},
-      {"remum", "remum", {"remus,  rame"}},
   };
   for (const Cas& c : cas) {
     bool trouve;

@@ -96,6 +96,9 @@ TEST_F(LecturesLivre, VerbesSousLeurConjugaison) {
       {"poteris", {"= possum"}, {"= potior"}},
       {"potiri", {"= potior", "infinitif présent actif"}, {}},
       {"poteretur", {"= potior"}, {}},
+      // potior, potius, the comparative of potis: not of potus, drunk
+      {"potiorem", {"= potior", "accusatif masculin féminin singulier"}, {"= potus"}},
+      {"potius", {"= potior", "nominatif vocatif accusatif neutre singulier"}, {}},
       // fruor, frui (3rd): fruatur is a subjunctive, fruetur a future
       {"fruatur", {"3ème personne singulier subjonctif présent actif"},
        {"3ème personne singulier indicatif présent actif"}},
@@ -190,14 +193,6 @@ TEST_F(LecturesLivre, ComposesEnCumque) {
       {"quaecunque", {"= quicumque"}, {}},
       {"ubicunque", {"= ubicumque"}, {}},
       {"quodcumque", {"= quicumque", "nominatif accusatif neutre singulier"}, {}},
-  });
-}
-
-// A lower-case adjective of a name beside another word (martium).
-TEST_F(LecturesLivre, AdjectifsDeNomsEnMinuscules) {
-  Verifie({
-      {"martium", {"= martes", "= Martius"}, {}},
-      {"remum", {"= remus"}, {"= Remus"}},
   });
 }
 

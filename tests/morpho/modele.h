@@ -171,9 +171,6 @@ inline std::unique_ptr<TListeAnalyses> AnalyseMotModele(std::string_view mot, bo
       resultat = std::move(c);
       trouve = true;
     }
-  } else if (!lexique::EstMajusculeAscii(mot[0])) {
-    auto c = ListeModele(plie(capitalise(mot)), t);
-    resultat->FusionneAdjectifsDeNoms(*c);
   }
   return resultat;
 }
