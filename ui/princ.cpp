@@ -22,7 +22,6 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QLayout>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -45,7 +44,6 @@
 #include "texte/mots.h"
 #include "texte/suivi.h"
 #include "ui/MulotEdt.h"
-#include "ui/chrono.h"
 #include "ui/cp1252_qt.h"
 #include "ui/paradigme.h"
 #include "ui/preferences.h"
@@ -114,20 +112,6 @@ void TForm1::DitLaFin(const QString& nom, bool seance) {
                            QStringLiteral("La séance «\u00A0%1\u00A0» est finie.").arg(nom));
   else
     dialogues_->FinDuTexte(this, QStringLiteral("«\u00A0%1\u00A0» est fini.").arg(nom));
-}
-
-void TForm1::RemetLesPanneaux() {
-  if (classique_) return;
-  EcritPanneau(0, TexteChrono(0, SeparateursDe(locale()), TFormeDesTemps::Chronometre));
-  EcritPanneau(1, QStringLiteral("moy"));
-  AfficheTrouves(exercice_->Trouves());
-}
-
-void TForm1::AfficheTrouves(const texte::TTrouves& t) {
-  EcritPanneau(2, QStringLiteral("trouvés : %1 (%2 sur %3)")
-                      .arg(t.Texte)
-                      .arg(t.Phrase)
-                      .arg(classique_ ? t.Mots : t.Caches));
 }
 
 TForm1::TForm1(QWidget* parent) : TForm1(EnvironnementDuProgramme(), parent) {}
@@ -373,22 +357,6 @@ void TForm1::FormCreate() {
   MetAJourMenu();
 }
 
-void TForm1::showEvent(QShowEvent* evenement) {
-  QMainWindow::showEvent(evenement);
-  // The status line holds more than the original four panels (the forms
-  // due, the paradigm's button): the window is made as wide as they need,
-  // once their layout is settled and before it is drawn, so that none is
-  // drawn over another. The original width stays under classique=1.
-  if (elargie_ || classique_) return;
-  elargie_ = true;
-  statusBar()->layout()->activate();
-  const int largeur = statusBar()->sizeHint().width();
-  if (largeur <= width()) return;
-  resize(largeur, height());
-  if (const QScreen* ecran = screen())
-    move(ecran->availableGeometry().center() - rect().center());
-}
-
 const texte::TTexte* TForm1::Texte() const { return exercice_->Texte(); }
 const texte::TPhrase* TForm1::Phrase() const { return exercice_->Phrase(); }
 const texte::TMot* TForm1::MotCourant() const { return exercice_->MotCourant(); }
@@ -520,13 +488,6 @@ void TForm1::AffichePhrase() {
   EditTexte->Affiche(exercice_->Phrase(), marques_, marque);
 }
 
-void TForm1::AfficheNumPhrase() {
-  if (!exercice_->Texte()) return;
-  EcritPanneau(3, QStringLiteral("phrase %1/%2")
-                      .arg(exercice_->NumPhrase() + 1)
-                      .arg(exercice_->Texte()->Compte()));
-}
-
 void TForm1::MontreAide(const QString& texte) {
   aide_ = texte;
   QString lignes = texte;
@@ -539,38 +500,6 @@ void TForm1::MontreAide(const QString& texte) {
   lignes.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   lignes.replace(u'\r', u'\n');
   MemoA->setPlainText(lignes);
-}
-
-void TForm1::EcritPanneau(int i, const QString& texte) {
-  panneaux_[static_cast<size_t>(i)]->setText(texte);
-}
-
-QString TForm1::Panneau(int i) const {
-  return panneaux_.at(static_cast<size_t>(i))->text();
-}
-
-void TForm1::TimerTimer() {
-  try {
-    // A tick may come from the lexicon's box, before the exercise exists.
-    if (!exercice_ || !exercice_->Texte()) {
-      EcritPanneau(0, QStringLiteral("chrono"));
-      return;
-    }
-    const texte::TExercice& e = *exercice_;
-    const TSeparateurs separateurs = SeparateursDe(locale());
-    const double maintenant = horloge_->Maintenant();
-    const TFormeDesTemps forme =
-        classique_ ? TFormeDesTemps::Classique : TFormeDesTemps::Chronometre;
-    EcritPanneau(0, TexteChrono(maintenant - e.DebutTexte(), separateurs, forme));
-    if (e.EnReponse() && e.NbTrouves() > 0)
-      EcritPanneau(1, TexteMoyenne(e.TempsTrouves(), maintenant - e.DebutMot(),
-                                   maintenant - e.DebutTexte(), e.NbTrouves(),
-                                   separateurs, forme));
-  } catch (const std::exception& e) {
-    Signale(e);
-  } catch (...) {
-    SignaleInconnue();
-  }
 }
 
 bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
