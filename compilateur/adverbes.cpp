@@ -9,6 +9,7 @@
 #include "lexique/ULex.h"
 #include "lexique/casse.h"
 #include "lexique/modeles.h"
+#include "morpho/flexions.h"
 #include "morpho/masques.h"
 
 namespace compilateur {
@@ -23,13 +24,6 @@ struct TDegres {
   std::string comparatif, superlatif;
 };
 
-// The adjectives in -ilis whose superlative doubles the l (facillimus).
-bool DoubleLeL(std::string_view radical) {
-  for (std::string_view r : {"facil", "difficil", "simil", "dissimil", "gracil", "humil"})
-    if (radical.ends_with(r)) return true;
-  return false;
-}
-
 // The degrees of an adverb made on the oblique stem r of an adjective of
 // model m (bonus moderat-, miser liber-, pulcher pulchr-, fortis fort-,
 // acer acr-): the comparative in -ius, the superlative -issime, -rime
@@ -40,7 +34,7 @@ TDegres DegresSur(const std::string& r, int m) {
   if (m == lexique::kPulcher || m == lexique::kAcer)
     d.superlatif = r.substr(0, r.size() - 1) + "errime";
   if ((m == lexique::kFortis || m == lexique::kUetus) && r.ends_with("r")) d.superlatif = r + "rime";
-  if (m == lexique::kFortis && DoubleLeL(r)) d.superlatif = r + "lime";
+  if (m == lexique::kFortis && morpho::DoubleLeL(r)) d.superlatif = r + "lime";
   return d;
 }
 

@@ -205,25 +205,18 @@ namespace {
 using namespace masques;
 constexpr uint32_t kGerondifs = kGerondif | kAdjectifVerbal;
 
-// The adjectives in -ilis whose superlative doubles the l (facillimus); the
-// others take -issimus (utilissimus).
-bool DoubleLeL(std::string_view radical) {
-  for (std::string_view r : {"facil", "difficil", "simil", "gracil", "humil"})
-    if (radical.ends_with(r)) return true;
-  return false;
+bool EstDoublante(std::string_view d) {
+  return d.size() >= 4 && !EstVoyelle(d[0]) &&
+         (d.substr(1, 2) == "im" || d.substr(1, 2) == "um");
 }
 
-// Whether a superlative is a form at all: -limus and -rimus (-lumus, -rumus)
-// only after the consonant they double, -issimus not where that consonant
-// asks for them.
+// Whether a superlative is a form at all: the doubling endings as
+// ConsonneDoublee has them, -issimus not where that consonant asks for them.
 bool SuperlatifPossible(const TFlexion& f) {
   if (!(f.Morpho & kSuperlatif) || f.Radical != 1) return true;
   const std::string_view d = f.Desinence;
   const std::string_view radical = std::string_view(f.Forme).substr(0, f.Forme.size() - d.size());
-  if (d.size() >= 4 && !EstVoyelle(d[0]) && (d.substr(1, 2) == "im" || d.substr(1, 2) == "um")) {
-    if (radical.empty() || radical.back() != d[0]) return false;
-    return d[0] != 'l' || DoubleLeL(radical);
-  }
+  if (EstDoublante(d)) return ConsonneDoublee(radical, d);
   if (d.starts_with("issim") || d.starts_with("issum"))
     return !radical.ends_with("r") && !DoubleLeL(radical);
   return true;
@@ -250,6 +243,18 @@ bool EstVariante(const TFlexion& f, uint32_t cible, int32_t modele) {
 }
 
 }  // namespace
+
+bool DoubleLeL(std::string_view radical) {
+  for (std::string_view r : {"facil", "difficil", "simil", "gracil", "humil"})
+    if (radical.ends_with(r)) return true;
+  return false;
+}
+
+bool ConsonneDoublee(std::string_view radical, std::string_view desinence) {
+  if (!EstDoublante(desinence)) return true;
+  if (radical.empty() || radical.back() != desinence[0]) return false;
+  return desinence[0] != 'l' || DoubleLeL(radical);
+}
 
 std::vector<TFormeDeCase> FormesDeLaCase(const std::vector<TFlexion>& formes, uint32_t cible,
                                          int32_t modele) {

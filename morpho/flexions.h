@@ -86,6 +86,21 @@ class TFlexions {
 // codes without mood. Other groups are not looked at.
 [[nodiscard]] bool Couvre(uint32_t code, uint32_t cible);
 
+// Whether an adjective's radical doubles its l in the superlative
+// (facil-limus, simil-limus): those of facilis, difficilis, similis,
+// dissimilis, gracilis, humilis; the other adjectives in -ilis take
+// -issimus (utilissimus).
+[[nodiscard]] bool DoubleLeL(std::string_view radical);
+
+// Whether the superlative ending desinence makes a form on radical as far
+// as its consonant goes: an ending that doubles the radical's last
+// consonant (a consonant, then "im" or "um": -limus, -rimus, -lumus,
+// -rumus and their cases) only after that consonant, and one in l only
+// where DoubleLeL (facillimus, celerrimus; not fortlimus, utillimus). True
+// for every other ending.
+[[nodiscard]] bool ConsonneDoublee(std::string_view radical,
+                                   std::string_view desinence);
+
 // One form of a paradigm's cell.
 struct TFormeDeCase {
   const TFlexion* Flexion;
