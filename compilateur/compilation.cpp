@@ -51,8 +51,8 @@ std::vector<std::pair<std::string, uint32_t>> TCompilation::FormesDuModele(
   formes.emplace_back(e.vedette, lexique::CodeDeVedette(e.modele, e.genre));
   auto sur = [&](const std::vector<std::string>& radicaux, int numero) {
     for (const std::string& r : radicaux)
-      for (const auto& [des, code] : Sources.DesinencesDe(e.modele, numero))
-        formes.emplace_back(r + des, code);
+      for (auto& forme : Sources.FormesSur(r, e.modele, numero))
+        formes.push_back(std::move(forme));
   };
   sur(RadicauxDuModele(e), 1);
   if (ModeleVerbal(e.modele)) {

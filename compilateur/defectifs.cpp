@@ -181,9 +181,10 @@ TCompte RetireLesLacunes(TCompilation& c) {
     if (l == TLacunes::Listees && HorsDuRadical1(c, e, lacunes)) {
       for (int numero : {2, 3})
         for (const std::string& r : Champs(numero == 2 ? e.radicaux : e.supins))
-          for (const auto& [des, code] : c.Sources.DesinencesDe(e.modele, numero))
+          for (const auto& [forme, code] :
+               c.Sources.FormesSur(r, e.modele, numero))
             for (uint32_t reste : SansLacunes(code, lacunes))
-              c.Formes.Ajoute({e.ligne, r + des, e.vedette, e.modele, reste});
+              c.Formes.Ajoute({e.ligne, forme, e.vedette, e.modele, reste});
       e.radicaux.clear();
       e.supins.clear();
       ++nombre;

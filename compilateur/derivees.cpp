@@ -45,7 +45,8 @@ TCompte DeplieCitations(TCompilation& c) {
         c.Formes.Ajoute({e.ligne, forme, e.vedette, e.modele, code});
     };
     ajoute(premier, lexique::CodeDeVedette(e.modele, e.genre));
-    for (const auto& [des, code] : c.Sources.DesinencesDe(e.modele, 1)) ajoute(*r + des, code);
+    for (const auto& [forme, code] : c.Sources.FormesSur(*r, e.modele, 1))
+      ajoute(forme, code);
     ++nombre;
   }
   return {nombre, ", {} vedettes citées (edo, edidi, editum) lues aussi sur le radical du modèle"};

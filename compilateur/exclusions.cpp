@@ -29,8 +29,10 @@ TCompte AppliqueExclusions(TCompilation& c) {
     const int nouveau = partiel ? e.modele : ModeleSansVedette(e);
     auto deplie = [&](const std::vector<std::string>& radicaux, int numero) {
       for (const std::string& r : radicaux)
-        for (const auto& [des, code] : c.Sources.DesinencesDe(e.modele, numero))
-          if (!exclues.count(r + des)) c.Formes.Ajoute({e.ligne, r + des, e.vedette, nouveau, code});
+        for (const auto& [forme, code] :
+             c.Sources.FormesSur(r, e.modele, numero))
+          if (!exclues.count(forme))
+            c.Formes.Ajoute({e.ligne, forme, e.vedette, nouveau, code});
     };
     if (!partiel) deplie(RadicauxDuModele(e), 1);
     if (ModeleVerbal(e.modele)) {

@@ -61,8 +61,9 @@ bool LuAvecEnclitique(const TCompilation& c, const TEntree& e) {
 void Deplie(TCompilation& c, const TEntree& e, const std::string& radicaux, int numero) {
   const bool sans_e = numero == 1 && UneTerminaison(e);
   for (const std::string& r : Champs(radicaux))
-    for (const auto& [des, code] : c.Sources.DesinencesDe(e.modele, numero))
-      if (!(sans_e && des == "e")) c.Formes.Ajoute({e.ligne, r + des, e.vedette, e.modele, code});
+    for (const auto& [forme, code] : c.Sources.FormesSur(r, e.modele, numero))
+      if (!(sans_e && forme == r + "e"))
+        c.Formes.Ajoute({e.ligne, forme, e.vedette, e.modele, code});
 }
 
 }  // namespace

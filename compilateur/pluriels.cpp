@@ -140,9 +140,10 @@ void PlurielsSeuls(TCompilation& c) {
   for (TEntree& e : c.Entrees) {
     if (!e.pluriel || e.fusionnee || !ModeleNominalListe(e.modele) || e.radicaux.empty()) continue;
     for (const std::string& r : Champs(e.radicaux))
-      for (const auto& [des, code] : c.Sources.DesinencesDe(e.modele, 1)) {
+      for (const auto& [forme, code] : c.Sources.FormesSur(r, e.modele, 1)) {
         if (!(code & kPluriel) || (code & kComparatifEtSuperlatif)) continue;
-        c.Formes.Ajoute({e.ligne, r + des, e.vedette, e.modele, code & ~kSingulier});
+        c.Formes.Ajoute(
+            {e.ligne, forme, e.vedette, e.modele, code & ~kSingulier});
       }
     e.radicaux_deplies = e.radicaux;
     e.radicaux.clear();

@@ -7,11 +7,13 @@
 
 #include "compilateur/causes.h"
 #include "compilateur/source.h"
-#include "lexique/erreurs.h"
 #include "lexique/cp1252.h"
+#include "lexique/erreurs.h"
 #include "lexique/fichier.h"
 #include "lexique/modeles.h"
 #include "morpho/Ulistes.h"
+#include "morpho/flexions.h"
+#include "morpho/masques.h"
 
 namespace compilateur {
 
@@ -39,6 +41,16 @@ const std::vector<std::pair<std::string, uint32_t>>& TSources::DesinencesDe(int 
         if (d.Modele == m && d.Radical == r)
           place->second.emplace_back(std::string(cle.rbegin(), cle.rend()), d.Morpho);
   return place->second;
+}
+
+std::vector<std::pair<std::string, uint32_t>> TSources::FormesSur(
+    const std::string& radical, int m, int r) const {
+  std::vector<std::pair<std::string, uint32_t>> formes;
+  for (const auto& [des, code] : DesinencesDe(m, r))
+    if (!(code & morpho::masques::kSuperlatif) ||
+        morpho::ConsonneDoublee(radical, des))
+      formes.emplace_back(radical + des, code);
+  return formes;
 }
 
 std::optional<uint32_t> Lecture(const TLigne& l, const std::string& texte, TFautes& fautes) {

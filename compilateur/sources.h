@@ -126,6 +126,14 @@ struct TSources {
   // for each (m, r).
   [[nodiscard]] const std::vector<std::pair<std::string, uint32_t>>& DesinencesDe(int m,
                                                                                  int r) const;
+  // The forms that those endings make on the radical radical, each with
+  // its reading, in the same order: radical + each ending, but the
+  // superlatives whose doubled consonant the radical does not end with
+  // (morpho::ConsonneDoublee: no Antiochenslimus, no utillimus), which the
+  // analyser would read on a listed radical but no Latin has. Every pass
+  // that spells a radical's forms out takes them from here.
+  [[nodiscard]] std::vector<std::pair<std::string, uint32_t>> FormesSur(
+      const std::string& radical, int m, int r) const;
 
  private:
   mutable std::map<std::pair<int, int>, std::vector<std::pair<std::string, uint32_t>>>

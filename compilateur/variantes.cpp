@@ -134,8 +134,10 @@ void DeriveDe(const TEntree& e, const std::set<std::string>& vedettes, TDerivati
 void DeplieVariante(TCompilation& c, TEntree& v, const std::set<std::string>& siens) {
   auto deplie = [&](const std::string& radicaux, int numero) {
     for (const std::string& r : Champs(radicaux))
-      for (const auto& [des, code] : c.Sources.DesinencesDe(v.modele, numero))
-        if (!siens.count(r)) c.Formes.Ajoute({v.ligne, r + des, v.origine_vedette, v.modele, code});
+      if (!siens.count(r))
+        for (const auto& [forme, code] :
+             c.Sources.FormesSur(r, v.modele, numero))
+          c.Formes.Ajoute({v.ligne, forme, v.origine_vedette, v.modele, code});
   };
   if (ModeleNominalListe(v.modele)) deplie(v.radicaux, 1);
   if (ModeleVerbal(v.modele)) {
@@ -205,13 +207,9 @@ void Degres(const TCompilation& c, std::set<std::pair<std::string, std::string>>
     const int m = e.origine >= 0 ? e.origine : e.modele;
     if (lexique::CategorieDe(m) != lexique::kAdjectif) continue;
     for (const std::string& r : RadicauxDuModele(e))
-      for (const auto& [des, code] : c.Sources.DesinencesDe(e.modele, 1)) {
-        const bool double_consonne = des.size() == 5 &&
-                                     (des.ends_with("imus") || des.ends_with("umus")) &&
-                                     std::string_view("aeiou").find(des[0]) == std::string_view::npos;
-        if (!cite_un_degre(code) || r.empty() || (double_consonne && r.back() != des[0])) continue;
-        ajoute(r + des, Tete(e.vedette));
-      }
+      if (!r.empty())
+        for (const auto& [forme, code] : c.Sources.FormesSur(r, e.modele, 1))
+          if (cite_un_degre(code)) ajoute(forme, Tete(e.vedette));
     if (const auto i = irreguliers.find({e.vedette, e.modele}); i != irreguliers.end())
       for (const TIrreg* f : i->second)
         if (cite_un_degre(f->code)) ajoute(f->forme, Tete(e.vedette));

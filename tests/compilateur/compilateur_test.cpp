@@ -454,6 +454,46 @@ TEST_F(Compilateur, VariantesDeDegre) {
   EXPECT_EQ(bilan.Variantes, attendues);
 }
 
+// The superlatives that double a consonant (facillimus, celerrimus) are
+// spelled out, where the compiler writes an entry's radicals as irregular
+// forms (a homograph, an adjective of one ending), only on a radical that
+// ends with that consonant, and in l only on those of DoubleLeL; so they
+// are not in the variants either (Atheniensis, ingens, utilis).
+TEST_F(Compilateur, SuperlatifsDoublesSeulementApresLeurConsonne) {
+  Ecris("desinences/fortis.txt",
+        "fortis\tis\t1\tgénitif masculin féminin neutre singulier\n"
+        "fortis\tissimus\t1\tnominatif masculin singulier superlatif\n"
+        "fortis\tlimus\t1\tnominatif masculin singulier superlatif\n"
+        "fortis\trimus\t1\tnominatif masculin singulier superlatif\n");
+  Ecris("desinences/ciuis.txt", "ciuis\tis\t1\tgénitif singulier\n");
+  Ecris("lexique/x.txt",
+        "Atheniensis\tciuis\tm\tAtheniens\t\tAthénien\n"
+        "Atheniensis\tfortis\t-\tAtheniens\t\td'Athènes\n"
+        "ingens\tfortis\t-\tingent\t\ténorme\nutilis\tfortis\t-\tutil\t\tutile\n"
+        "celer\tfortis\t-\tceler\t\trapide\nfacilis\tfortis\t-\tfacil\t\tfacile\n");
+  ASSERT_EQ(Compile(), 0) << erreurs_;
+  lexique::TTablesLexicales t;
+  ASSERT_TRUE(Charge(t));
+  VerifieRapports(
+      t, {{"Atheniensissimus",
+           "Atheniensissimus|  Atheniensis, d'Athènes|    nominatif masculin singulier superlatif|"},
+          {"Athenienslimus", "athenienslimus|athenienslimus ?|"},
+          {"Atheniensrimus", "atheniensrimus|atheniensrimus ?|"},
+          {"ingentissimus",
+           "ingentissimus|  ingens, énorme|    nominatif masculin singulier superlatif|"},
+          {"ingentlimus", "ingentlimus|ingentlimus ?|"},
+          {"ingentrimus", "ingentrimus|ingentrimus ?|"}});
+  compilateur::TBilan bilan;
+  std::ostringstream messages;
+  compilateur::Compile(dossier_, {}, bilan, messages);
+  const std::vector<std::pair<std::string, std::string>> attendues = {
+      {"Atheniensissimus", "Atheniensis"}, {"ambulo", "amo"},
+      {"celerissimus", "celer"},           {"celerrimus", "celer"},
+      {"facilissimus", "facilis"},         {"facillimus", "facilis"},
+      {"ingentissimus", "ingens"},         {"utilissimus", "utilis"}};
+  EXPECT_EQ(bilan.Variantes, attendues);
+}
+
 TEST_F(Compilateur, DeclinaisonsGrecques) {
   fs::create_directories(dossier_ / "grec" / "paradigmes");
   fs::create_directories(dossier_ / "grec" / "entrees");
