@@ -220,6 +220,13 @@ struct TRapportAttendu {
   const char* rapport;
 };
 
+// The model of the first entry of headword vedette, or -1.
+int ModeleDe(const lexique::TTablesLexicales& t, const std::string& vedette) {
+  for (int i = 0; i < t.Lexique->Compte(); ++i)
+    if (std::string(t.Lexique->Cle(i)) == vedette) return t.Lexique->Objet(i).Modele;
+  return -1;
+}
+
 void VerifieRapports(const lexique::TTablesLexicales& t,
                      std::initializer_list<TRapportAttendu> cas) {
   for (const TRapportAttendu& c : cas) EXPECT_EQ(Rapport(t, c.mot), c.rapport) << c.mot;
@@ -712,10 +719,7 @@ TEST_F(Compilateur, LacunesListees) {
       {"mortuum", "mortuum|  morior, mourir|    accusatif masculin singulier participe parfait actif|"},
       {"moreris", "moreris|  morior, mourir|     2ème personne singulier indicatif présent actif|"},
   });
-  bool deponent = false;
-  for (int i = 0; i < t.Lexique->Compte(); ++i)
-    if (std::string(t.Lexique->Cle(i)) == "morior") deponent = t.Lexique->Objet(i).Modele == lexique::kPatior;
-  EXPECT_TRUE(deponent);
+  EXPECT_EQ(ModeleDe(t, "morior"), lexique::kPatior);
 
   // a line that names no entry is a fault at its line
   Ecris("lacunes/w.txt", "possum\tamo\timpératif\n");
@@ -900,10 +904,7 @@ TEST_F(Compilateur, FormesExclues) {
       {"nisus", "nisus|  nitor, faire effort|    nominatif masculin singulier participe parfait actif|"},
       {"nititur", "nititur|  nitor, faire effort|     3ème personne singulier indicatif présent actif|"},
   });
-  bool sequor = false;
-  for (int i = 0; i < u.Lexique->Compte(); ++i)
-    if (std::string(u.Lexique->Cle(i)) == "nitor") sequor = u.Lexique->Objet(i).Modele == lexique::kSequor;
-  EXPECT_TRUE(sequor);
+  EXPECT_EQ(ModeleDe(u, "nitor"), lexique::kSequor);
 
   // An exclusion that names no entry is a fault, with its file and line.
   Ecris("exclusions/x.txt", "sine\tsinus\tamicus\n");
