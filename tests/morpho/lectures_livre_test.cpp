@@ -163,6 +163,8 @@ TEST_F(LecturesLivre, VerbesIrreguliersEtDefectifs) {
       {"possunto", {}, {"= possum"}},
       {"possumus", {"= possum"}, {}},
       {"potes", {"= possum"}, {}},
+      // potis is the adjective (potis est), no person of possum
+      {"potis", {"= potis"}, {"= possum"}},
       {"proes", {}, {"= prosum"}},
       {"prodest", {"= prosum"}, {}},
       {"profore", {"= prosum", "infinitif futur actif"}, {}},
