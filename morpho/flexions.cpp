@@ -81,48 +81,70 @@ std::optional<std::string> TFlexions::RadicalDeVedette(int i) const {
   return std::string(vedette.substr(0, vedette.size() - fin.size()));
 }
 
-std::vector<TFlexion> TFlexions::Formes(int i) const {
-  const lexique::TLexique& lex = tables_.Lexique;
-  const std::string_view vedette = lex.Cle(i);
-  const lexique::TDonneesLexicales& propre = lex.Objet(i);
-  const lexique::TDonneesLexicales& resolue = lex.Objet(lex.Renvoi(i));
-  const int32_t m = lex.ModeleResolu(i);
+// The forms of an entry as they are gathered: each (form, code) pair once,
+// in the order first given.
+class TFlexions::TCollecte {
+ public:
+  void Ajoute(std::string forme, uint32_t code, int radical, std::string desinence,
+              bool irreguliere = false) {
+    if (vues_.emplace(forme, code).second)
+      formes.push_back({std::move(forme), code, radical, std::move(desinence), irreguliere});
+  }
 
   std::vector<TFlexion> formes;
-  std::set<std::pair<std::string, uint32_t>> vues;
-  const auto ajoute = [&](std::string forme, uint32_t code, int radical, std::string desinence,
-                          bool irreguliere = false) {
-    if (vues.emplace(forme, code).second)
-      formes.push_back({std::move(forme), code, radical, std::move(desinence), irreguliere});
-  };
 
-  // fortis, -e has two endings; ingens, felix, one (celer, -eris, -ere
-  // keeps the radical's e).
-  const bool une_terminaison =
-      m == lexique::kFortis && !vedette.ends_with("is") && !vedette.ends_with("er");
+ private:
+  std::set<std::pair<std::string, uint32_t>> vues_;
+};
+
+namespace {
+
+// fortis, -e has two endings; ingens, felix, one (celer, -eris, -ere
+// keeps the radical's e).
+bool UneTerminaison(int32_t m, std::string_view vedette) {
+  return m == lexique::kFortis && !vedette.ends_with("is") && !vedette.ends_with("er");
+}
+
+}  // namespace
+
+std::vector<TFlexion> TFlexions::Formes(int i) const {
+  TCollecte c;
+  AjouteVedette(i, c);
+  const TRadicaux radicaux = Radicaux(i);
+  AjouteDesinences(i, radicaux, c);
+  AjouteIrregulieres(i, c);
+  IrregulieresCommeDesinences(tables_.Lexique.ModeleResolu(i), radicaux, c.formes);
+  return std::move(c.formes);
+}
+
+void TFlexions::AjouteVedette(int i, TCollecte& c) const {
+  const lexique::TLexique& lex = tables_.Lexique;
+  const std::string_view vedette = lex.Cle(i);
+  const int32_t m = lex.ModeleResolu(i);
+  if (!EstUnMot(vedette) || lexique::CategorieDe(m) == lexique::kPronom) return;
   // celer is the masculine alone: its feminine is celeris (an irregular
   // form), though the analyser reads any fortis headword as both; and a
   // comparative without positive of model uetus (prior, potior) is not
   // its neuter, prius.
   const bool en_er = m == lexique::kFortis && vedette.ends_with("er");
   const bool en_ior = m == lexique::kUetus && vedette.ends_with("ior");
-  if (EstUnMot(vedette) && lexique::CategorieDe(m) != lexique::kPronom) {
-    if (uint32_t code = lexique::CodeDeVedette(m, resolue.Genre)) {
-      if (en_er) code &= ~masques::kFeminin;
-      if (en_ior) code &= ~masques::kNeutre;
-      ajoute(std::string(vedette), code, 0, {});
-    }
-    if (une_terminaison)
-      ajoute(std::string(vedette),
+  if (uint32_t code = lexique::CodeDeVedette(m, lex.Objet(lex.Renvoi(i)).Genre)) {
+    if (en_er) code &= ~masques::kFeminin;
+    if (en_ior) code &= ~masques::kNeutre;
+    c.Ajoute(std::string(vedette), code, 0, {});
+  }
+  if (UneTerminaison(m, vedette))
+    c.Ajoute(std::string(vedette),
              masques::kNominatif | masques::kVocatif | masques::kAccusatif | masques::kNeutre |
                  masques::kSingulier,
              0, {});
-  }
+}
 
-  // The radicals as the analyser finds them: radical 1 rebuilt from the
-  // headword, or those the entry lists (in Radices); perfect and supine
-  // radicals of a verb (in Parfaits and Supins).
-  std::array<std::vector<std::string>, 4> radicaux;  // by radical number
+TFlexions::TRadicaux TFlexions::Radicaux(int i) const {
+  const lexique::TLexique& lex = tables_.Lexique;
+  const lexique::TDonneesLexicales& propre = lex.Objet(i);
+  const int32_t m = lex.ModeleResolu(i);
+  TRadicaux radicaux;
   if (lexique::RadicalDeRadices(m)) {
     if (lexique::IndexDe(propre.Modele) == lexique::TIndexDeRadicaux::Radices)
       radicaux[1] = Champs(propre.Radicaux);
@@ -133,67 +155,78 @@ std::vector<TFlexion> TFlexions::Formes(int i) const {
     radicaux[2] = Champs(propre.Radicaux);
     radicaux[3] = Champs(propre.RadicauxSupin);
   }
-  // sum and its compounds have no passive, no perfect participle and no
-  // supine: the
-  // supine radicals they list are those of the future participle (futurus,
-  // afuturus), which the model's radical-3 endings would also read as such.
-  const bool comme_sum = m == lexique::kSum && vedette.ends_with(lexique::kFinSum);
-  constexpr uint32_t kPassif = masques::kPassif;
-  constexpr uint32_t kParticipeParfait = masques::kParticipe | masques::kParfait;
-  if (m >= 0 && m < static_cast<int32_t>(desinences_.size())) {
-    for (int r = 1; r <= 3; ++r)
-      for (const TDesinence& d : desinences_[static_cast<size_t>(m)]) {
-        if (d.radical != r) continue;
-        if (comme_sum && ((d.morpho & kPassif) ||
-                          (d.morpho & kParticipeParfait) == kParticipeParfait ||
-                          (d.morpho & kMasqueSupin) == kMasqueSupin))
-          continue;
-        if (une_terminaison && r == 1 && d.texte == "e") continue;
-        for (const std::string& radical : radicaux[static_cast<size_t>(r)])
-          ajoute(radical + d.texte, d.morpho, r, d.texte);
-      }
-  }
+  return radicaux;
+}
 
-  if (const auto p = irreguliers_.find(std::string(vedette)); p != irreguliers_.end()) {
-    const lexique::TListeIrreg& irr = tables_.ListeIrreg;
-    for (const auto& [f, j] : p->second) {
-      const lexique::TDonneesIrreg& d = irr.Definition(f, j);
-      if (d.Modele != m) continue;
-      // A form's key is spelled as its first reading wrote it: the
-      // vocative celer of the adjective shares its key with the name Celer.
-      std::string forme(std::string_view(irr.Cle(f)));
-      if (!forme.empty() && !vedette.empty() && !lexique::EstMajusculeAscii(vedette[0]))
-        forme[0] = lexique::MinusculeAscii(forme[0]);
-      ajoute(std::move(forme), d.Morpho, 0, {}, true);
+void TFlexions::AjouteDesinences(int i, const TRadicaux& radicaux, TCollecte& c) const {
+  const std::string_view vedette = tables_.Lexique.Cle(i);
+  const int32_t m = tables_.Lexique.ModeleResolu(i);
+  if (m < 0 || m >= static_cast<int32_t>(desinences_.size())) return;
+  // sum and its compounds have no passive, no perfect participle and no
+  // supine: the supine radicals they list are those of the future
+  // participle (futurus, afuturus), which the model's radical-3 endings
+  // would also read as such.
+  const bool comme_sum = m == lexique::kSum && vedette.ends_with(lexique::kFinSum);
+  constexpr uint32_t kParticipeParfait = masques::kParticipe | masques::kParfait;
+  const bool une_terminaison = UneTerminaison(m, vedette);
+  for (int r = 1; r <= 3; ++r)
+    for (const TDesinence& d : desinences_[static_cast<size_t>(m)]) {
+      if (d.radical != r) continue;
+      if (comme_sum && ((d.morpho & masques::kPassif) ||
+                        (d.morpho & kParticipeParfait) == kParticipeParfait ||
+                        (d.morpho & kMasqueSupin) == kMasqueSupin))
+        continue;
+      if (une_terminaison && r == 1 && d.texte == "e") continue;
+      for (const std::string& radical : radicaux[static_cast<size_t>(r)])
+        c.Ajoute(radical + d.texte, d.morpho, r, d.texte);
+    }
+}
+
+void TFlexions::AjouteIrregulieres(int i, TCollecte& c) const {
+  const std::string_view vedette = tables_.Lexique.Cle(i);
+  const int32_t m = tables_.Lexique.ModeleResolu(i);
+  const auto p = irreguliers_.find(std::string(vedette));
+  if (p == irreguliers_.end()) return;
+  const lexique::TListeIrreg& irr = tables_.ListeIrreg;
+  for (const auto& [f, j] : p->second) {
+    const lexique::TDonneesIrreg& d = irr.Definition(f, j);
+    if (d.Modele != m) continue;
+    // A form's key is spelled as its first reading wrote it: the
+    // vocative celer of the adjective shares its key with the name Celer.
+    std::string forme(std::string_view(irr.Cle(f)));
+    if (!forme.empty() && !vedette.empty() && !lexique::EstMajusculeAscii(vedette[0]))
+      forme[0] = lexique::MinusculeAscii(forme[0]);
+    c.Ajoute(std::move(forme), d.Morpho, 0, {}, true);
+  }
+}
+
+// The compiler spells out as irregular forms the radicals that it drops
+// from an entry (a homograph of another model, lego lire and lego
+// déléguer; an excluded reading): such a form is the model's ending on a
+// radical the entry would list, and is taken as that ending, so that the
+// table treats it as the others (legsti, a short form, beside legisti).
+// The radicals rebuilt from the headword are never dropped, so an
+// irregular form there stays one (melior beside bonior).
+void TFlexions::IrregulieresCommeDesinences(int32_t m, const TRadicaux& radicaux,
+                                            std::vector<TFlexion>& formes) const {
+  if (m < 0 || m >= static_cast<int32_t>(desinences_.size())) return;
+  const auto radical_laisse = [&](int r) {
+    return r == 1 ? lexique::RadicalDeRadices(m) && radicaux[1].empty()
+                  : r >= 2 && r <= 3 && radicaux[static_cast<size_t>(r)].empty();
+  };
+  for (TFlexion& f : formes) {
+    if (!f.Irreguliere) continue;
+    const TDesinence* meilleure = nullptr;
+    for (const TDesinence& d : desinences_[static_cast<size_t>(m)])
+      if (radical_laisse(d.radical) && d.morpho == f.Morpho && f.Forme.size() > d.texte.size() &&
+          f.Forme.ends_with(d.texte) && (!meilleure || d.texte.size() > meilleure->texte.size()))
+        meilleure = &d;
+    if (meilleure) {
+      f.Radical = meilleure->radical;
+      f.Desinence = meilleure->texte;
+      f.Irreguliere = false;
     }
   }
-  // The compiler spells out as irregular forms the radicals that it drops
-  // from an entry (a homograph of another model, lego lire and lego
-  // déléguer; an excluded reading): such a form is the model's ending on a
-  // radical the entry would list, and is taken as that ending, so that the
-  // table treats it as the others (legsti, a short form, beside legisti).
-  // The radicals rebuilt from the headword are never dropped, so an
-  // irregular form there stays one (melior beside bonior).
-  if (m >= 0 && m < static_cast<int32_t>(desinences_.size())) {
-    for (TFlexion& f : formes) {
-      if (!f.Irreguliere) continue;
-      const TDesinence* meilleure = nullptr;
-      for (const TDesinence& d : desinences_[static_cast<size_t>(m)]) {
-        const bool radical_laisse = d.radical == 1 ? lexique::RadicalDeRadices(m) && radicaux[1].empty()
-                                                   : d.radical >= 2 && d.radical <= 3 &&
-                                                         radicaux[static_cast<size_t>(d.radical)].empty();
-        if (radical_laisse && d.morpho == f.Morpho && f.Forme.size() > d.texte.size() &&
-            f.Forme.ends_with(d.texte) && (!meilleure || d.texte.size() > meilleure->texte.size()))
-          meilleure = &d;
-      }
-      if (meilleure) {
-        f.Radical = meilleure->radical;
-        f.Desinence = meilleure->texte;
-        f.Irreguliere = false;
-      }
-    }
-  }
-  return formes;
 }
 
 }  // namespace morpho

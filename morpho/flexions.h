@@ -70,6 +70,21 @@ class TFlexions {
     int32_t radical;
     uint32_t morpho;
   };
+  // An entry's radicals by radical number (1 to 3), as the analyser finds
+  // them: radical 1 rebuilt from the headword or those the entry lists (in
+  // Radices); the perfect and supine radicals of a verb (in Parfaits and
+  // Supins).
+  using TRadicaux = std::array<std::vector<std::string>, 4>;
+  // The forms gathered by Formes, each (form, code) pair once.
+  class TCollecte;
+
+  // The steps of Formes, in its order.
+  void AjouteVedette(int i, TCollecte& c) const;
+  [[nodiscard]] TRadicaux Radicaux(int i) const;
+  void AjouteDesinences(int i, const TRadicaux& radicaux, TCollecte& c) const;
+  void AjouteIrregulieres(int i, TCollecte& c) const;
+  void IrregulieresCommeDesinences(int32_t m, const TRadicaux& radicaux,
+                                   std::vector<TFlexion>& formes) const;
 
   lexique::TTables tables_;
   std::array<std::vector<TDesinence>, lexique::kNombreDeModeles> desinences_;  // by model
