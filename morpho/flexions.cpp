@@ -289,6 +289,92 @@ bool ConsonneDoublee(std::string_view radical, std::string_view desinence) {
   return desinence[0] != 'l' || DoubleLeL(radical);
 }
 
+namespace {
+
+// The usual forms of one cell, and the rule that marks some of them rare
+// beside a commoner one of the same cell. Points into the forms of
+// FormesDeLaCase, which outlive it.
+class TUsuelles {
+ public:
+  TUsuelles(const std::vector<TFormeDeCase>& usuelles, uint32_t cible, int32_t modele)
+      : usuelles_(usuelles), cible_(cible), modele_(modele) {}
+
+  [[nodiscard]] bool Rare(const TFlexion& f) const {
+    const std::string& forme = f.Forme;
+    const bool deuxieme = (cible_ & kDeuxieme) && (cible_ & kSingulier) &&
+                          (cible_ & (kIndicatif | kSubjonctif));
+    const bool troisieme = (cible_ & kTroisieme) && (cible_ & kPluriel) &&
+                           (cible_ & kParfait) && (cible_ & kIndicatif);
+    const bool accusatif_pluriel = (cible_ & kAccusatif) && (cible_ & kPluriel);
+    // Endings that stand beside a commoner one in the same cell: -re beside
+    // -ris (amabare, amabaris), -ere beside -erunt (amauere, amauerunt).
+    return (f.Irreguliere && AncienneFin(forme)) ||
+           (deuxieme && forme.ends_with("re") && AFin("ris")) ||
+           (troisieme && forme.ends_with("ere") && AFin("erunt")) ||
+           (accusatif_pluriel && forme.ends_with("is") && AFin("es")) ||  // ciuis, fortis
+           ((cible_ & kDatif) && forme.ends_with("u") && AFin("ui")) ||    // manu
+           EnUmus(forme) || EnIi(forme) || AvecParticule(forme);
+  }
+
+ private:
+  bool AFin(std::string_view fin) const {
+    for (const TFormeDeCase& c : usuelles_)
+      if (c.Flexion->Forme.ends_with(fin)) return true;
+    return false;
+  }
+  bool AForme(const std::string& f) const {
+    for (const TFormeDeCase& c : usuelles_)
+      if (c.Flexion->Forme == f) return true;
+    return false;
+  }
+  // The old superlatives in -umus beside those in -imus (optumus).
+  bool EnUmus(const std::string& forme) const {
+    const size_t um = forme.find("um");
+    if (!(cible_ & kSuperlatif) || um == std::string::npos || um + 2 == forme.size()) return false;
+    return AForme(forme.substr(0, um) + "im" + forme.substr(um + 2));
+  }
+  // A form of the cell with a particle joined (quemque, mecum, huiusce,
+  // hunce, egomet), which the irregular forms list for the analyser.
+  bool AvecParticule(const std::string& forme) const {
+    for (std::string_view p : {"que", "cum", "ce", "met", "te", "pte", "e"})
+      if (forme.size() > p.size() && forme.ends_with(p))
+        for (const TFormeDeCase& c : usuelles_) {
+          const std::string& f = c.Flexion->Forme;
+          if (f.size() + p.size() == forme.size() && forme.starts_with(f) &&
+              (p != "e" || f.ends_with("c")))
+            return true;
+        }
+    return false;
+  }
+  // A pronoun's old spelling with ii beside the one with i (hii, hiis).
+  bool EnIi(const std::string& forme) const {
+    const size_t ii = forme.find("ii");
+    if (lexique::CategorieDe(modele_) != lexique::kPronom || ii == std::string::npos) return false;
+    return AForme(forme.substr(0, ii) + forme.substr(ii + 1));
+  }
+  // The old or rare endings of EstVariante on a form the compiler spelled
+  // out (unom beside unum, nitier beside niti, nitundus beside nitendus,
+  // amantum beside amantium), which has no ending of its own: an entry
+  // moved to another model, whose forms are all irregular.
+  bool AncienneFin(const std::string& forme) const {
+    const size_t n = forme.size();
+    if (forme.ends_with("om") && AForme(forme.substr(0, n - 2) + "um")) return true;
+    if ((cible_ & kInfinitif) && forme.ends_with("ier") && AForme(forme.substr(0, n - 2)))
+      return true;
+    if ((cible_ & kParticipe) && forme.ends_with("ntum") && AForme(forme.substr(0, n - 2) + "ium"))
+      return true;
+    const size_t und = forme.rfind("und");
+    return (cible_ & kGerondifs) && und != std::string::npos &&
+           AForme(forme.substr(0, und) + "end" + forme.substr(und + 3));
+  }
+
+  const std::vector<TFormeDeCase>& usuelles_;
+  uint32_t cible_;
+  int32_t modele_;
+};
+
+}  // namespace
+
 std::vector<TFormeDeCase> FormesDeLaCase(const std::vector<TFlexion>& formes, uint32_t cible,
                                          int32_t modele) {
   // An irregular form stands for what the endings would build on the
@@ -309,77 +395,11 @@ std::vector<TFormeDeCase> FormesDeLaCase(const std::vector<TFlexion>& formes, ui
     const bool ecartee = sur_radical_vide ? f.Irreguliere : irreguliere && f.Radical != 0;
     (EstVariante(f, cible, modele) || ecartee ? variantes : usuelles).push_back({&f, true});
   }
-  // Endings that stand beside a commoner one in the same cell: -re beside
-  // -ris (amabare, amabaris), -ere beside -erunt (amauere, amauerunt).
-  const auto a_fin = [&usuelles](std::string_view fin) {
-    for (const TFormeDeCase& c : usuelles)
-      if (c.Flexion->Forme.ends_with(fin)) return true;
-    return false;
-  };
-  const bool deuxieme = (cible & kDeuxieme) && (cible & kSingulier) &&
-                        (cible & (kIndicatif | kSubjonctif));
-  const bool troisieme = (cible & kTroisieme) && (cible & kPluriel) && (cible & kParfait) &&
-                         (cible & kIndicatif);
-  const bool accusatif_pluriel = (cible & kAccusatif) && (cible & kPluriel);
-  // The old superlatives in -umus beside those in -imus (optumus).
-  const auto en_umus = [&usuelles, cible](const std::string& forme) {
-    const size_t um = forme.find("um");
-    if (!(cible & kSuperlatif) || um == std::string::npos || um + 2 == forme.size()) return false;
-    const std::string imus = forme.substr(0, um) + "im" + forme.substr(um + 2);
-    for (const TFormeDeCase& c : usuelles)
-      if (c.Flexion->Forme == imus) return true;
-    return false;
-  };
-  // A form of the cell with a particle joined (quemque, mecum, huiusce,
-  // hunce, egomet), which the irregular forms list for the analyser.
-  const auto avec_particule = [&usuelles](const std::string& forme) {
-    for (std::string_view p : {"que", "cum", "ce", "met", "te", "pte", "e"})
-      if (forme.size() > p.size() && forme.ends_with(p))
-        for (const TFormeDeCase& c : usuelles) {
-          const std::string& f = c.Flexion->Forme;
-          if (f.size() + p.size() == forme.size() && forme.starts_with(f) && (p != "e" || f.ends_with("c")))
-            return true;
-        }
-    return false;
-  };
-  // A pronoun's old spelling with ii beside the one with i (hii, hiis).
-  const auto en_ii = [&usuelles, modele](const std::string& forme) {
-    const size_t ii = forme.find("ii");
-    if (lexique::CategorieDe(modele) != lexique::kPronom || ii == std::string::npos) return false;
-    const std::string i = forme.substr(0, ii) + forme.substr(ii + 1);
-    for (const TFormeDeCase& c : usuelles)
-      if (c.Flexion->Forme == i) return true;
-    return false;
-  };
-  // The old or rare endings of EstVariante on a form the compiler spelled
-  // out (unom beside unum, nitier beside niti, nitundus beside nitendus,
-  // amantum beside amantium), which has no ending of its own: an entry
-  // moved to another model, whose forms are all irregular.
-  const auto a_forme = [&usuelles](const std::string& f) {
-    for (const TFormeDeCase& c : usuelles)
-      if (c.Flexion->Forme == f) return true;
-    return false;
-  };
-  const auto ancienne_fin = [&](const std::string& forme) {
-    const size_t n = forme.size();
-    if (forme.ends_with("om") && a_forme(forme.substr(0, n - 2) + "um")) return true;
-    if ((cible & kInfinitif) && forme.ends_with("ier") && a_forme(forme.substr(0, n - 2))) return true;
-    if ((cible & kParticipe) && forme.ends_with("ntum") && a_forme(forme.substr(0, n - 2) + "ium"))
-      return true;
-    const size_t und = forme.rfind("und");
-    return (cible & kGerondifs) && und != std::string::npos &&
-           a_forme(forme.substr(0, und) + "end" + forme.substr(und + 3));
-  };
+  const TUsuelles regle(usuelles, cible, modele);
   std::vector<TFormeDeCase> resultat;
   std::vector<TFormeDeCase> rares;
   for (TFormeDeCase c : usuelles) {
-    const std::string& forme = c.Flexion->Forme;
-    c.Variante = (c.Flexion->Irreguliere && ancienne_fin(forme)) ||
-                 (deuxieme && forme.ends_with("re") && a_fin("ris")) ||
-                 (troisieme && forme.ends_with("ere") && a_fin("erunt")) ||
-                 (accusatif_pluriel && forme.ends_with("is") && a_fin("es")) ||  // ciuis, fortis
-                 ((cible & kDatif) && forme.ends_with("u") && a_fin("ui")) ||    // manu
-                 en_umus(forme) || en_ii(forme) || avec_particule(forme);
+    c.Variante = regle.Rare(*c.Flexion);
     (c.Variante ? rares : resultat).push_back(c);
   }
   resultat.insert(resultat.end(), rares.begin(), rares.end());
