@@ -104,7 +104,11 @@ std::vector<std::string> RadicauxDuModele(const TEntree& e) {
 int ModeleSansVedette(const TEntree& e) {
   const char* fin = lexique::FinDe(e.modele);
   if (!fin || !Finit(e.vedette, fin)) return e.modele;
-  if (ModeleVerbal(e.modele)) return Finit(e.vedette, "sum") ? lexique::kAmo : lexique::kSum;
+  if (ModeleVerbal(e.modele)) {
+    // A deponent stays one, under a deponent model whose ending it lacks.
+    if (lexique::EstDeponent(e.modele)) return Finit(e.vedette, "eor") ? lexique::kPatior : lexique::kUereor;
+    return Finit(e.vedette, "sum") ? lexique::kAmo : lexique::kSum;
+  }
   if (lexique::CategorieDe(e.modele) == lexique::kNom) return lexique::kMiles;
   return Finit(e.vedette, "er") ? lexique::kBonus : lexique::kMiser;
 }

@@ -136,8 +136,10 @@ std::vector<std::string> RadicauxDuModele(const TEntree& e);
 // The model that an entry whose forms are all spelled out as irregular
 // forms moves to: itself when its headword is only a label, else one that
 // reads the same endings on listed radicals or that has every form listed
-// (verbs to sum, or amo for a headword in -sum; nouns to miles; adjectives
-// to miser, or bonus for a headword in -er), so that no ending reaches it.
+// (verbs to sum, or amo for a headword in -sum; deponents to uereor, or
+// patior for a headword in -eor, a deponent staying one; nouns to miles;
+// adjectives to miser, or bonus for a headword in -er), so that no ending
+// reaches it.
 int ModeleSansVedette(const TEntree& e);
 // An adjective of model fortis of one ending (ingens, felix), whose
 // headword is its neuter too: not radical + "is" (fortis, -e) nor the

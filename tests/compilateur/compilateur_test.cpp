@@ -698,14 +698,16 @@ TEST_F(Compilateur, LacunesListees) {
         "patior\tus\t3\tnominatif masculin singulier participe parfait actif\n"
         "patior\tum\t3\taccusatif masculin singulier participe parfait actif\n"
         "patior\tum\t3\taccusatif singulier supin\n");
-  Ecris("lexique/x.txt", "possum\tsum\t-\tpotu\t\tpouvoir\nmorior\tpatior\t-\t\tmortu\tmourir\n");
+  Ecris("lexique/x.txt", "possum\tsum\t-\tpotu\t\tpouvoir\nmorior\tpatior\t-\t\tmortu\tmourir\n"
+                         "orior\tpatior\t-\t\tort\tse lever\n");
   Ecris("irreguliers/possum.txt",
         "potes\tpossum\tsum\t2ème personne singulier indicatif présent actif\n"
         "posse\tpossum\tsum\tinfinitif présent actif\n");
   fs::create_directories(dossier_ / "lacunes");
   Ecris("lacunes/v.txt",
         "possum\tsum\t2ème personne singulier indicatif présent\npossum\tsum\timpératif\n"
-        "possum\tsum\tinfinitif présent\nmorior\tpatior\tsupin\n");
+        "possum\tsum\tinfinitif présent\nmorior\tpatior\tsupin\n"
+        "orior\tpatior\t2ème personne singulier indicatif présent\n");
   ASSERT_EQ(Compile(), 0) << erreurs_;
   lexique::TTablesLexicales t;
   ASSERT_TRUE(Charge(t));
@@ -720,6 +722,11 @@ TEST_F(Compilateur, LacunesListees) {
       {"moreris", "moreris|  morior, mourir|     2ème personne singulier indicatif présent actif|"},
   });
   EXPECT_EQ(ModeleDe(t, "morior"), lexique::kPatior);
+  // spelled out whole, a deponent moves to a deponent model that cannot
+  // rebuild its headword
+  VerifieRapports(t, {{"oreris", "oreris|oreris ?|"},
+                      {"ortus", "ortus|  orior, se lever|    nominatif masculin singulier participe parfait actif|"}});
+  EXPECT_EQ(ModeleDe(t, "orior"), lexique::kUereor);
 
   // a line that names no entry is a fault at its line
   Ecris("lacunes/w.txt", "possum\tamo\timpératif\n");

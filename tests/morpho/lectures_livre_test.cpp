@@ -109,6 +109,13 @@ TEST_F(LecturesLivre, VerbesSousLeurConjugaison) {
       {"moriris", {}, {"= morior"}},
       {"moriturus", {"= morior", "nominatif masculin singulier participe futur actif"}, {}},
       {"mortuus", {"= morior", "nominatif masculin singulier participe parfait actif"}, {}},
+      // orior, oreris, oriri, ortus sum, oriturus; no future participle on
+      // the perfect one's stem (orturus, exorturus, emortuurus)
+      {"oreris", {"= orior"}, {}},
+      {"oriturus", {"= orior", "nominatif masculin singulier participe futur actif"}, {}},
+      {"orturus", {}, {"= orior"}},
+      {"exorturus", {}, {"= exorior"}},
+      {"emortuurus", {}, {"= emorior"}},
       // praescio, -ire (4th); compartior, -iri (4th)
       {"praescire", {"= praescio", "infinitif présent actif"}, {}},
       {"praescere", {}, {"= praescio"}},

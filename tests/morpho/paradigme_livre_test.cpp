@@ -121,6 +121,9 @@ TEST_F(LexiqueLivre, EnoncesDesFamillesDeModeles) {
       {"sequor", kSequor, "sequor, -eris, -i, secutus sum"},
       {"patior", kPatior, "patior, -eris, -i, passus sum"},
       {"largior", kPotior, "largior, -iris, -iri, largitus sum"},
+      // (spelled out, under a deponent model: its present is of the third
+      // conjugation)
+      {"orior", kUereor, "orior, oreris, oriri, ortus sum"},
       {"hic, haec, hoc", kPronoms, "hic, haec, hoc"},
       {"et", kInvaria, "et"},
   };
