@@ -4,6 +4,7 @@
 
 #include "lexique/modeles.h"
 #include "morpho/Ulistes.h"
+#include "morpho/flexions.h"
 
 namespace compilateur {
 
@@ -114,7 +115,8 @@ int ModeleSansVedette(const TEntree& e) {
 }
 
 bool UneTerminaison(const TEntree& e) {
-  return e.modele == lexique::kFortis && !Finit(e.vedette, "is") && !Finit(e.vedette, "er");
+  return e.modele == lexique::kFortis &&
+         morpho::TerminaisonsDeFortis(e.vedette) == morpho::TTerminaisons::Une;
 }
 
 uint32_t MasqueDeGenre(int genre) {

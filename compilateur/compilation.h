@@ -142,8 +142,7 @@ std::vector<std::string> RadicauxDuModele(const TEntree& e);
 // reaches it.
 int ModeleSansVedette(const TEntree& e);
 // An adjective of model fortis of one ending (ingens, felix), whose
-// headword is its neuter too: not radical + "is" (fortis, -e) nor the
-// "er" of celer, -eris, -ere.
+// headword is its neuter too (morpho::TerminaisonsDeFortis).
 bool UneTerminaison(const TEntree& e);
 // The gender bit of a gender code, 0 for none.
 uint32_t MasqueDeGenre(int genre);

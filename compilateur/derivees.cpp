@@ -11,6 +11,7 @@
 #include "lexique/ULex.h"
 #include "lexique/cp1252.h"
 #include "lexique/modeles.h"
+#include "morpho/flexions.h"
 
 namespace compilateur {
 
@@ -67,9 +68,9 @@ class TDeduction {
         if (!VocatifGrec(c_, e_)) Ajoute(v, "vocatif singulier", vocatifs);
         break;
       case lexique::kFortis:
-        if (Finit(v, "is")) {
+        if (morpho::TerminaisonsDeFortis(v) == morpho::TTerminaisons::Deux) {
           Ajoute(v, "vocatif masculin féminin singulier", vocatifs);
-        } else if (Finit(v, "er")) {
+        } else if (morpho::TerminaisonsDeFortis(v) == morpho::TTerminaisons::Trois) {
           Ajoute(v, "vocatif masculin singulier", vocatifs);
         } else {
           Ajoute(v, "vocatif masculin féminin neutre singulier", vocatifs);

@@ -117,7 +117,8 @@ std::string EnonceDe(const TFlexions& flexions, int i) {
   size_t limite = radical ? radical->size() : std::string_view::npos;
   // celer, -eris, -ere, as dictionaries cite it: the e that the radical
   // keeps goes with the endings.
-  if (m == lexique::kFortis && vedette.ends_with("er")) limite = vedette.size() - 2;
+  if (m == lexique::kFortis && TerminaisonsDeFortis(vedette) == TTerminaisons::Trois)
+    limite = vedette.size() - 2;
   const auto abrege = [&](const std::string& f) { return Abrege(vedette, f, limite); };
 
   std::string e = vedette;

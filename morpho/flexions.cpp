@@ -28,6 +28,12 @@ std::vector<std::string> Champs(std::string_view liste) {
 
 }  // namespace
 
+TTerminaisons TerminaisonsDeFortis(std::string_view vedette) {
+  if (vedette.ends_with("is")) return TTerminaisons::Deux;
+  if (vedette.ends_with("er")) return TTerminaisons::Trois;
+  return TTerminaisons::Une;
+}
+
 bool EstVoyelle(char c) { return std::string_view("aeiouyAEIOUY").find(c) != std::string_view::npos; }
 
 bool Couvre(uint32_t code, uint32_t cible) {
@@ -99,10 +105,8 @@ class TFlexions::TCollecte {
 
 namespace {
 
-// fortis, -e has two endings; ingens, felix, one (celer, -eris, -ere
-// keeps the radical's e).
 bool UneTerminaison(int32_t m, std::string_view vedette) {
-  return m == lexique::kFortis && !vedette.ends_with("is") && !vedette.ends_with("er");
+  return m == lexique::kFortis && TerminaisonsDeFortis(vedette) == TTerminaisons::Une;
 }
 
 }  // namespace
@@ -126,7 +130,8 @@ void TFlexions::AjouteVedette(int i, TCollecte& c) const {
   // form), though the analyser reads any fortis headword as both; and a
   // comparative without positive of model uetus (prior, potior) is not
   // its neuter, prius.
-  const bool en_er = m == lexique::kFortis && vedette.ends_with("er");
+  const bool en_er =
+      m == lexique::kFortis && TerminaisonsDeFortis(vedette) == TTerminaisons::Trois;
   const bool en_ior = m == lexique::kUetus && vedette.ends_with("ior");
   if (uint32_t code = lexique::CodeDeVedette(m, lex.Objet(lex.Renvoi(i)).Genre)) {
     if (en_er) code &= ~masques::kFeminin;

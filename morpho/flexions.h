@@ -92,6 +92,13 @@ class TFlexions {
   std::unordered_map<std::string, std::vector<std::pair<int, int>>> irreguliers_;
 };
 
+// How many endings an adjective of model fortis has, told by its headword:
+// two for fortis, -e (a headword in -is), three for celer, -eris, -ere (a
+// masculine headword in -er), one for ingens, felix, whose headword is its
+// neuter too.
+enum class TTerminaisons { Une, Deux, Trois };
+[[nodiscard]] TTerminaisons TerminaisonsDeFortis(std::string_view vedette);
+
 // Whether c is one of the letters a, e, i, o, u, y in either case.
 [[nodiscard]] bool EstVoyelle(char c);
 
