@@ -5,46 +5,28 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "lexique/ULex.h"
 #include "lexique/cp1252.h"
 #include "morpho/USyntaxe.h"
+#include "tests/morpho/livre.h"
 
 namespace morpho {
 namespace {
 
-class TSilence : public lexique::TNotification {
- public:
-  void Information(const std::string&) override {}
-};
-
 class LecturesLivre : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!std::filesystem::is_regular_file(TABRIN_LEX_LIVRE)) return;
-    TSilence silence;
-    tables_ = new lexique::TTablesLexicales;
-    if (!lexique::ChargeLexique(TABRIN_LEX_LIVRE, *tables_, silence)) {
-      delete tables_;
-      tables_ = nullptr;
-    }
-  }
-  static void TearDownTestSuite() {
-    delete tables_;
-    tables_ = nullptr;
-  }
   void SetUp() override {
-    if (!tables_) GTEST_SKIP() << "lexique livré absent : " << TABRIN_LEX_LIVRE;
+    if (!TablesLivre()) GTEST_SKIP() << "lexique livré absent : " << TABRIN_LEX_LIVRE;
   }
 
   // The mode-2 report of mot as UTF-8 lines, each with its leading blanks
   // taken off; an entry line is cut at its first ", " (the headword).
   static std::vector<std::string> Lignes(const std::string& mot) {
     bool trouve = false;
-    const auto a = AnalyseMot(lexique::Cp1252DeUtf8(mot), trouve, tables_->Vue());
+    const auto a = AnalyseMot(lexique::Cp1252DeUtf8(mot), trouve, TablesLivre()->Vue());
     std::vector<std::string> lignes;
     for (const std::string& l : a->Rapport(2)) {
       const std::string u = lexique::Utf8DeCp1252(l);
@@ -84,8 +66,6 @@ class LecturesLivre : public ::testing::Test {
       for (const std::string& s : c.sans) EXPECT_FALSE(A(l, s)) << c.mot << " avec «" << s << "» : " << Texte(l);
     }
   }
-
-  static inline lexique::TTablesLexicales* tables_ = nullptr;
 };
 
 // Deponents of the third conjugation in -ior and of the fourth, and verbs

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,33 +13,20 @@
 #include "morpho/enonce.h"
 #include "morpho/flexions.h"
 #include "morpho/paradigme.h"
+#include "tests/morpho/livre.h"
 
 namespace morpho {
 namespace {
-
-class TSilence : public lexique::TNotification {
- public:
-  void Information(const std::string&) override {}
-};
 
 using TRangs = std::vector<std::vector<std::string>>;
 
 class LexiqueLivre : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!std::filesystem::is_regular_file(TABRIN_LEX_LIVRE)) return;
-    TSilence silence;
-    tables_ = new lexique::TTablesLexicales;
-    if (!lexique::ChargeLexique(TABRIN_LEX_LIVRE, *tables_, silence)) return;
-    vue_ = new lexique::TTables(tables_->Vue());
-    flexions_ = new TFlexions(*vue_);
+    if (const lexique::TTablesLexicales* t = TablesLivre())
+      flexions_ = std::make_unique<TFlexions>(t->Vue());
   }
-  static void TearDownTestSuite() {
-    delete flexions_;
-    delete vue_;
-    delete tables_;
-    flexions_ = nullptr;
-  }
+  static void TearDownTestSuite() { flexions_.reset(); }
   void SetUp() override {
     if (!flexions_) GTEST_SKIP() << "lexique livré absent : " << TABRIN_LEX_LIVRE;
   }
@@ -62,9 +49,7 @@ class LexiqueLivre : public ::testing::Test {
     return {};
   }
 
-  static inline lexique::TTablesLexicales* tables_ = nullptr;
-  static inline lexique::TTables* vue_ = nullptr;
-  static inline TFlexions* flexions_ = nullptr;
+  static inline std::unique_ptr<TFlexions> flexions_;
 };
 
 TEST_F(LexiqueLivre, EnoncesDesFamillesDeModeles) {
