@@ -9,6 +9,7 @@
 #include "lexique/UDes.h"
 #include "morpho/USyntaxe.h"
 #include "morpho/Ulistes.h"
+#include "morpho/masques.h"
 #include "morpho/utiles.h"
 #include "texte/decodage.h"
 
@@ -68,9 +69,7 @@ std::string SansBlancsAutour(std::string s) {
 // The readings of one analysis, those that differ only by their cases
 // told once: "nominatif ou ablatif féminin singulier, 2ème personne ...".
 std::string Lectures(const morpho::TAnalyse& analyse) {
-  uint32_t masque_cas = 0;
-  for (size_t k = 0; k < morpho::Cas.size(); ++k)
-    masque_cas |= morpho::Masques[morpho::kBitCas + k];
+  constexpr uint32_t masque_cas = morpho::masques::kCas;
   struct TGroupe {
     int32_t modele;
     uint32_t reste;
