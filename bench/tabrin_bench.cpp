@@ -189,7 +189,7 @@ std::string LexiqueEnDesordre(bool egales) {
   for (int k = 0; k < n; ++k) {
     w.EcritChaine(egales ? std::string("amo")
                          : "uerbum" + std::to_string(9000000 - k));
-    lexique::TDonneesLexicales(17, -1, " sens " + std::to_string(k), "", "")
+    lexique::TDonneesLexicales(lexique::kAmo, -1, " sens " + std::to_string(k), "", "")
         .Ecris(w);
   }
   w.EcritEntier(0);
