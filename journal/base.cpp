@@ -60,12 +60,6 @@ TRequete& TRequete::Lie(int i, std::string_view texte) {
   return *this;
 }
 
-TRequete& TRequete::LieNul(int i) {
-  const int code = sqlite3_bind_null(requete_, i);
-  if (code != SQLITE_OK) base_.Echoue(code);
-  return *this;
-}
-
 bool TRequete::Pas() {
   const int code = sqlite3_step(requete_);
   if (code == SQLITE_ROW) return true;
@@ -78,9 +72,6 @@ void TRequete::Recommence() { sqlite3_reset(requete_); }
 
 int64_t TRequete::Entier(int i) const { return sqlite3_column_int64(requete_, i); }
 double TRequete::Reel(int i) const { return sqlite3_column_double(requete_, i); }
-bool TRequete::EstNul(int i) const {
-  return sqlite3_column_type(requete_, i) == SQLITE_NULL;
-}
 std::string TRequete::Texte(int i) const {
   const auto* octets = reinterpret_cast<const char*>(sqlite3_column_text(requete_, i));
   return octets ? std::string(octets, static_cast<size_t>(sqlite3_column_bytes(requete_, i)))

@@ -59,7 +59,6 @@ class TRequete {
   TRequete& Lie(int i, int64_t valeur);
   TRequete& Lie(int i, double valeur);
   TRequete& Lie(int i, std::string_view texte);
-  TRequete& LieNul(int i);
 
   // Runs one step: true while a row is there. Throws ESqlite.
   bool Pas();
@@ -75,7 +74,6 @@ class TRequete {
   int64_t Entier(int i) const;
   double Reel(int i) const;
   std::string Texte(int i) const;
-  bool EstNul(int i) const;
 
  private:
   TBase& base_;

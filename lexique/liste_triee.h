@@ -259,7 +259,6 @@ class TListeTriee {
     paires_.clear();
     arene_.reset();
   }
-  TDoublons Regle() const { return regle_; }
 
  private:
   TDoublons regle_;

@@ -164,7 +164,6 @@ constexpr bool RadicalDeRadices(int32_t m) {
   return ModeleDe(m) && ModeleDe(m)->Radical == TRadicalDuModele::Radices;
 }
 constexpr bool EstDeponent(int32_t m) { return ModeleDe(m) && ModeleDe(m)->Deponent; }
-constexpr bool EstVerbe(int32_t m) { return ModeleDe(m) && ModeleDe(m)->Categorie == kVerbe; }
 // -1 outside 0..30.
 constexpr int32_t CategorieDe(int32_t m) { return ModeleDe(m) ? ModeleDe(m)->Categorie : -1; }
 

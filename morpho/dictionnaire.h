@@ -57,9 +57,6 @@ class TDictionnaire {
     return ParadigmeDe(flexions_, entree, marque);
   }
 
-  const TFlexions& Flexions() const { return flexions_; }
-  const TFrequences& Frequences() const { return frequences_; }
-
  private:
   TFlexions flexions_;
   TFrequences frequences_;
