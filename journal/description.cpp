@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "lexique/modeles.h"
 #include "morpho/Ulistes.h"
 #include "texte/exercice.h"
 
@@ -77,7 +78,7 @@ std::vector<TCategorie> CategoriesDe(std::string_view lectures) {
   std::vector<TCategorie> categories;
   for (const auto [modele, code] : CodesDe(lectures)) {
     const int categorie = morpho::CategorieDuModele(modele);
-    if (categorie < 0 || categorie == 4) continue;
+    if (categorie < 0 || categorie == lexique::kInvariable) continue;
 
     for (const char* cas : Termes(code, morpho::kBitCas, morpho::Cas))
       for (const char* nombre : Termes(code, morpho::kBitNombres, morpho::Nombres))

@@ -355,20 +355,21 @@ bool EstUnDe(std::string_view mot, std::initializer_list<std::string_view> liste
 
 bool PersonnelOuPossessif(std::string_view vedette, const lexique::TDef& d) {
   const int c = Categorie(d);
-  return (c == 2 && EstUnDe(vedette, {"ego", "tu", "sui"})) ||
-         (c == 1 && EstUnDe(vedette, {"meus", "tuus", "suus", "noster", "uester"}));
+  return (c == lexique::kPronom && EstUnDe(vedette, {"ego", "tu", "sui"})) ||
+         (c == lexique::kAdjectif && EstUnDe(vedette, {"meus", "tuus", "suus", "noster", "uester"}));
 }
 bool Hic(std::string_view vedette, const lexique::TDef& d) {
-  return Categorie(d) == 2 && vedette == "hic";
+  return Categorie(d) == lexique::kPronom && vedette == "hic";
 }
 bool HicOuSic(std::string_view vedette, const lexique::TDef& d) {
-  return Hic(vedette, d) || (Categorie(d) == 4 && vedette == "sic");
+  return Hic(vedette, d) || (Categorie(d) == lexique::kInvariable && vedette == "sic");
 }
 bool DeuxiemePersonne(std::string_view, const lexique::TDef& d) {
-  return Categorie(d) == 3 && (d.Morpho & masques::kDeuxieme) && (d.Morpho & masques::kSingulier);
+  return Categorie(d) == lexique::kVerbe && (d.Morpho & masques::kDeuxieme) &&
+         (d.Morpho & masques::kSingulier);
 }
 bool DeuxiemePersonneOuInvariable(std::string_view vedette, const lexique::TDef& d) {
-  return DeuxiemePersonne(vedette, d) || Categorie(d) == 4;
+  return DeuxiemePersonne(vedette, d) || Categorie(d) == lexique::kInvariable;
 }
 
 }  // namespace
