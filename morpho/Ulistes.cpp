@@ -71,6 +71,7 @@ void AjouteGroupe(std::string& texte, uint32_t code,
 
 const std::array<uint32_t, 32> Masques = FaitMasques();
 const char* const TermeSupin = "supin";
+const char* const TermeDeponent = "d\xE9ponent";
 
 int CategorieDuModele(int32_t modele) { return lexique::CategorieDe(modele); }
 

@@ -45,6 +45,9 @@ enum : int {
 inline constexpr uint32_t kMasqueSupin =
     (uint32_t{1} << (kBitModes + 5)) | (uint32_t{1} << (kBitModes + 6));
 extern const char* const TermeSupin;  // "supin"
+// What a deponent's readings say for the voice "actif" of its endings
+// (lexique::TModele::Deponent): "déponent".
+extern const char* const TermeDeponent;
 
 // 0 noun (models 0-10), 1 adjective (11-16), 2 pronoun (29), 3 verb (17-28),
 // 4 invariable (30), -1 for any other model.

@@ -44,7 +44,8 @@ std::string Description(const lexique::TDef& lecture) {
   if (lexique::EstDeponent(lecture.Modele) && (lecture.Morpho & kActif) && !(lecture.Morpho & kDegres)) {
     // The voice is the last group of a reading without degree.
     AjouteMorphologie(d, lexique::TDef(lecture.Modele, lecture.Radical, lecture.Morpho & ~kActif), false);
-    d += " d\xE9ponent";
+    d += ' ';
+    d += TermeDeponent;
   } else {
     AjouteMorphologie(d, lecture, false);
   }

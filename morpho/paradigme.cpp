@@ -57,6 +57,11 @@ std::vector<TEntete> Personnes6() {
 
 TEntete Temps1(uint32_t t) { return {Terme(Temps, kBitTemps, t), t}; }
 
+// "participe présent": the participle of tense t.
+std::string Participe(uint32_t t) {
+  return Terme(Modes, kBitModes, kParticipe) + " " + Terme(Temps, kBitTemps, t);
+}
+
 class TConstructeur {
  public:
   TConstructeur(const TFlexions& flexions, int i, std::string_view marque)
@@ -228,7 +233,7 @@ class TConstructeur {
     };
     std::vector<TVoix> voix;
     if (deponent)
-      voix = {{kActif, "d\xE9ponent"}};
+      voix = {{kActif, TermeDeponent}};
     else
       voix = {{kActif, Voix[0]}, {kPassif, Voix[1]}};
     const std::vector<TEntete> personnes = Personnes6();
@@ -248,33 +253,34 @@ class TConstructeur {
                         (cible & ~(kParfait | kPlusQueParfait | kFuturAnterieur)) | aux | mode | kActif);
       };
     };
+    const auto mode = [](uint32_t bit) { return Majuscule(Terme(Modes, kBitModes, bit)); };
     for (const TVoix& v : voix) {
       const std::string suffixe = " " + v.nom;
       const auto& t = kTempsDesGrammaires;
-      Ajoute(p, "Indicatif" + suffixe + " : infectum", {Temps1(t[0]), Temps1(t[1]), Temps1(t[2])},
+      Ajoute(p, mode(kIndicatif) + suffixe + " : infectum", {Temps1(t[0]), Temps1(t[1]), Temps1(t[2])},
              personnes, [&](uint32_t cible) { return Case(cible | kIndicatif | v.bit); });
-      Ajoute(p, "Indicatif" + suffixe + " : perfectum", {Temps1(t[3]), Temps1(t[4]), Temps1(t[5])},
+      Ajoute(p, mode(kIndicatif) + suffixe + " : perfectum", {Temps1(t[3]), Temps1(t[4]), Temps1(t[5])},
              personnes, perfectum(v.bit, kIndicatif));
-      Ajoute(p, "Subjonctif" + suffixe,
+      Ajoute(p, mode(kSubjonctif) + suffixe,
              {Temps1(kPresent), Temps1(kImparfait), Temps1(kParfait), Temps1(kPlusQueParfait)},
              personnes, [&](uint32_t cible) {
                if (cible & (kParfait | kPlusQueParfait)) return perfectum(v.bit, kSubjonctif)(cible);
                return Case(cible | kSubjonctif | v.bit);
              });
-      Ajoute(p, "Imp\xE9ratif" + suffixe, {Temps1(kPresent), Temps1(kFutur)}, personnes,
+      Ajoute(p, mode(kImperatif) + suffixe, {Temps1(kPresent), Temps1(kFutur)}, personnes,
              [&](uint32_t cible) { return Case(cible | kImperatif | v.bit); });
     }
     std::vector<TEntete> colonnes;
     for (const TVoix& v : voix) colonnes.push_back({v.nom, v.bit});
-    Ajoute(p, "Infinitif", colonnes, {Temps1(kPresent), Temps1(kParfait), Temps1(kFutur)},
+    Ajoute(p, mode(kInfinitif), colonnes, {Temps1(kPresent), Temps1(kParfait), Temps1(kFutur)},
            [&](uint32_t cible) { return Infinitif(cible); });
     Ajoute(p, "Formes nominales", {{"", 0}},
-           {{"participe pr\xE9sent", kParticipe | kPresent},
-            {"participe parfait", kParticipe | kParfait},
-            {"participe futur", kParticipe | kFutur},
-            {"adjectif verbal", kAdjectifVerbal},
-            {"g\xE9rondif", kGerondif},
-            {"supin", 0}},
+           {{Participe(kPresent), kParticipe | kPresent},
+            {Participe(kParfait), kParticipe | kParfait},
+            {Participe(kFutur), kParticipe | kFutur},
+            {Terme(Modes, kBitModes, kAdjectifVerbal), kAdjectifVerbal},
+            {Terme(Modes, kBitModes, kGerondif), kGerondif},
+            {TermeSupin, 0}},
            [&](uint32_t cible) { return cible == 0 ? Supin() : Citation(cible, cible == kGerondif); });
   }
 
