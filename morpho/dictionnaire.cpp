@@ -14,24 +14,27 @@ namespace morpho {
 
 namespace {
 
-// The rank of the lowest bit of a group in code, or -1 when it has none.
-int Rang(uint32_t code, int premier_bit, int n) {
+// The rank of the lowest bit of a group in code, or -1 when it has none:
+// the n bits from premier_bit.
+int Rang(uint32_t code, int premier_bit, size_t n) {
   const uint32_t bits = (code >> premier_bit) & ((uint32_t{1} << n) - 1);
   return bits ? std::countr_zero(bits) : -1;
 }
 
 // The rank of the code's tense in the order of the grammars, or -1.
 int RangDuTemps(uint32_t code) {
-  for (int k = 0; k < 6; ++k)
-    if (code & masques::kTempsDesGrammaires[k]) return k;
+  for (size_t k = 0; k < std::size(masques::kTempsDesGrammaires); ++k)
+    if (code & masques::kTempsDesGrammaires[k]) return static_cast<int>(k);
   return -1;
 }
 
 auto Cle(uint32_t c) {
-  return std::make_tuple(Rang(c, kBitModes, 7), RangDuTemps(c),
-                         Rang(c, kBitVoix, 2), std::max(Rang(c, kBitDegres, 3), 0),
-                         Rang(c, kBitNombres, 2), Rang(c, kBitPersonnes, 3), Rang(c, kBitCas, 6),
-                         Rang(c, kBitGenres, 3));
+  return std::make_tuple(Rang(c, kBitModes, Modes.size()), RangDuTemps(c),
+                         Rang(c, kBitVoix, Voix.size()),
+                         std::max(Rang(c, kBitDegres, Degres.size()), 0),
+                         Rang(c, kBitNombres, Nombres.size()),
+                         Rang(c, kBitPersonnes, Personnes.size()), Rang(c, kBitCas, Cas.size()),
+                         Rang(c, kBitGenres, Genres.size()));
 }
 
 }  // namespace
