@@ -85,49 +85,53 @@ const std::string* TSuivi::DerniereErreur(int phrase, int mot_index) const {
 std::vector<std::string> TSuivi::Bilan(std::string_view titre, double duree,
                                        double temps_trouves,
                                        const TSeparateurs& s) const {
-  // Built in system text, the answers typed standing for themselves; made
-  // UTF-8 at the end.
   const char* kSansObjet = "\x97";
-  std::vector<std::string> l;
-  std::vector<bool> utf8;  // line i holds UTF-8 already
-  l.push_back(std::string(titre));
-  l.push_back(
+  std::vector<std::string> l{std::string(titre)};
+  // A line of system text, made UTF-8 as it is added (the answers typed
+  // are UTF-8 already).
+  const auto ajoute = [&l](std::string_view systeme) {
+    l.push_back(lexique::Utf8DeCp1252(systeme));
+  };
+  const auto ajoute_lectures = [&ajoute](const std::vector<std::string>& lectures) {
+    for (const std::string& lecture : lectures) ajoute(lecture);
+  };
+  ajoute(
       Chiffre("Formes trouv\xE9"
               "es",
               std::to_string(nb_trouves_)));
-  l.push_back(
+  ajoute(
       Chiffre("Formes r\xE9"
               "v\xE9l\xE9"
               "es (\xC9"
               "chap)",
               std::to_string(NbReveles())));
-  l.push_back(Chiffre("R\xE9ponses fausses", std::to_string(nb_erreurs_)));
+  ajoute(Chiffre("R\xE9ponses fausses", std::to_string(nb_erreurs_)));
   if (nb_indices_ > 0)
-    l.push_back(Chiffre("Indices (Ctrl+Espace)", std::to_string(nb_indices_)));
+    ajoute(Chiffre("Indices (Ctrl+Espace)", std::to_string(nb_indices_)));
   const int64_t total = Millisecondes(duree);
-  l.push_back(Chiffre("Temps total", Duree(total)));
-  l.push_back(Chiffre(
+  ajoute(Chiffre("Temps total", Duree(total)));
+  ajoute(Chiffre(
       "Moyenne par forme",
       nb_trouves_ > 0 ? Duree(Millisecondes(temps_trouves) / nb_trouves_) : kSansObjet));
-  l.push_back(Chiffre(
+  ajoute(Chiffre(
       "Rythme",
       total > 0 ? UneDecimale(
                       nb_trouves_ / (static_cast<double>(total) / 60000.0), s) +
                       " mots/min."
                 : kSansObjet));
   if (!reveles_.empty()) {
-    l.push_back("");
-    l.push_back(std::string("Formes r\xE9v\xE9l\xE9"
-                            "es") +
-                kEsp + ":");
+    ajoute("");
+    ajoute(std::string("Formes r\xE9v\xE9l\xE9"
+                       "es") +
+           kEsp + ":");
     for (const TForme& f : reveles_) {
-      l.push_back(f.Forme);
-      l.insert(l.end(), f.Lectures.begin(), f.Lectures.end());
+      ajoute(f.Forme);
+      ajoute_lectures(f.Lectures);
     }
   }
   if (!erreurs_.empty()) {
-    l.push_back("");
-    l.push_back(std::string("R\xE9ponses fausses") + kEsp + ":");
+    ajoute("");
+    ajoute(std::string("R\xE9ponses fausses") + kEsp + ":");
     for (const TForme& f : erreurs_) {
       std::string ligne = lexique::Utf8DeCp1252(
           f.Forme + " (" +
@@ -135,15 +139,10 @@ std::vector<std::string> TSuivi::Bilan(std::string_view titre, double duree,
       for (size_t k = 0; k < f.Reponses.size(); ++k)
         ligne += lexique::Utf8DeCp1252(std::string(k > 0 ? ", " : "") + kOuvre) +
                  f.Reponses[k] + lexique::Utf8DeCp1252(kFerme);
-      utf8.resize(l.size(), false);
-      utf8.push_back(true);
       l.push_back(ligne + ")");
-      l.insert(l.end(), f.Lectures.begin(), f.Lectures.end());
+      ajoute_lectures(f.Lectures);
     }
   }
-  utf8.resize(l.size(), false);
-  for (size_t i = 1; i < l.size(); ++i)
-    if (!utf8[i]) l[i] = lexique::Utf8DeCp1252(l[i]);
   return l;
 }
 
