@@ -41,18 +41,60 @@ auto Cle(uint32_t c) {
 
 bool AvantDansLaGrammaire(uint32_t a, uint32_t b) { return Cle(a) < Cle(b); }
 
+namespace {
+
+// The persons as French typography writes them (the code's own terms,
+// Ulistes.h, keep the original "1ère", "2ème", "3ème").
+const std::array<const char*, 3> kPersonnes = {"1re personne", "2e personne", "3e personne"};
+
+// The terms of the bits of code in the group of termes.size() bits from
+// premier_bit, lowest first, joined by " ou " as French grammars give a
+// form of several values: "nominatif ou vocatif", "masculin ou féminin".
+// Empty when none is set.
+template <size_t N>
+std::string Termes(uint32_t code, int premier_bit, const std::array<const char*, N>& termes) {
+  std::string texte;
+  for (size_t k = 0; k < N; ++k) {
+    if (!(code & (uint32_t{1} << (premier_bit + static_cast<int>(k))))) continue;
+    if (!texte.empty()) texte += " ou ";
+    texte += termes[k];
+  }
+  return texte;
+}
+
+}  // namespace
+
 std::string Description(const lexique::TDef& lecture) {
   using masques::kActif, masques::kDegres;
+  const uint32_t code = lecture.Morpho;
+  const bool deponent =
+      lexique::EstDeponent(lecture.Modele) && (code & kActif) && !(code & kDegres);
+  const bool supin = (code & kMasqueSupin) == kMasqueSupin;
+  // The groups in the order of the code's descriptions (Morphologie): the
+  // cases, or else the persons; genders, numbers, moods, tenses, voices,
+  // degrees. The supine's two mood bits are one term, and so is a
+  // deponent's voice.
+  auto plus = [](std::string termes, const char* terme) {
+    return termes.empty() ? std::string(terme) : termes + " ou " + terme;
+  };
+  std::string cas = Termes(code, kBitCas, Cas);
+  const std::string groupes[] = {
+      cas.empty() ? Termes(code, kBitPersonnes, kPersonnes) : std::move(cas),
+      Termes(code, kBitGenres, Genres),
+      Termes(code, kBitNombres, Nombres),
+      supin ? plus(Termes(code & ~kMasqueSupin, kBitModes, Modes), TermeSupin)
+            : Termes(code, kBitModes, Modes),
+      Termes(code, kBitTemps, Temps),
+      deponent ? plus(Termes(code & ~kActif, kBitVoix, Voix), TermeDeponent)
+               : Termes(code, kBitVoix, Voix),
+      Termes(code, kBitDegres, Degres),
+  };
   std::string d;
-  if (lexique::EstDeponent(lecture.Modele) && (lecture.Morpho & kActif) && !(lecture.Morpho & kDegres)) {
-    // The voice is the last group of a reading without degree.
-    AjouteMorphologie(d, lexique::TDef(lecture.Modele, lecture.Radical, lecture.Morpho & ~kActif), false);
-    d += ' ';
-    d += TermeDeponent;
-  } else {
-    AjouteMorphologie(d, lecture, false);
+  for (const std::string& g : groupes) {
+    if (g.empty()) continue;
+    if (!d.empty()) d += ' ';
+    d += g;
   }
-  if (!d.empty() && d[0] == ' ') d.erase(0, 1);
   return d;
 }
 
@@ -114,15 +156,33 @@ std::string TDictionnaire::Entree(const TAnalyse& analyse) const {
 }
 
 std::vector<std::string> TDictionnaire::Lectures(const TAnalyse& analyse) const {
-  std::vector<const lexique::TDef*> lectures;
-  for (int j = 0; j < analyse.Numeros.Compte(); ++j) lectures.push_back(&analyse.Numeros.Lecture(j));
-  std::stable_sort(lectures.begin(), lectures.end(), [](const lexique::TDef* a, const lexique::TDef* b) {
-    return AvantDansLaGrammaire(a->Morpho, b->Morpho);
+  return LecturesDuDictionnaire(analyse);
+}
+
+std::vector<std::string> LecturesDuDictionnaire(const TAnalyse& analyse) {
+  // The readings that differ only by their cases are one, of all their
+  // cases: rosa's "nominatif" and "vocatif ou ablatif" féminin singulier.
+  std::vector<lexique::TDef> lectures;
+  for (int j = 0; j < analyse.Numeros.Compte(); ++j) {
+    const lexique::TDef& l = analyse.Numeros.Lecture(j);
+    auto meme = [&l](const lexique::TDef& g) {
+      return g.Modele == l.Modele && (g.Morpho & ~masques::kCas) == (l.Morpho & ~masques::kCas) &&
+             (g.Morpho & masques::kCas) && (l.Morpho & masques::kCas);
+    };
+    const auto g = std::find_if(lectures.begin(), lectures.end(), meme);
+    if (g == lectures.end())
+      lectures.push_back(l);
+    else
+      g->Morpho |= l.Morpho;
+  }
+  std::stable_sort(lectures.begin(), lectures.end(), [](const lexique::TDef& a, const lexique::TDef& b) {
+    return AvantDansLaGrammaire(a.Morpho, b.Morpho);
   });
   std::vector<std::string> lignes;
-  for (const lexique::TDef* l : lectures) {
-    std::string d = Description(*l);
-    if (std::find(lignes.begin(), lignes.end(), d) == lignes.end()) lignes.push_back(std::move(d));
+  for (const lexique::TDef& l : lectures) {
+    std::string d = Description(l);
+    if (!d.empty() && std::find(lignes.begin(), lignes.end(), d) == lignes.end())
+      lignes.push_back(std::move(d));
   }
   return lignes;
 }

@@ -36,13 +36,7 @@ class TDictionnaire {
   // meaning its line gives. An analysis that names no entry keeps its line.
   [[nodiscard]] std::string Entree(const TAnalyse& analyse) const;
 
-  // The descriptions of the readings of an analysis, each once, with no
-  // leading blank, in the order of French grammars: by mood (none first,
-  // then indicatif, subjonctif, impératif, infinitif, participe, gérondif,
-  // adjectif verbal), tense (présent, imparfait, futur, parfait,
-  // plus-que-parfait, futur antérieur), voice, degree, number, person, case
-  // (nominatif, vocatif, accusatif, génitif, datif, ablatif) and gender.
-  // The readings of a deponent say "déponent" where others say "actif".
+  // The descriptions of the readings of an analysis (LecturesDuDictionnaire).
   [[nodiscard]] std::vector<std::string> Lectures(const TAnalyse& analyse) const;
 
   // Report mode 4: the form, then for each analysis in Ordre its Entree
@@ -66,9 +60,23 @@ class TDictionnaire {
 // comes before b.
 [[nodiscard]] bool AvantDansLaGrammaire(uint32_t a, uint32_t b);
 
-// The description of a reading as the dictionary gives it: Morphologie,
-// without its leading blank, "déponent" for "actif" in a deponent's
-// reading.
+// The descriptions of the readings of an analysis as the dictionary gives
+// them, each once, with no leading blank: the readings that differ only by
+// their cases told once with all of them ("nominatif ou vocatif ou ablatif
+// féminin singulier"), in the order of French grammars: by mood (none
+// first, then indicatif, subjonctif, impératif, infinitif, participe,
+// gérondif, adjectif verbal), tense (présent, imparfait, futur, parfait,
+// plus-que-parfait, futur antérieur), voice, degree, number, person, case
+// (nominatif, vocatif, accusatif, génitif, datif, ablatif) and gender. A
+// reading of no category (an invariable's) gives no line.
+[[nodiscard]] std::vector<std::string> LecturesDuDictionnaire(const TAnalyse& analyse);
+
+// The description of a reading as the dictionary gives it: the terms of
+// Morphologie in its order, without its leading blank, but the several
+// values of one group joined by " ou " ("vocatif ou ablatif féminin
+// singulier", "masculin ou féminin"), the persons as French writes them
+// ("1re personne", "2e personne", "3e personne"), and "déponent" for
+// "actif" in a deponent's reading without degree.
 [[nodiscard]] std::string Description(const lexique::TDef& lecture);
 
 }  // namespace morpho

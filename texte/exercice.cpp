@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "lexique/erreurs.h"
+#include "lexique/fichier.h"
 #include "texte/reponse.h"
 
 namespace texte {
@@ -268,6 +269,15 @@ std::vector<TLecture> LecturesDe(const TMot& mot) {
   return lectures;
 }
 
+std::string TExercice::Aide(const TMot& mot) const {
+  if (!dictionnaire_ || !mot.Analyses) return mot.Aide();
+  std::string aide;
+  dictionnaire_->AjouteRapport(*mot.Analyses, aide);
+  std::string lignes;
+  for (const std::string& l : lexique::DecoupeLignes(aide)) lignes.append(l).append("\r\n");
+  return lignes;
+}
+
 std::optional<TReponse> TExercice::Repond(std::string_view tape) {
   if (!en_reponse_) return std::nullopt;
   en_reponse_ = false;
@@ -275,7 +285,7 @@ std::optional<TReponse> TExercice::Repond(std::string_view tape) {
   TMot& mot = Courant();
   if (!EstLaReponse(mot.Forme, tape)) {
     TReponse r = Note(TIssue::Fausse, tape);
-    suivi_.Erreur(texte_->Courante, courant_, mot, std::string(tape));
+    suivi_.Erreur(texte_->Courante, courant_, mot, Aide(mot), std::string(tape));
     return r;
   }
   TReponse r = Note(TIssue::Juste, tape);
@@ -295,7 +305,7 @@ std::optional<TReponse> TExercice::Revele() {
   en_reponse_ = false;
   TReponse r = Note(TIssue::Revelee, {});
   TMot& mot = Courant();
-  suivi_.Revele(texte_->Courante, courant_, mot);
+  suivi_.Revele(texte_->Courante, courant_, mot, Aide(mot));
   mot.Revele = true;
   vus_.push_back(courant_);
   PasseLesPhrasesCompletes();

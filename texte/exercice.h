@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lexique/ULex.h"
+#include "morpho/dictionnaire.h"
 #include "texte/masquage.h"
 #include "texte/mots.h"
 #include "texte/suivi.h"
@@ -197,6 +198,17 @@ class TExercice {
   void DonneChoix(const TChoix& choix);
   const TChoix& Choix() const { return choix_; }
 
+  // The dictionary the help pane cites words by, which the summary's
+  // readings follow too; null (the default): the mode-2 report, as the
+  // original drill gives it. It must outlive the exercise, or be replaced.
+  void DonneDictionnaire(const morpho::TDictionnaire* dictionnaire) {
+    dictionnaire_ = dictionnaire;
+  }
+  // What the help pane shows of mot, each line followed by CR LF, its
+  // first line the form itself: the dictionary's report (mode 4) when one
+  // is given, else TMot::Aide.
+  [[nodiscard]] std::string Aide(const TMot& mot) const;
+
   // --- Answering ---
 
   // Opens word i of the sentence for an answer when the drill is EnCours
@@ -316,6 +328,7 @@ class TExercice {
   std::string chemin_;
   std::vector<int> seuls_;  // review: the one hidden word of each sentence
   TChoix choix_;
+  const morpho::TDictionnaire* dictionnaire_ = nullptr;
   std::vector<int> vus_;  // words of the sentence found or revealed in it
   int courant_ = -1;
   bool en_reponse_ = false;

@@ -1,15 +1,11 @@
 #include "texte/reponse.h"
 
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "lexique/casse.h"
 #include "lexique/cp1252.h"
-#include "lexique/UDes.h"
 #include "morpho/USyntaxe.h"
-#include "morpho/Ulistes.h"
-#include "morpho/masques.h"
+#include "morpho/dictionnaire.h"
 #include "morpho/utiles.h"
 #include "texte/decodage.h"
 
@@ -48,60 +44,12 @@ size_t LongueurUtf8(char c) {
   return 1;
 }
 
-// "a", "a ou b", "a, b ou c".
-std::string Enumere(const std::vector<std::string>& termes) {
-  std::string texte;
-  for (size_t i = 0; i < termes.size(); ++i) {
-    if (i > 0) texte += i + 1 == termes.size() ? " ou " : ", ";
-    texte += termes[i];
-  }
-  return texte;
-}
-
-std::string SansBlancsAutour(std::string s) {
-  const size_t debut = s.find_first_not_of(' ');
-  if (debut == std::string::npos) return {};
-  s.erase(0, debut);
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
-// The readings of one analysis, those that differ only by their cases
-// told once: "nominatif ou ablatif féminin singulier, 2ème personne ...".
+// The readings of one analysis as the help pane gives them, on one line:
+// "nominatif ou ablatif féminin singulier, 2e personne ...".
 std::string Lectures(const morpho::TAnalyse& analyse) {
-  constexpr uint32_t masque_cas = morpho::masques::kCas;
-  struct TGroupe {
-    int32_t modele;
-    uint32_t reste;
-    uint32_t cas;
-  };
-  std::vector<TGroupe> groupes;
-  for (int i = 0; i < analyse.Numeros.Compte(); ++i) {
-    const lexique::TDef& d = analyse.Numeros.Lecture(i);
-    const uint32_t reste = d.Morpho & ~masque_cas;
-    bool range = false;
-    for (TGroupe& g : groupes)
-      if (g.reste == reste && (g.cas != 0) == ((d.Morpho & masque_cas) != 0)) {
-        g.cas |= d.Morpho & masque_cas;
-        range = true;
-        break;
-      }
-    if (!range) groupes.push_back({d.Modele, reste, d.Morpho & masque_cas});
-  }
-  std::vector<std::string> textes;
-  for (const TGroupe& g : groupes) {
-    std::vector<std::string> cas;
-    for (size_t k = 0; k < morpho::Cas.size(); ++k)
-      if (g.cas & morpho::Masques[morpho::kBitCas + k]) cas.push_back(morpho::Cas[k]);
-    std::string reste =
-        SansBlancsAutour(morpho::Morphologie(lexique::TDef(g.modele, 0, g.reste), false));
-    std::string texte = Enumere(cas);
-    if (!texte.empty() && !reste.empty()) texte += ' ';
-    texte += reste;
-    if (!texte.empty()) textes.push_back(std::move(texte));
-  }
   std::string texte;
-  for (size_t i = 0; i < textes.size(); ++i) texte += (i > 0 ? ", " : "") + textes[i];
+  for (const std::string& l : morpho::LecturesDuDictionnaire(analyse))
+    texte += (texte.empty() ? "" : ", ") + l;
   return texte;
 }
 

@@ -36,9 +36,9 @@ namespace texte {
 
 // What the typed form is, for the help pane after a wrong answer, in
 // UTF-8: "« cena » : nominatif ou ablatif féminin singulier de cena ; on
-// attend une autre forme." The readings of one headword that differ only
-// by case are told once with their cases ("nominatif, vocatif ou
-// ablatif"), the others after a comma; other headwords after a semicolon.
+// attend une autre forme." Each headword's readings as the help pane
+// gives them (morpho::LecturesDuDictionnaire), after a comma; other
+// headwords after a semicolon.
 // A form the analyser does not know: "« xqz » : forme inconnue ; on
 // attend une autre forme." The form is shown as typed, without the blanks
 // at its ends.

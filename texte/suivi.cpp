@@ -50,9 +50,10 @@ int LacuneVoisine(const TPhrase& phrase, int courant, bool en_avant) {
   return -1;
 }
 
-TSuivi::TForme TSuivi::FormeDe(int phrase, int mot_index, const TMot& mot) {
+TSuivi::TForme TSuivi::FormeDe(int phrase, int mot_index, const TMot& mot,
+                               std::string_view aide) {
   TForme f{phrase, mot_index, mot.Forme, {}, {}};
-  std::vector<std::string> lignes = lexique::DecoupeLignes(mot.Aide());
+  std::vector<std::string> lignes = lexique::DecoupeLignes(aide);
   for (size_t i = 1; i < lignes.size(); ++i)
     f.Lectures.push_back(std::move(lignes[i]));
   return f;
@@ -60,11 +61,11 @@ TSuivi::TForme TSuivi::FormeDe(int phrase, int mot_index, const TMot& mot) {
 
 void TSuivi::Trouve() { ++nb_trouves_; }
 
-void TSuivi::Revele(int phrase, int mot_index, const TMot& mot) {
-  reveles_.push_back(FormeDe(phrase, mot_index, mot));
+void TSuivi::Revele(int phrase, int mot_index, const TMot& mot, std::string_view aide) {
+  reveles_.push_back(FormeDe(phrase, mot_index, mot, aide));
 }
 
-void TSuivi::Erreur(int phrase, int mot_index, const TMot& mot,
+void TSuivi::Erreur(int phrase, int mot_index, const TMot& mot, std::string_view aide,
                     std::string tape) {
   ++nb_erreurs_;
   for (TForme& f : erreurs_)
@@ -72,7 +73,7 @@ void TSuivi::Erreur(int phrase, int mot_index, const TMot& mot,
       f.Reponses.push_back(std::move(tape));
       return;
     }
-  erreurs_.push_back(FormeDe(phrase, mot_index, mot));
+  erreurs_.push_back(FormeDe(phrase, mot_index, mot, aide));
   erreurs_.back().Reponses.push_back(std::move(tape));
 }
 

@@ -31,12 +31,15 @@ class TSuivi {
  public:
   // A right answer on mot.
   void Trouve();
-  // mot, word mot of sentence phrase, revealed without credit.
-  void Revele(int phrase, int mot_index, const TMot& mot);
+  // mot, word mot_index of sentence phrase, revealed without credit; aide
+  // is its help text as the help pane shows it (TExercice::Aide: lines
+  // ended by CR LF, the first the form), whose readings the summary keeps.
+  void Revele(int phrase, int mot_index, const TMot& mot, std::string_view aide);
   // tape (UTF-8, as typed), a wrong answer for word mot_index of sentence
-  // phrase. An answer equal to the last one for that word is counted
-  // again.
-  void Erreur(int phrase, int mot_index, const TMot& mot, std::string tape);
+  // phrase, aide as for Revele. An answer equal to the last one for that
+  // word is counted again.
+  void Erreur(int phrase, int mot_index, const TMot& mot, std::string_view aide,
+              std::string tape);
   // A hint taken.
   void Indice() { ++nb_indices_; }
 
@@ -71,7 +74,7 @@ class TSuivi {
     std::vector<std::string> Reponses;  // wrong answers, in the order typed
   };
 
-  static TForme FormeDe(int phrase, int mot_index, const TMot& mot);
+  static TForme FormeDe(int phrase, int mot_index, const TMot& mot, std::string_view aide);
 
   int nb_trouves_ = 0;
   int nb_erreurs_ = 0;

@@ -327,6 +327,9 @@ void TForm1::FormCreate() {
   for (const std::string& a : avertissements)
     dialogues_->Erreur(this, QStringLiteral("Fréquences des vedettes : ") + QStringDeCp1252(a));
   dictionnaire_ = std::make_unique<morpho::TDictionnaire>(tables_.Vue(), std::move(frequences));
+  // Under classique=1 the help pane and the summary keep the original
+  // report.
+  if (!classique_) exercice_->DonneDictionnaire(dictionnaire_.get());
   Paradigme1->setVisible(!classique_);
   BoutonParadigme->setVisible(!classique_);
   if (classique_) Exit1->setText(QStringLiteral("&Exit"));
@@ -491,12 +494,6 @@ void TForm1::AffichePhrase() {
 void TForm1::MontreAide(const QString& texte) {
   aide_ = texte;
   QString lignes = texte;
-  if (!classique_) {
-    // The readings' ordinals, as French typography writes them.
-    lignes.replace(QStringLiteral("1ère personne"), QStringLiteral("1re personne"));
-    lignes.replace(QStringLiteral("2ème personne"), QStringLiteral("2e personne"));
-    lignes.replace(QStringLiteral("3ème personne"), QStringLiteral("3e personne"));
-  }
   lignes.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   lignes.replace(u'\r', u'\n');
   MemoA->setPlainText(lignes);

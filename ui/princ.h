@@ -292,8 +292,7 @@ class TForm1 : public QMainWindow {
   void PasseLesTextesFinis();
   void AffichePhrase();
   void AfficheNumPhrase();
-  // Shows texte in the help pane; outside Classique() the ordinals of the
-  // readings are written as French writes them ("3e personne").
+  // Shows texte in the help pane.
   void MontreAide(const QString& texte);
   // The end of a text (or a review session) named nom: "finis" under
   // Classique(), else a titled box naming it.
@@ -317,10 +316,10 @@ class TForm1 : public QMainWindow {
   std::vector<QLabel*> panneaux_;
 
   lexique::TTablesLexicales tables_;
-  std::unique_ptr<texte::TExercice> exercice_;
   // The help pane's dictionary over tables_; null until the lexicon is
-  // loaded.
+  // loaded. The exercise points to it (outside Classique()).
   std::unique_ptr<morpho::TDictionnaire> dictionnaire_;
+  std::unique_ptr<texte::TExercice> exercice_;
   bool classique_ = false;
   // The word last found or revealed: its form and its headwords' entries,
   // each with the form to mark, in the help pane's order.

@@ -95,12 +95,7 @@ void TForm1::OuvreLaBoite(int q) {
 }
 
 QString TForm1::AideDuMot() const {
-  const texte::TMot* mot = exercice_->MotCourant();
-  std::string aide;
-  if (classique_ || !dictionnaire_ || !mot->Analyses)
-    aide = mot->Aide();
-  else
-    dictionnaire_->AjouteRapport(*mot->Analyses, aide);
+  const std::string aide = exercice_->Aide(*exercice_->MotCourant());
   // The first line is the form itself, the answer.
   const size_t fin = aide.find('\n');
   return QStringDeCp1252(fin == std::string::npos ? std::string_view()

@@ -23,9 +23,9 @@ using tests::TTablesTest;
 // Codes built from the terms' bits.
 constexpr uint32_t kNom = 0x1, kVoc = 0x2, kAcc = 0x4, kGen = 0x8, kDat = 0x10, kAbl = 0x20;
 constexpr uint32_t kSg = 0x40, kPl = 0x80, kM = 0x100, kF = 0x200, kN = 0x400;
-constexpr uint32_t kP1 = 0x800, kP3 = 0x2000;
+constexpr uint32_t kP1 = 0x800, kP2 = 0x1000, kP3 = 0x2000;
 constexpr uint32_t kPres = 0x4000, kFut = 0x8000, kImpf = 0x10000, kParf = 0x20000;
-constexpr uint32_t kInd = 0x100000, kSubj = 0x200000, kPart = 0x1000000;
+constexpr uint32_t kInd = 0x100000, kSubj = 0x200000, kImp = 0x400000, kPart = 0x1000000;
 constexpr uint32_t kActif = 0x8000000, kPassif = 0x10000000;
 
 // condo (lego) and condio (audio), whose participles are spelled alike;
@@ -97,7 +97,7 @@ TEST(Dictionnaire, RapportEnonceEtLectures) {
   // its meaning.
   EXPECT_EQ(d.Rapport(*AnalyseMot("sequitur", trouve, t.Vue())),
             (std::vector<std::string>{"sequitur", "  sequor, -eris, -i, secutus sum : suivre",
-                                      "    3\xE8me personne singulier indicatif pr\xE9sent d\xE9ponent"}));
+                                      "    3e personne singulier indicatif pr\xE9sent d\xE9ponent"}));
   EXPECT_EQ(d.Rapport(*AnalyseMot("uox", trouve, t.Vue())),
             (std::vector<std::string>{"uox", "uox ?"}));
 }
@@ -106,12 +106,15 @@ TEST(Dictionnaire, LecturesDansLOrdreDeLaGrammaire) {
   TTablesTest t;
   const TDictionnaire d(t.Vue(), TFrequences());
   TAnalyse a("x", "x, y");
-  // Found in the analyser's order (endings shortest first), and twice.
-  for (uint32_t code : {kAbl | kPl, kNom | kPl, kGen | kSg, kDat | kSg, kNom | kPl, kVoc | kSg})
+  // Found in the analyser's order (endings shortest first), and twice; of
+  // genders that keep them apart.
+  for (uint32_t code : {kAbl | kPl | kM, kNom | kPl | kF, kGen | kSg | kF, kDat | kSg | kM,
+                        kNom | kPl | kF, kVoc | kSg | kN})
     a.Numeros.Ajoute(0, code);
-  EXPECT_EQ(d.Lectures(a), (std::vector<std::string>{"vocatif singulier", "g\xE9nitif singulier",
-                                                      "datif singulier", "nominatif pluriel",
-                                                      "ablatif pluriel"}));
+  EXPECT_EQ(d.Lectures(a), (std::vector<std::string>{
+                               "vocatif neutre singulier", "g\xE9nitif f\xE9minin singulier",
+                               "datif masculin singulier", "nominatif f\xE9minin pluriel",
+                               "ablatif masculin pluriel"}));
   // Verbs: by mood, then tense as grammars give them, then person.
   TAnalyse v("x", "x, y");
   for (uint32_t code : {kPart | kParf | kPassif | kNom | kM | kSg, kP1 | kSg | kSubj | kPres | kActif,
@@ -120,12 +123,50 @@ TEST(Dictionnaire, LecturesDansLOrdreDeLaGrammaire) {
     v.Numeros.Ajoute(17, code);
   EXPECT_EQ(d.Lectures(v),
             (std::vector<std::string>{
-                "1\xE8re personne singulier indicatif imparfait actif",
-                "3\xE8me personne singulier indicatif imparfait actif",
-                "3\xE8me personne singulier indicatif futur actif",
-                "3\xE8me personne singulier indicatif parfait actif",
-                "1\xE8re personne singulier subjonctif pr\xE9sent actif",
+                "1re personne singulier indicatif imparfait actif",
+                "3e personne singulier indicatif imparfait actif",
+                "3e personne singulier indicatif futur actif",
+                "3e personne singulier indicatif parfait actif",
+                "1re personne singulier subjonctif pr\xE9sent actif",
                 "nominatif masculin singulier participe parfait passif"}));
+}
+
+// A form of several values is read as a French grammar reads it: the
+// values of one group joined by "ou", the readings that differ only by
+// their cases told once, persons as French writes them.
+TEST(Dictionnaire, LecturesDeFormesAPlusieursValeurs) {
+  const struct {
+    const char* nom;
+    int modele;
+    std::vector<uint32_t> codes;
+    std::vector<std::string> lignes;
+  } cas[] = {
+      {"rosa", 0, {kNom | kF | kSg, kVoc | kAbl | kF | kSg},
+       {"nominatif ou vocatif ou ablatif f\xE9minin singulier"}},
+      {"templa", 1, {kNom | kVoc | kAcc | kN | kPl},
+       {"nominatif ou vocatif ou accusatif neutre pluriel"}},
+      {"fortis", 14,
+       {kNom | kM | kF | kSg, kVoc | kM | kF | kSg, kGen | kM | kF | kN | kSg, kAcc | kM | kF | kPl},
+       {"nominatif ou vocatif masculin ou f\xE9minin singulier",
+        "g\xE9nitif masculin ou f\xE9minin ou neutre singulier",
+        "accusatif masculin ou f\xE9minin pluriel"}},
+      // Cases of two participles stay apart from those of the noun.
+      {"rosae", 0, {kGen | kF | kSg, kNom | kF | kPl, kDat | kF | kSg, kNom | kF | kPl | kPart | kParf | kPassif},
+       {"g\xE9nitif ou datif f\xE9minin singulier", "nominatif f\xE9minin pluriel",
+        "nominatif f\xE9minin pluriel participe parfait passif"}},
+      {"qui", 29, {kNom | kM | kSg | kPl}, {"nominatif masculin singulier ou pluriel"}},
+      {"sequimini", 26, {kP2 | kPl | kInd | kImp | kPres | kActif},
+       {"2e personne pluriel indicatif ou imp\xE9ratif pr\xE9sent d\xE9ponent"}},
+      {"amem", 17, {kP1 | kSg | kSubj | kPres | kActif},
+       {"1re personne singulier subjonctif pr\xE9sent actif"}},
+      // An invariable's reading has no term.
+      {"et", 30, {0}, {}},
+  };
+  for (const auto& c : cas) {
+    TAnalyse a(c.nom, std::string(c.nom) + ", y");
+    for (uint32_t code : c.codes) a.Numeros.Ajoute(c.modele, code);
+    EXPECT_EQ(LecturesDuDictionnaire(a), c.lignes) << c.nom;
+  }
 }
 
 TEST(Frequences, FichierLuEtEcrit) {

@@ -87,10 +87,10 @@ TEST(CeQueLaReponseEst, LecturesDeLaForme) {
   } cas[] = {
       {"cen\xC4\x81 ",
        "\xC2\xAB\xC2\xA0" "cen\xC4\x81\xC2\xA0\xC2\xBB : nominatif ou ablatif "
-       "f\xC3\xA9minin singulier de cena ; 2\xC3\xA8me personne singulier "
+       "f\xC3\xA9minin singulier de cena ; 2e personne singulier "
        "imp\xC3\xA9ratif pr\xC3\xA9sent actif de ceno ; on attend une autre forme."},
       {"amat",
-       "\xC2\xAB\xC2\xA0" "amat\xC2\xA0\xC2\xBB : 3\xC3\xA8me personne singulier "
+       "\xC2\xAB\xC2\xA0" "amat\xC2\xA0\xC2\xBB : 3e personne singulier "
        "indicatif pr\xC3\xA9sent actif d'amo ; on attend une autre forme."},
       // A capital J is an I, as in the text.
       {"Juliam",

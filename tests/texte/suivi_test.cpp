@@ -55,9 +55,9 @@ TEST_F(TSuiviTest, ErreursParMot) {
   TPhrase p = Phrase("rosa et puella");
   TSuivi s;
   EXPECT_EQ(s.DerniereErreur(0, 0), nullptr);
-  s.Erreur(0, 0, p.Mot(0), "rosae");
-  s.Erreur(0, 0, p.Mot(0), "rosas");
-  s.Erreur(0, 2, p.Mot(2), "puellae");
+  s.Erreur(0, 0, p.Mot(0), p.Mot(0).Aide(), "rosae");
+  s.Erreur(0, 0, p.Mot(0), p.Mot(0).Aide(), "rosas");
+  s.Erreur(0, 2, p.Mot(2), p.Mot(2).Aide(), "puellae");
   // Same index in another sentence is another word.
   EXPECT_EQ(s.DerniereErreur(1, 0), nullptr);
   ASSERT_NE(s.DerniereErreur(0, 0), nullptr);
@@ -65,7 +65,7 @@ TEST_F(TSuiviTest, ErreursParMot) {
   EXPECT_EQ(*s.DerniereErreur(0, 2), "puellae");
   EXPECT_EQ(s.NbErreurs(), 3);
   s.Trouve();
-  s.Revele(0, 2, p.Mot(2));
+  s.Revele(0, 2, p.Mot(2), p.Mot(2).Aide());
   EXPECT_EQ(s.NbTrouves(), 1);
   EXPECT_EQ(s.NbReveles(), 1);
 }
@@ -73,11 +73,11 @@ TEST_F(TSuiviTest, ErreursParMot) {
 TEST_F(TSuiviTest, Bilan) {
   TPhrase p = Phrase("rosa et puella");
   TSuivi s;
-  s.Erreur(0, 0, p.Mot(0), "rosae");
-  s.Erreur(0, 0, p.Mot(0), "ros\xC4\x81s ");  // "rosās ", kept as typed
+  s.Erreur(0, 0, p.Mot(0), p.Mot(0).Aide(), "rosae");
+  s.Erreur(0, 0, p.Mot(0), p.Mot(0).Aide(), "ros\xC4\x81s ");  // "rosās ", kept as typed
   s.Trouve();
   s.Trouve();
-  s.Revele(0, 2, p.Mot(2));
+  s.Revele(0, 2, p.Mot(2), p.Mot(2).Aide());
   s.Trouve();
   // 3 found in 1 min 30 s, 45 s spent on them.
   const std::vector<std::string> l =

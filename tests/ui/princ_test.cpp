@@ -294,14 +294,29 @@ class TestPrinc : public QObject {
     Trouve(0);
     Trouve(2);
     QCOMPARE(f_->dialogues->Textes("information"), QStringList{QStringLiteral("finis")});
+    // The summary's readings are the original report's too.
+    QVERIFY(f.MemoA->toPlainText().contains(QStringLiteral("\n     3ème personne singulier")));
   }
 
-  // Outside it, the readings' ordinals are French: "3e personne".
+  // Outside it, the readings are the dictionary's, in the help pane, the
+  // line on a wrong answer and the summary alike: "3e personne", the
+  // entry cited by its énoncé.
   void ordinauxFrancais() {
     Ouvre({"deux.txt"});
+    ui::TForm1& f = F();
     PresseMot(2);
-    QVERIFY(F().MemoA->toPlainText().contains(QStringLiteral("    3e personne singulier")));
-    QVERIFY(!F().MemoA->toPlainText().contains(QStringLiteral("ème")));
+    QVERIFY(f.MemoA->toPlainText().contains(QStringLiteral("    3e personne singulier")));
+    QVERIFY(!f.MemoA->toPlainText().contains(QStringLiteral("ème")));
+    Repond(QStringLiteral("amat"));
+    QVERIFY(f.MemoA->toPlainText().startsWith(
+        QStringLiteral("« amat » : 3e personne singulier indicatif présent actif d'amo ;")));
+    QVERIFY(!f.MemoA->toPlainText().contains(QStringLiteral("ème")));
+    Trouve(0);
+    Trouve(1);
+    Trouve(2);
+    QVERIFY(f.Fini());
+    QVERIFY(f.MemoA->toPlainText().contains(QStringLiteral("\n    3e personne singulier")));
+    QVERIFY(!f.MemoA->toPlainText().contains(QStringLiteral("ème")));
   }
 
   // The mark that ended the sentence follows its last word, shown.
@@ -1241,7 +1256,7 @@ class TestPrinc : public QObject {
     };
     QCOMPARE(lignes.mid(0, debut.size()), debut);
     QVERIFY(lignes.contains(QStringLiteral("Uilla (réponse%1: «%1Uillam%1»)").arg(nbsp)));
-    QVERIFY(lignes.contains(QStringLiteral("  uilla, ferme")));
+    QVERIFY(lignes.contains(QStringLiteral("  uilla, f. : ferme")));
     // It stays: no further press or key changes the pane.
     PresseMot(1);
     QTest::keyClick(&f, Qt::Key_Tab);
