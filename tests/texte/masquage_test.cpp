@@ -103,10 +103,14 @@ TEST(NombreRomain, ChiffresEtMots) {
 
 TEST(InvariablesFrequents, LaListeDesOutils) {
   ASSERT_FALSE(InvariablesFrequents().empty());
-  EXPECT_EQ(InvariablesFrequents().front(), "ne");
-  for (const char* forme : {"ibi", "Ibi", "NE", "sine", "saepe"})
+  // The examples the Préférences dialog gives come first.
+  ASSERT_GE(InvariablesFrequents().size(), 3u);
+  EXPECT_EQ(InvariablesFrequents()[0], "quam");
+  EXPECT_EQ(InvariablesFrequents()[1], "quod");
+  EXPECT_EQ(InvariablesFrequents()[2], "quoque");
+  for (const char* forme : {"Quod", "QVOQVE", "uero", "Vero", "ibi", "NE", "subito"})
     EXPECT_TRUE(EstInvariableFrequent(forme)) << forme;
-  for (const char* forme : {"rosa", "nee", "ib", ""})
+  for (const char* forme : {"rosa", "qua", "quos", "modo", "nee", "ib", ""})
     EXPECT_FALSE(EstInvariableFrequent(forme)) << forme;
 }
 
