@@ -135,8 +135,18 @@ void TExercice::DonneChoix(const TChoix& choix) {
   if (etat_ != TEtat::EnCours || !seuls_.empty()) return;
   const std::vector<int> vus = vus_;
   const int trouves = nb_trouves_phrase_;
+  caches_texte_ -= nb_caches_phrase_;
   ConstruitPhrase();
-  for (const int i : vus) phrase_->Mot(i).Revele = true;
+  // The words found or revealed stay shown; they were hidden, whatever
+  // the new choice would do with them.
+  for (const int i : vus) {
+    TMot& mot = phrase_->Mot(i);
+    if (mot.Revele) {
+      ++nb_caches_phrase_;
+      ++caches_texte_;
+    }
+    mot.Revele = true;
+  }
   vus_ = vus;
   nb_trouves_phrase_ = trouves;
   PasseLesPhrasesCompletes();

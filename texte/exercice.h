@@ -275,7 +275,8 @@ class TExercice {
   int NbTrouves() const { return suivi_.NbTrouves(); }
   int NbTrouvesPhrase() const { return nb_trouves_phrase_; }
   // The words of the current sentence hidden when it was built (before
-  // Reprend showed some of them).
+  // Reprend showed some of them), and those found or revealed in it
+  // before a new choice (DonneChoix) was built over it.
   int NbCachesPhrase() const { return nb_caches_phrase_; }
   // The text is finished without one of its sentences having had a word
   // to drill (none the lexicon explains, or none chosen): there was

@@ -256,11 +256,13 @@ TEST_F(TExerciceTest, ChoixDuMasquage) {
   TChoix sans_noms;
   sans_noms.Noms = false;
   e_.DonneChoix(sans_noms);
-  // "Puella rosam amat": Puella now shown, rosam still found, amat left.
+  // "Puella rosam amat": Puella now shown, rosam still found, amat left;
+  // of the two gaps, one is found ("1 sur 2").
   EXPECT_TRUE(e_.Phrase()->Mot(0).Revele);
   EXPECT_TRUE(e_.Phrase()->Mot(1).Revele);
   EXPECT_FALSE(e_.Phrase()->Mot(2).Revele);
   EXPECT_EQ(e_.NbTrouvesPhrase(), 1);
+  EXPECT_EQ(e_.Trouves().Caches, 2);
   EXPECT_EQ(e_.NbTrouves(), 1);
   Trouve(2);
   // Sentence 2, "Marcus rosam amat": the noun shown from the start.
