@@ -411,13 +411,14 @@ void TForm1::TexteOuvert(const QString& titre) {
   setWindowTitle(titre);
   AffichePhrase();
   AfficheNumPhrase();
-  RemetLesPanneaux();
   Timer->start();
   // What the text warns of is said once, below the instruction.
   QString aide = TexteInstruction();
   for (const std::string& a : exercice_->Texte()->Avertissements())
     aide += QStringLiteral("\r\n\r\n") + QStringDeCp1252(a);
   const QString reprise = RepriseDuJournal();
+  // Once resumed: the found count is that of the sentence resumed.
+  RemetLesPanneaux();
   if (!reprise.isEmpty()) aide += QStringLiteral("\r\n\r\n") + reprise;
   MontreAide(aide);
   MetAJourMenu();

@@ -104,6 +104,7 @@ class TestJournal : public QObject {
     QVERIFY(F().Phrase()->Mot(0).Revele);   // Puella, found before
     QVERIFY(!F().Phrase()->Mot(1).Revele);  // uillam
     QCOMPARE(F().Panneau(3), QStringLiteral("phrase 3/3"));
+    QCOMPARE(F().Panneau(2), QStringLiteral("trouvés : 0 (1 sur 5)"));
     QVERIFY(F().MemoA->toPlainText().contains(
         QStringLiteral("Reprise à la phrase 3 sur 3, un mot déjà montré")));
 
