@@ -2,6 +2,8 @@
 // session run by keyboard alone, the statistics window and the export.
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -215,6 +217,26 @@ class TestJournal : public QObject {
                         "r\xC3\xA9v\xC3\xA9l\xC3\xA9" "e;oui;") != std::string::npos);
     QCOMPARE(f_->dialogues->Textes(QStringLiteral("information")).back(),
              QStringLiteral("2 réponses écrites dans %1.").arg(csv));
+  }
+
+  // A relative [journal] fichier= lies beside the settings file that
+  // gives it: the learner's, not the installed ones.
+  void journalPresDesReglagesDeLEleve() {
+    QVERIFY(QDir().mkpath(QString::fromStdString(dossier_->Chemin("config"))));
+    dossier_->Ecris("config/tabrin.ini", "[journal]\nfichier=eleve.sqlite\n");
+    ui::TEnvironnement e;
+    e.CheminReglages = dossier_->Chemin("tabrin.ini");
+    e.CheminReglagesUtilisateur = dossier_->Chemin("config/tabrin.ini");
+    e.DossierExecutable = dossier_->Chemin("");
+    e.Horloge = std::make_unique<tests::THorlogeTest>();
+    e.Dialogues = std::make_unique<tests::TDialoguesTest>();
+    {
+      ui::TForm1 f(std::move(e));
+      QVERIFY(f.Journal());
+    }
+    QVERIFY(QFileInfo::exists(QString::fromStdString(dossier_->Chemin("config/eleve.sqlite"))));
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(dossier_->Chemin("eleve.sqlite"))));
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(dossier_->Chemin("journal.sqlite"))));
   }
 
   void tailleEtSeparationGardees() {
