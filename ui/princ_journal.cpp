@@ -58,7 +58,7 @@ double Nombre(const TReglages& r, const char* section, const char* cle, double d
 }  // namespace
 
 void TForm1::ConstruitMenuRevision() {
-  Recents1 = new QMenu(QStringLiteral("Textes &récents"), Fichier1);
+  Recents1 = new QMenu(QStringLiteral("&Textes récents"), Fichier1);
   Recents1->setObjectName(QStringLiteral("Recents1"));
   // After "Texte suivant", before the separator.
   Fichier1->insertMenu(Fichier1->actions().at(3), Recents1)

@@ -178,13 +178,27 @@ class TestPrinc : public QObject {
     QCOMPARE(actions[2], f.Suivant1);
     QCOMPARE(f.Suivant1->text(), QStringLiteral("Texte &suivant"));
     QCOMPARE(actions[3]->menu(), f.Recents1);
-    QCOMPARE(f.Recents1->title(), QStringLiteral("Textes &récents"));
+    QCOMPARE(f.Recents1->title(), QStringLiteral("&Textes récents"));
     QVERIFY(actions[4]->isSeparator());
     QCOMPARE(actions[5], f.Preferences1);
     QCOMPARE(f.Preferences1->text(), QStringLiteral("&Préférences..."));
     QVERIFY(actions[6]->isSeparator());
     QCOMPARE(actions[7], f.Exit1);
     QCOMPARE(f.Exit1->text(), QStringLiteral("&Quitter"));
+    // Within each menu, and along the menu bar, no two entries share their
+    // Alt letter: a shared one only moves between them, opening nothing.
+    const QList<QList<QAction*>> rangees = {f.menuBar()->actions(), f.Fichier1->actions(),
+                                            f.Revision1->actions()};
+    for (const QList<QAction*>& rangee : rangees) {
+      QStringList vues;
+      for (const QAction* a : rangee) {
+        const QString texte = a->menu() ? a->menu()->title() : a->text();
+        const QKeySequence lettre = QKeySequence::mnemonic(texte);
+        if (lettre.isEmpty()) continue;
+        QVERIFY2(!vues.contains(lettre.toString()), qPrintable(texte));
+        vues << lettre.toString();
+      }
+    }
     QVERIFY(f.EditM->hasFrame());
     // 622 px wide, or as wide as the status line needs: no panel is drawn
     // over its neighbour (classique keeps 622 exactly).
