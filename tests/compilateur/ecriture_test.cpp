@@ -81,6 +81,16 @@ class EcritLexique : public ::testing::Test {
     messages_ = m.str();
     return ok;
   }
+  // The paths that are no regular file, in the test's folder: a FIFO
+  // "tube", a directory "dossier", a link "lien" to the file cible (which
+  // holds "cible") and a dangling link "lien-mort".
+  void CreeLesAutresFichiers(const fs::path& cible) {
+    std::ofstream(cible) << "cible";
+    ASSERT_EQ(::mkfifo((dossier_ / "tube").c_str(), 0644), 0);
+    fs::create_directory(dossier_ / "dossier");
+    fs::create_symlink(cible, dossier_ / "lien");
+    fs::create_symlink(dossier_ / "absent", dossier_ / "lien-mort");
+  }
   // The names in the test's folder: no temporary file may stay there.
   std::set<std::string> Noms() const {
     std::set<std::string> n;
@@ -109,11 +119,7 @@ TEST_F(EcritLexique, RemplaceUnFichierOrdinaire) {
 // and nothing is left beside it.
 TEST_F(EcritLexique, RefuseCeQuiNEstPasUnFichierOrdinaire) {
   const fs::path cible = dossier_ / "cible.lex";
-  std::ofstream(cible) << "cible";
-  ASSERT_EQ(::mkfifo((dossier_ / "tube").c_str(), 0644), 0);
-  fs::create_directory(dossier_ / "dossier");
-  fs::create_symlink(cible, dossier_ / "lien");
-  fs::create_symlink(dossier_ / "absent", dossier_ / "lien-mort");
+  ASSERT_NO_FATAL_FAILURE(CreeLesAutresFichiers(cible));
   const std::set<std::string> avant = Noms();
   struct Cas {
     std::string sortie;
@@ -198,11 +204,7 @@ compilateur::TBilan Variantes(int n) {
 TEST_F(EcritLexique, VariantesAuxMemesRegles) {
   const fs::path sortie = dossier_ / "x.lex";
   const fs::path cible = dossier_ / "cible.tsv";
-  std::ofstream(cible) << "cible";
-  ASSERT_EQ(::mkfifo((dossier_ / "tube").c_str(), 0644), 0);
-  fs::create_directory(dossier_ / "dossier");
-  fs::create_symlink(cible, dossier_ / "lien");
-  fs::create_symlink(dossier_ / "absent", dossier_ / "lien-mort");
+  ASSERT_NO_FATAL_FAILURE(CreeLesAutresFichiers(cible));
   auto ecris = [&](const std::string& variantes) {
     std::ofstream(sortie) << "ancien";
     std::ostringstream m;
