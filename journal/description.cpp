@@ -89,10 +89,11 @@ std::vector<TCategorie> CategoriesDe(std::string_view lectures) {
             ? std::vector<const char*>{morpho::TermeSupin}
             : Termes(code, morpho::kBitModes, morpho::Modes);
     if (!modes.empty()) {
+      // In the order of the help pane's readings: "indicatif présent actif".
       std::string libelle;
-      for (const char* t : Termes(code, morpho::kBitTemps, morpho::Temps))
-        libelle.append(libelle.empty() ? "" : " ").append(t);
       for (const char* m : modes) libelle.append(libelle.empty() ? "" : " ").append(m);
+      for (const char* t : Termes(code, morpho::kBitTemps, morpho::Temps))
+        libelle.append(" ").append(t);
       for (const char* v : Termes(code, morpho::kBitVoix, morpho::Voix))
         libelle.append(" ").append(v);
       AjouteUnique(categories, TAxe::TempsModeVoix, libelle);

@@ -9,7 +9,7 @@
 #include "journal/journal.h"
 #include "lexique/UDes.h"
 #include "lexique/cp1252.h"
-#include "morpho/Ulistes.h"
+#include "morpho/dictionnaire.h"
 
 namespace journal {
 
@@ -164,12 +164,13 @@ std::string DateLisible(double moment) {
          h.substr(9, 2) + ":" + h.substr(11, 2) + ":" + h.substr(13, 2);
 }
 
-// The French description of each reading of lectures, joined by " / ".
+// The French description of each reading of lectures, as the help pane
+// words it, joined by " / ".
 std::string Descriptions(const std::string& lectures) {
   std::string texte;
   for (const TCode& c : CodesDe(lectures)) {
-    std::string description = morpho::Morphologie(lexique::TDef(c.Modele, 0, c.Morpho), false);
-    description.erase(0, description.find_first_not_of(' '));
+    const std::string description = morpho::Description(lexique::TDef(c.Modele, 0, c.Morpho));
+    if (description.empty()) continue;
     if (!texte.empty()) texte += " / ";
     texte += description;
   }

@@ -153,6 +153,9 @@ TFenetreStatistiques::TFenetreStatistiques(const journal::TStatistiques& s, int 
                   QStringLiteral("%1 %").arg(static_cast<int>(100 * p.Taux() + 0.5)),
                   QStringLiteral("%1 sur %2").arg(p.Justes).arg(p.Premieres)});
       }
+      // The axis's name over the whole row: the first column alone cuts
+      // «Modèle de déclinaison ou de conjugaison».
+      axe->setFirstColumnSpanned(true);
       axe->setExpanded(true);
     }
     PointsFaibles->header()->setSectionResizeMode(0, QHeaderView::Stretch);

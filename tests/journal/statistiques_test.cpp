@@ -104,7 +104,7 @@ TEST_F(Statistiques_, PointsFaiblesLesPiresDAbordAvecLeursNombres) {
                                       "g\xE9nitif singulier 0/1", "nominatif pluriel 0/1",
                                       "accusatif singulier 2/2"}));
   EXPECT_EQ(libelles(s.PointsFaibles[1]),
-            (std::vector<std::string>{"pr\xE9sent indicatif actif 1/2"}));
+            (std::vector<std::string>{"indicatif pr\xE9sent actif 1/2"}));
   const auto& modeles = s.PointsFaibles[2];
   ASSERT_EQ(modeles.size(), 2u);
   EXPECT_EQ(modeles[0].Categorie.Libelle, "uita");  // 2/4: as low, more answers
@@ -123,7 +123,7 @@ TEST(CategoriesDe, AxesDesLectures) {
       {TAxe::CasNombre, "g\xE9nitif singulier"},
       {TAxe::Modele, "uita"},
       {TAxe::CasNombre, "nominatif pluriel"},
-      {TAxe::TempsModeVoix, "pr\xE9sent indicatif actif"},
+      {TAxe::TempsModeVoix, "indicatif pr\xE9sent actif"},
       {TAxe::Modele, c.size() > 4 ? c[4].Libelle : ""},
   };
   EXPECT_EQ(c, attendu);

@@ -213,7 +213,7 @@ class TestJournal : public QObject {
     QCOMPARE(std::count(octets.begin(), octets.end(), '\n'), 3);  // header and two answers
     QVERIFY(octets.find(";rosam;rosa;accusatif f\xC3\xA9minin singulier;rosam;juste;oui;") !=
             std::string::npos);
-    QVERIFY(octets.find(";amat;amo;3\xC3\xA8me personne singulier indicatif pr\xC3\xA9sent actif;;"
+    QVERIFY(octets.find(";amat;amo;3e personne singulier indicatif pr\xC3\xA9sent actif;;"
                         "r\xC3\xA9v\xC3\xA9l\xC3\xA9" "e;oui;") != std::string::npos);
     QCOMPARE(f_->dialogues->Textes(QStringLiteral("information")).back(),
              QStringLiteral("2 réponses écrites dans %1.").arg(csv));
