@@ -98,31 +98,13 @@ bool HorsDuRadical1(const TCompilation& c, const TEntree& e, const std::vector<u
   return true;
 }
 
-}  // namespace
+// (headword, model)
+using TCle = std::pair<std::string, int>;
 
-std::vector<uint32_t> SansLacunes(uint32_t code, const std::vector<uint32_t>& lacunes) {
-  std::vector<uint32_t> morceaux{code};
-  for (uint32_t lacune : lacunes) {
-    std::vector<uint32_t> restes;
-    for (uint32_t m : morceaux) Retire(m, lacune, restes);
-    morceaux = std::move(restes);
-  }
-  return morceaux;
-}
-
-TCompte RetireLesLacunes(TCompilation& c) {
-  using TCle = std::pair<std::string, int>;
-  std::set<TCle> pronominaux, impersonnels;
-  for (const TIrreg& i : c.Formes.Toutes())
-    if (lexique::CategorieDe(i.modele) == lexique::kAdjectif && (i.code & kGenitif) &&
-        (i.code & kSingulier) && Finit(i.forme, "ius"))
-      pronominaux.emplace(i.lemme, i.modele);
-  for (const TEntree& e : c.Entrees)
-    if (!e.fusionnee && ModeleVerbal(e.modele) && Impersonnel(e.sens))
-      impersonnels.emplace(e.vedette, e.modele);
-
-  // A reference to a rebuilt impersonal headword (lubeo "cf. libeo") names
-  // its citation, as the headword is dropped.
+// A reference to a rebuilt impersonal headword (lubeo "cf. libeo") names
+// its citation, as the headword is dropped; a reference to such a
+// reference follows it (repeated until nothing changes).
+void VersLesCitations(TCompilation& c, const std::set<TCle>& impersonnels) {
   std::map<TCle, std::string> citations;  // rebuilt headword -> its citation
   for (bool change = true; change;) {
     change = false;
@@ -139,6 +121,61 @@ TCompte RetireLesLacunes(TCompilation& c) {
         }
       }
   }
+}
+
+// The forms of e that a pass before spelled out from the model (the
+// exclusions: potus loses potius there) lose the cells of lacunes too;
+// those of irreguliers/ (under the source model modele_source) stay.
+void RetireDesFormesDepliees(TCompilation& c, const TEntree& e, int modele_source,
+                             const std::vector<uint32_t>& lacunes) {
+  std::vector<TIrreg> restes;
+  c.Formes.Retire([&](const TIrreg& i) {
+    if (i.lemme != e.vedette || i.modele != e.modele ||
+        c.Sources.Listees.count({i.forme, i.lemme, modele_source}))
+      return false;
+    const std::vector<uint32_t> r = SansLacunes(i.code, lacunes);
+    if (r.size() == 1 && r[0] == i.code) return false;
+    for (uint32_t x : r) restes.push_back({i.ligne, i.forme, i.lemme, i.modele, x});
+    return true;
+  });
+  for (TIrreg& i : restes) c.Formes.Ajoute(std::move(i));
+}
+
+// The perfect and supine radicals of e spelled out less the cells of
+// lacunes, and cleared.
+void DeplieLesRadicauxListes(TCompilation& c, TEntree& e, const std::vector<uint32_t>& lacunes) {
+  for (int numero : {2, 3})
+    for (const std::string& r : Champs(numero == 2 ? e.radicaux : e.supins))
+      for (const auto& [forme, code] : c.Sources.FormesSur(r, e.modele, numero))
+        for (uint32_t reste : SansLacunes(code, lacunes))
+          c.Formes.Ajoute({e.ligne, forme, e.vedette, e.modele, reste});
+  e.radicaux.clear();
+  e.supins.clear();
+}
+
+}  // namespace
+
+std::vector<uint32_t> SansLacunes(uint32_t code, const std::vector<uint32_t>& lacunes) {
+  std::vector<uint32_t> morceaux{code};
+  for (uint32_t lacune : lacunes) {
+    std::vector<uint32_t> restes;
+    for (uint32_t m : morceaux) Retire(m, lacune, restes);
+    morceaux = std::move(restes);
+  }
+  return morceaux;
+}
+
+TCompte RetireLesLacunes(TCompilation& c) {
+  std::set<TCle> pronominaux, impersonnels;
+  for (const TIrreg& i : c.Formes.Toutes())
+    if (lexique::CategorieDe(i.modele) == lexique::kAdjectif && (i.code & kGenitif) &&
+        (i.code & kSingulier) && Finit(i.forme, "ius"))
+      pronominaux.emplace(i.lemme, i.modele);
+  for (const TEntree& e : c.Entrees)
+    if (!e.fusionnee && ModeleVerbal(e.modele) && Impersonnel(e.sens))
+      impersonnels.emplace(e.vedette, e.modele);
+
+  VersLesCitations(c, impersonnels);
 
   std::map<TCle, TCle> vers;  // (headword, model) of the entry -> where its forms went
   std::set<TCle> listees_prises;
@@ -159,34 +196,12 @@ TCompte RetireLesLacunes(TCompilation& c) {
       if (l == TLacunes::Aucune) l = TLacunes::Listees;
     }
     if (l == TLacunes::Aucune) continue;
-    // The forms a pass before spelled out from the model (the exclusions:
-    // potus loses potius there) lose the cells too; those of irreguliers/
-    // stay.
-    if (l == TLacunes::Listees) {
-      std::vector<TIrreg> restes;
-      c.Formes.Retire([&](const TIrreg& i) {
-        if (i.lemme != e.vedette || i.modele != e.modele ||
-            c.Sources.Listees.count({i.forme, i.lemme, source.second}))
-          return false;
-        const std::vector<uint32_t> r = SansLacunes(i.code, lacunes);
-        if (r.size() == 1 && r[0] == i.code) return false;
-        for (uint32_t x : r) restes.push_back({i.ligne, i.forme, i.lemme, i.modele, x});
-        return true;
-      });
-      for (TIrreg& i : restes) c.Formes.Ajoute(std::move(i));
-    }
+    if (l == TLacunes::Listees) RetireDesFormesDepliees(c, e, source.second, lacunes);
     // Cells of the listed radicals alone (morior has no supine): those
     // radicals are spelled out less the cells, and the entry keeps its
     // model (a deponent stays one).
     if (l == TLacunes::Listees && HorsDuRadical1(c, e, lacunes)) {
-      for (int numero : {2, 3})
-        for (const std::string& r : Champs(numero == 2 ? e.radicaux : e.supins))
-          for (const auto& [forme, code] :
-               c.Sources.FormesSur(r, e.modele, numero))
-            for (uint32_t reste : SansLacunes(code, lacunes))
-              c.Formes.Ajoute({e.ligne, forme, e.vedette, e.modele, reste});
-      e.radicaux.clear();
-      e.supins.clear();
+      DeplieLesRadicauxListes(c, e, lacunes);
       ++nombre;
       continue;
     }
