@@ -29,6 +29,7 @@
 #include "lexique/flux.h"
 #include "lexique/modeles.h"
 #include "morpho/USyntaxe.h"
+#include "texte/exercice.h"
 #include "texte/mots.h"
 
 namespace {
@@ -277,6 +278,35 @@ void BM_PhraseCourante(benchmark::State& etat, const std::string& chemin) {
       static_cast<double>(texte.Compte()) * etat.iterations(), benchmark::Counter::kIsRate);
 }
 
+// A text of 60 MB of "a a a ...", cut into 30,000 sentences of 1,000
+// words none of which is hidden, opened by the drill: it walks to its
+// last sentence.
+void BM_TexteSansLacune(benchmark::State& etat, const std::string& chemin) {
+  const lexique::TTablesLexicales t = Charge(chemin);
+  const std::string fichier = "/tmp/tabrin_bench_sans_lacune_" + std::to_string(getpid()) + ".txt";
+  {
+    std::ofstream sortie(fichier, std::ios::binary);
+    const std::string mille = [] {
+      std::string s;
+      for (int i = 0; i < 1000; ++i) s += "a ";
+      return s;
+    }();
+    for (int i = 0; i < 30000; ++i) sortie << mille;
+  }
+  struct THorlogeFixe : texte::THorloge {
+    double Maintenant() const override { return 45000.5; }
+  } horloge;
+  for (auto _ : etat) {
+    texte::TExercice exercice(t.Vue(), horloge);
+    exercice.DonneTextes({fichier});
+    std::vector<texte::TEchec> echecs;
+    exercice.Continue(echecs);
+    if (!exercice.RienAExercer()) etat.SkipWithError("un mot est caché");
+    benchmark::DoNotOptimize(exercice.NumPhrase());
+  }
+  std::remove(fichier.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -303,6 +333,9 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PhraseCourante/livre", BM_PhraseCourante, livre)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("TexteSansLacune/livre", BM_TexteSansLacune, livre)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -2,6 +2,8 @@
 
 #include <cassert>
 #include <new>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "lexique/erreurs.h"
@@ -188,8 +190,17 @@ void TExercice::ConstruitPhrase() {
 }
 
 void TExercice::PasseLesPhrasesCompletes() {
+  // Forms met on the way, whether the drill's rule hides them.
+  std::unordered_map<std::string, bool> vues;
   while (etat_ == TEtat::EnCours && phrase_->Complete()) {
     if (texte_->PhraseSuivante()) {
+      // A sentence the rule hides nothing of is passed without building
+      // its words (thousands of them make a text walk for seconds), but
+      // for the last one, which stays to be drawn. A review's sentences
+      // each hide their word.
+      if (seuls_.empty() && texte_->Courante + 1 < texte_->Compte() &&
+          RienACacher(texte_->Phrase(texte_->Courante), tables_, vues))
+        continue;
       ConstruitPhrase();
     } else {
       // The completed sentence stays, to be drawn.

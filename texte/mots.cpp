@@ -28,24 +28,70 @@ uint64_t Fnv1a(std::string_view octets) {
 
 }  // namespace
 
+namespace {
+
+// Whether the drill's rule hides a word of these analyses (see TMot): one
+// of its readings is not invariable, those of capitalised headwords left
+// aside for the first word when a lower-case headword explains it too.
+bool CacheeParLaRegle(const morpho::TListeAnalyses& analyses, bool trouve, bool premier) {
+  if (!trouve) return false;
+  auto capitale = [&analyses](int i) {
+    const std::string& entree = analyses.Analyse(i).Entree;
+    return !entree.empty() && lexique::EstMajusculeAscii(entree[0]);
+  };
+  bool sans_capitales = false;
+  for (int i = 0; i < analyses.Compte() && premier; ++i) sans_capitales |= !capitale(i);
+  for (int i = 0; i < analyses.Compte(); ++i) {
+    if (sans_capitales && capitale(i)) continue;
+    const morpho::TListeNumeros& n = analyses.Analyse(i).Numeros;
+    for (int j = 0; j < n.Compte(); ++j)
+      if (morpho::Categorie(n.Lecture(j)) <= 3) return true;
+  }
+  return false;
+}
+
+// The next word of phrase from byte debut on (a run of ASCII letters):
+// its first byte and its length; a length of 0 when none is left.
+struct TEtendue {
+  size_t Debut;
+  size_t Longueur;
+};
+TEtendue MotSuivant(std::string_view phrase, size_t debut) {
+  while (debut < phrase.size() && !EstLettreAscii(phrase[debut])) ++debut;
+  size_t fin = debut;
+  while (fin < phrase.size() && EstLettreAscii(phrase[fin])) ++fin;
+  return {debut, fin - debut};
+}
+
+}  // namespace
+
 TMot::TMot(std::string forme, int position, const lexique::TTables& tables, bool premier)
     : Forme(std::move(forme)), Position(position) {
   bool trouve;
   Analyses = morpho::AnalyseMot(Forme, trouve, tables);
-  Revele = true;
-  if (!trouve) return;
-  auto capitale = [this](int i) {
-    const std::string& entree = Analyses->Analyse(i).Entree;
-    return !entree.empty() && lexique::EstMajusculeAscii(entree[0]);
-  };
-  bool sans_capitales = false;
-  for (int i = 0; i < Analyses->Compte() && premier; ++i) sans_capitales |= !capitale(i);
-  for (int i = 0; i < Analyses->Compte(); ++i) {
-    if (sans_capitales && capitale(i)) continue;
-    const morpho::TListeNumeros& n = Analyses->Analyse(i).Numeros;
-    for (int j = 0; j < n.Compte(); ++j)
-      Revele = Revele && morpho::Categorie(n.Lecture(j)) > 3;
+  Revele = !CacheeParLaRegle(*Analyses, trouve, premier);
+}
+
+bool RienACacher(std::string_view phrase, const lexique::TTables& tables,
+                 std::unordered_map<std::string, bool>& vues) {
+  // A text of distinct words would fill the map: it starts again past a
+  // bound.
+  constexpr size_t kFormesGardees = 1 << 16;
+  if (vues.size() > kFormesGardees) vues.clear();
+  bool premier = true;
+  for (TEtendue m = MotSuivant(phrase, 0); m.Longueur > 0;
+       m = MotSuivant(phrase, m.Debut + m.Longueur), premier = false) {
+    const std::string_view forme = phrase.substr(m.Debut, m.Longueur);
+    // The first word's capital is read apart: its key starts with a blank.
+    auto [vue, nouvelle] = vues.try_emplace((premier ? " " : "") + std::string(forme), false);
+    if (nouvelle) {
+      bool trouve;
+      const auto analyses = morpho::AnalyseMot(forme, trouve, tables);
+      vue->second = CacheeParLaRegle(*analyses, trouve, premier);
+    }
+    if (vue->second) return false;
   }
+  return true;
 }
 
 std::string TMot::Aide() const {
@@ -60,24 +106,16 @@ bool TMot::EstLaForme(std::string_view s) const {
 }
 
 TPhrase::TPhrase(std::string_view p, const lexique::TTables& tables) {
-  std::string mot;
-  int debut = 1;
-  const int n = static_cast<int>(p.size());
-  for (int i = 1; i <= n; ++i) {
-    const char c = p[i - 1];
-    if (EstLettreAscii(c)) {
-      if (mot.empty()) debut = i;
-      mot += c;
-      if (i == n)
-        mots_.push_back(std::make_unique<TMot>(std::move(mot), debut, tables, mots_.empty()));
-    } else {
-      if (!mot.empty()) {
-        mots_.push_back(std::make_unique<TMot>(std::move(mot), debut, tables, mots_.empty()));
-        mot.clear();
-      }
-      if (!mots_.empty()) mots_.back()->Suite += c;
-    }
+  // What follows a word, up to the next one or the end, is its Suite; what
+  // comes before the first word belongs to none. Positions are 1-based.
+  size_t fin = 0;
+  for (TEtendue m = MotSuivant(p, 0); m.Longueur > 0; m = MotSuivant(p, m.Debut + m.Longueur)) {
+    if (!mots_.empty()) mots_.back()->Suite.assign(p.substr(fin, m.Debut - fin));
+    mots_.push_back(std::make_unique<TMot>(std::string(p.substr(m.Debut, m.Longueur)),
+                                           static_cast<int>(m.Debut) + 1, tables, mots_.empty()));
+    fin = m.Debut + m.Longueur;
   }
+  if (!mots_.empty()) mots_.back()->Suite.assign(p.substr(fin));
 }
 
 TMot& TPhrase::Mot(int i) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,14 @@ class TMot {
   int Position;
   std::string Suite;
 };
+
+// Whether the drill's rule (TMot) hides no word of phrase, cut as TPhrase
+// cuts it, without building its words: a sentence that no choice of what
+// to drill can give a gap, since every choice only shows more. vues keeps,
+// from call to call, whether the rule hides each form met (the first word
+// of a sentence apart); it is emptied past a bound.
+[[nodiscard]] bool RienACacher(std::string_view phrase, const lexique::TTables& tables,
+                               std::unordered_map<std::string, bool>& vues);
 
 // A sentence cut into words; owns them. Leading separators belong to no
 // word. The displayed sentence is every Forme followed by its Suite.

@@ -279,6 +279,24 @@ TEST_F(TExerciceTest, ChoixDuMasquage) {
   EXPECT_FALSE(e_.Phrase()->Mot(1).Revele);
 }
 
+// Sentences with nothing to hide are passed, however many, to the next
+// one with a gap; at the end of the text the last sentence stays, to be
+// drawn, though nothing was hidden in it.
+TEST_F(TExerciceTest, PhrasesSansLacunePassees) {
+  e_.DonneTextes({Ecris("un.txt", "Et et. Et! Rosam amat. Et et? Et.")});
+  std::vector<TEchec> echecs;
+  ASSERT_TRUE(e_.Continue(echecs));
+  EXPECT_EQ(e_.NumPhrase(), 2);
+  EXPECT_EQ(e_.Phrase()->Mot(0).Forme, "Rosam");
+  Trouve(0);
+  Trouve(1);
+  EXPECT_EQ(e_.Etat(), TEtat::TexteFini);
+  EXPECT_EQ(e_.NumPhrase(), 4);
+  ASSERT_EQ(e_.Phrase()->Compte(), 1);
+  EXPECT_EQ(e_.Phrase()->Mot(0).Forme, "Et");
+  EXPECT_FALSE(e_.RienAExercer());
+}
+
 // The hash is the content's: the same bytes under two paths agree, other
 // bytes differ.
 TEST_F(TExerciceTest, EmpreinteDuContenu) {

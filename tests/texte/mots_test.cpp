@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "lexique/casse.h"
 #include "lexique/erreurs.h"
@@ -201,6 +204,23 @@ TEST(TMot, PremierMotDePhrase) {
     for (int i = 0; i < p.Compte(); ++i) reveles.push_back(p.Mot(i).Revele);
     EXPECT_EQ(reveles, c.reveles) << c.phrase;
   }
+}
+
+// The sentences the drill passes without building them are exactly those
+// whose built words are all shown, the forms it remembers from sentence
+// to sentence (a first word apart) included.
+TEST(TPhrase, RienACacherCommeLesMotsConstruits) {
+  TTablesTest t;
+  t.Entree({"inde", 30, -1, "", "", " de la"}).Entree({"Indus", 1, 0, "", "", " Indien"})
+      .Entree({"et", 30, -1, "", "", " et"}).Entree({"rosa", 0, 1, "", "", " rose"})
+      .Desinence("e", 1, 1, 0x42).Desinence("am", 0, 1, 0x44);
+  const char* phrases[] = {"Inde et inde", "et Inde", "Inde", "et rosam", "(Rosam) et",
+                           "ignotum, et...", "", " ; ", "et-et et"};
+  std::unordered_map<std::string, bool> vues;
+  for (int passe = 0; passe < 2; ++passe)
+    for (const char* phrase : phrases)
+      EXPECT_EQ(RienACacher(phrase, t.Vue(), vues), TPhrase(phrase, t.Vue()).Complete())
+          << phrase << ", passe " << passe;
 }
 
 TEST(TMot, EstLaForme) {
