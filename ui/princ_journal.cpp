@@ -283,7 +283,17 @@ void TForm1::Reviser1Click() {
       AfficheDues();
       return;
     }
+    const int formes = static_cast<int>(seance.Seuls.size());
     OuvreSeance(std::move(seance), QStringLiteral("révision"));
+    // What the session is, below the instruction, as for the weak points.
+    if (exercice_->EnRevision())
+      MontreAide(aide_ + QStringLiteral("\r\n\r\n") +
+                 (formes == 1 ? QStringLiteral("Révision : une forme due, dans la phrase où vous "
+                                               "l'avez vue en dernier.")
+                              : QStringLiteral("Révision : %1 formes dues, les plus en retard "
+                                               "d'abord, chacune dans la phrase où vous l'avez "
+                                               "vue en dernier.")
+                                    .arg(formes)));
   } catch (const std::exception& e) {
     Signale(e);
   } catch (...) {

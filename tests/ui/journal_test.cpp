@@ -154,6 +154,9 @@ class TestJournal : public QObject {
     QVERIFY(F().Exercice().EnRevision());
     QCOMPARE(F().windowTitle(), QStringLiteral("Tabrin - révision"));
     QCOMPARE(F().Texte()->Compte(), 2);
+    QVERIFY(F().MemoA->toPlainText().endsWith(QStringLiteral(
+        "Révision : 2 formes dues, les plus en retard d'abord, chacune dans la phrase où vous "
+        "l'avez vue en dernier.")));
     // Most overdue first: amat, in its sentence, the one word hidden.
     QCOMPARE(HiddenWords(), 1);
     QCOMPARE(QString::fromLatin1(F().Phrase()->Mot(4).Forme.c_str()), QStringLiteral("amat"));
