@@ -431,6 +431,13 @@ void TForm1::SansTexte() {
   setWindowTitle(QStringLiteral("Tabrin"));
   titre_.clear();
   EcritPanneau(0, QStringLiteral("chrono"));
+  // No sentence: the counts of the text that went before say nothing any
+  // more (the original drill kept them).
+  if (!classique_) {
+    EcritPanneau(1, QStringLiteral("moy"));
+    EcritPanneau(2, QStringLiteral("trouvés"));
+    EcritPanneau(3, QStringLiteral("phrase"));
+  }
   MontreAide(texte_ouvert_une_fois_
                  ? QStringLiteral("Aucun autre texte n'a pu être ouvert.")
                  : QStringLiteral("Aucun texte n'a pu être ouvert."));

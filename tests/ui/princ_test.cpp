@@ -822,7 +822,10 @@ class TestPrinc : public QObject {
     QCOMPARE(f.MemoA->toPlainText().split(u'\n').mid(0, 3),
              (QStringList{QStringLiteral("Aucun autre texte n'a pu être ouvert."),
                           QString(), QStringLiteral("Bilan du texte « deux.txt »")}));
+    // The panels speak of no sentence.
     QCOMPARE(f.Panneau(0), QStringLiteral("chrono"));
+    QCOMPARE(f.Panneau(2), QStringLiteral("trouvés"));
+    QCOMPARE(f.Panneau(3), QStringLiteral("phrase"));
   }
 
   void lexiqueIllisible() {
