@@ -14,6 +14,8 @@ const std::array<const char*, 3> Genres = {"masculin", "f\xE9minin", "neutre"};
 const std::array<const char*, 2> Nombres = {"singulier", "pluriel"};
 const std::array<const char*, 3> Personnes = {
     "1\xE8re personne", "2\xE8me personne", "3\xE8me personne"};
+const std::array<const char*, 3> PersonnesDesGrammaires = {"1re personne", "2e personne",
+                                                           "3e personne"};
 const std::array<const char*, 7> Modes = {
     "indicatif", "subjonctif", "imp\xE9ratif",     "infinitif",
     "participe", "g\xE9rondif", "adjectif verbal"};

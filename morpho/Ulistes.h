@@ -18,6 +18,10 @@ extern const std::array<const char*, 6> Cas;         // bits 0-5
 extern const std::array<const char*, 3> Genres;      // bits 8-10
 extern const std::array<const char*, 2> Nombres;     // bits 6-7
 extern const std::array<const char*, 3> Personnes;   // bits 11-13
+// The persons as French typography writes them ("1re personne", "2e
+// personne", "3e personne"), for what the help pane, mode 4 and the
+// paradigms show; Personnes keeps the original's "1ère", "2ème", "3ème".
+extern const std::array<const char*, 3> PersonnesDesGrammaires;
 extern const std::array<const char*, 7> Modes;       // bits 20-26
 extern const std::array<const char*, 6> Temps;       // bits 14-19
 extern const std::array<const char*, 2> Voix;        // bits 27-28
@@ -46,7 +50,7 @@ inline constexpr uint32_t kMasqueSupin =
     (uint32_t{1} << (kBitModes + 5)) | (uint32_t{1} << (kBitModes + 6));
 extern const char* const TermeSupin;  // "supin"
 // What a deponent's readings say for the voice "actif" of its endings
-// (lexique::TModele::Deponent): "d�ponent".
+// (lexique::TModele::Deponent): "déponent".
 extern const char* const TermeDeponent;
 
 // 0 noun (models 0-10), 1 adjective (11-16), 2 pronoun (29), 3 verb (17-28),

@@ -43,10 +43,6 @@ bool AvantDansLaGrammaire(uint32_t a, uint32_t b) { return Cle(a) < Cle(b); }
 
 namespace {
 
-// The persons as French typography writes them (the code's own terms,
-// Ulistes.h, keep the original "1ère", "2ème", "3ème").
-const std::array<const char*, 3> kPersonnes = {"1re personne", "2e personne", "3e personne"};
-
 // The terms of the bits of code in the group of termes.size() bits from
 // premier_bit, lowest first, joined by " ou " as French grammars give a
 // form of several values: "nominatif ou vocatif", "masculin ou féminin".
@@ -79,7 +75,7 @@ std::string Description(const lexique::TDef& lecture) {
   };
   std::string cas = Termes(code, kBitCas, Cas);
   const std::string groupes[] = {
-      cas.empty() ? Termes(code, kBitPersonnes, kPersonnes) : std::move(cas),
+      cas.empty() ? Termes(code, kBitPersonnes, PersonnesDesGrammaires) : std::move(cas),
       Termes(code, kBitGenres, Genres),
       Termes(code, kBitNombres, Nombres),
       supin ? plus(Termes(code & ~kMasqueSupin, kBitModes, Modes), TermeSupin)

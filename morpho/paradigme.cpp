@@ -50,14 +50,15 @@ std::vector<TEntete> Personnes6() {
   std::vector<TEntete> r;
   for (uint32_t n : {kSingulier, kPluriel})
     for (int p = 0; p < 3; ++p)
-      r.push_back({std::string(Personnes[static_cast<size_t>(p)]) + " " + Terme(Nombres, kBitNombres, n),
+      r.push_back({std::string(PersonnesDesGrammaires[static_cast<size_t>(p)]) + " " +
+                       Terme(Nombres, kBitNombres, n),
                    Bit(kBitPersonnes + p) | n});
   return r;
 }
 
 TEntete Temps1(uint32_t t) { return {Terme(Temps, kBitTemps, t), t}; }
 
-// "participe présent": the participle of tense t.
+// "participe prÃ©sent": the participle of tense t.
 std::string Participe(uint32_t t) {
   return Terme(Modes, kBitModes, kParticipe) + " " + Terme(Temps, kBitTemps, t);
 }

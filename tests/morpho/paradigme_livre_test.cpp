@@ -323,6 +323,14 @@ TEST_F(LexiqueLivre, ConjugaisonsDesVerbes) {
   }
   // The infinitives and nominal forms, made forms included.
   const TParadigme amo = ParadigmeDe(*flexions_, Entree("amo", kAmo));
+  // The rows by person, as the help pane writes them.
+  for (const TTableau& t : amo.Tableaux) {
+    if (t.Titre != "Subjonctif actif") continue;
+    EXPECT_EQ(t.Lignes, (std::vector<std::string>{
+                            "1re personne singulier", "2e personne singulier",
+                            "3e personne singulier", "1re personne pluriel",
+                            "2e personne pluriel", "3e personne pluriel"}));
+  }
   EXPECT_EQ(Tableau(amo, "Infinitif"), (TRangs{{"amare", "amari"},
                                                {"amauisse", "amatus esse"},
                                                {"amaturus esse", "amatum iri"}}));
